@@ -1,0 +1,74 @@
+#pragma once
+#include "fault.h"
+
+#include <array>
+#include <cstddef>
+
+namespace tolmar {
+
+// Fixed-bounds array Lo..Hi; every access is checked and raises Fault(Index).
+template <typename T, long long Lo, long long Hi>
+class Array1 {
+    static_assert(Hi >= Lo);
+
+public:
+    static constexpr long long lo = Lo;
+    static constexpr long long hi = Hi;
+    static constexpr std::size_t size = static_cast<std::size_t>(Hi - Lo + 1);
+
+    explicit Array1(const char* name = "array", const T& init = T()) : name_(name) { data_.fill(init); }
+
+    T& operator()(long long i) { return data_[slot(i)]; }
+    const T& operator()(long long i) const { return data_[slot(i)]; }
+    T& at(long long i) { return data_[slot(i)]; }
+    const T& at(long long i) const { return data_[slot(i)]; }
+
+    static bool contains(long long i) { return i >= Lo && i <= Hi; }
+    void fill(const T& v) { data_.fill(v); }
+    const char* name() const { return name_; }
+
+private:
+    std::size_t slot(long long i) const
+    {
+        if (i < Lo || i > Hi)
+            throwIndexFault(name_, i, Lo, Hi);
+        return static_cast<std::size_t>(i - Lo);
+    }
+
+    const char* name_;
+    std::array<T, size> data_;
+};
+
+// Two-dimensional fixed-bounds array (Lo1..Hi1, Lo2..Hi2), checked.
+template <typename T, long long Lo1, long long Hi1, long long Lo2, long long Hi2>
+class Array2 {
+    static_assert(Hi1 >= Lo1 && Hi2 >= Lo2);
+    static constexpr std::size_t n2 = static_cast<std::size_t>(Hi2 - Lo2 + 1);
+
+public:
+    static constexpr long long lo1 = Lo1, hi1 = Hi1, lo2 = Lo2, hi2 = Hi2;
+
+    explicit Array2(const char* name = "array", const T& init = T()) : name_(name) { data_.fill(init); }
+
+    T& operator()(long long i, long long j) { return data_[slot(i, j)]; }
+    const T& operator()(long long i, long long j) const { return data_[slot(i, j)]; }
+
+    static bool contains(long long i, long long j) { return i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2; }
+    void fill(const T& v) { data_.fill(v); }
+    const char* name() const { return name_; }
+
+private:
+    std::size_t slot(long long i, long long j) const
+    {
+        if (i < Lo1 || i > Hi1)
+            throwIndexFault(name_, i, Lo1, Hi1);
+        if (j < Lo2 || j > Hi2)
+            throwIndexFault(name_, j, Lo2, Hi2);
+        return static_cast<std::size_t>(i - Lo1) * n2 + static_cast<std::size_t>(j - Lo2);
+    }
+
+    const char* name_;
+    std::array<T, static_cast<std::size_t>(Hi1 - Lo1 + 1) * n2> data_;
+};
+
+} // namespace tolmar

@@ -1,0 +1,115 @@
+#include "text_file.h"
+
+#include "model/fault.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace tolmar {
+
+namespace {
+const char* const kCodec = "windows-1251";
+}
+
+QString decode1251(const QByteArray& bytes)
+{
+    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+    if (!dec.isValid())
+        throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
+    return dec.decode(bytes);
+}
+
+QByteArray encode1251(const QString& text, QString* unmappable)
+{
+    QStringEncoder enc(kCodec, QStringConverter::Flag::Stateless);
+    if (!enc.isValid())
+        throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
+    QByteArray out = enc.encode(text);
+    if (enc.hasError() && unmappable) {
+        // Find the characters that do not survive the round trip.
+        unmappable->clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
+            QString ch = text.mid(i, text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+            const QByteArray probe = one.encode(ch);
+            Q_UNUSED(probe);
+            if (one.hasError() && !unmappable->contains(ch))
+                unmappable->append(ch);
+            i += ch.size() - 1;
+        }
+    }
+    return out;
+}
+
+bool TextLineReader::open(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("Cannot open %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    setData(f.readAll());
+    if (f.error() != QFileDevice::NoError) {
+        error_ = QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+void TextLineReader::setData(const QByteArray& bytes)
+{
+    // Fail loudly now if the codec is missing rather than on the first line.
+    (void)decode1251(QByteArray());
+    data_ = bytes;
+    pos_ = 0;
+    lineNo_ = 0;
+    error_.clear();
+}
+
+bool TextLineReader::atEnd() const { return pos_ >= data_.size(); }
+
+bool TextLineReader::readLine(QString& line)
+{
+    if (atEnd())
+        return false;
+    qsizetype nl = data_.indexOf('\n', pos_);
+    qsizetype end = nl < 0 ? data_.size() : nl;
+    qsizetype stop = end;
+    if (stop > pos_ && data_.at(stop - 1) == '\r')
+        --stop;
+    line = decode1251(data_.mid(pos_, stop - pos_));
+    pos_ = nl < 0 ? data_.size() : nl + 1;
+    ++lineNo_;
+    return true;
+}
+
+bool TextFileWriter::save(const QString& path)
+{
+    QByteArray bytes;
+    QString bad;
+    for (const QString& l : lines_) {
+        QString missing;
+        bytes += encode1251(l, &missing);
+        bad += missing;
+        bytes += "\r\n";
+    }
+    if (!bad.isEmpty()) {
+        error_ = QStringLiteral("Characters without a Windows-1251 code: %1").arg(bad);
+        return false;
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error_ = QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        error_ = QStringLiteral("Cannot save %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+} // namespace tolmar

@@ -1,0 +1,55 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tolmar {
+
+// Reads a Windows-1251 text file line by line. Lines end at CR LF or LF (the line
+// end is not part of the line); a last line without line end is still a line.
+class TextLineReader {
+public:
+    TextLineReader() = default;
+
+    // Reads the whole file; false with error() set when it cannot be read.
+    bool open(const QString& path);
+    // Takes bytes already in memory.
+    void setData(const QByteArray& bytes);
+
+    // Next line into `line`; false at end of file (an empty line is a line).
+    bool readLine(QString& line);
+    bool atEnd() const;
+    // 1-based number of the line last read.
+    int lineNumber() const { return lineNo_; }
+    QString error() const { return error_; }
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    int lineNo_ = 0;
+    QString error_;
+};
+
+// Decodes / encodes Windows-1251; the codec missing raises Fault(File).
+QString decode1251(const QByteArray& bytes);
+// Encodes; characters without a Windows-1251 code are listed in `unmappable` (if given).
+QByteArray encode1251(const QString& text, QString* unmappable = nullptr);
+
+// Collects lines and writes them as Windows-1251 with CR LF through QSaveFile,
+// so a failed save leaves the old file untouched.
+class TextFileWriter {
+public:
+    void writeLine(const QString& line) { lines_.append(line); }
+    const QStringList& lines() const { return lines_; }
+
+    // false with error() set when the file cannot be written or a character has
+    // no Windows-1251 code (nothing is written then).
+    bool save(const QString& path);
+    QString error() const { return error_; }
+
+private:
+    QStringList lines_;
+    QString error_;
+};
+
+} // namespace tolmar

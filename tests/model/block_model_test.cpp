@@ -1,0 +1,99 @@
+#include "model/block_model.h"
+#include "model/catalogue.h"
+#include "model/output_address.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tolmar;
+
+TEST(BlockModel, StartValues)
+{
+    auto m = std::make_unique<BlockModel>();
+    EXPECT_EQ(m->Block_Text(0), QStringLiteral("0"));
+    EXPECT_EQ(m->Block_Text(9999), QStringLiteral("0"));
+    EXPECT_EQ(m->Block_Text(10000), QString());
+    EXPECT_EQ(m->Block_Text(20000), QString());
+    EXPECT_EQ(m->Block_Value(10000), 0.0f);
+    EXPECT_EQ(m->Block_Type(100), 0);
+}
+
+TEST(BlockModel, OutOfBoundsAccessFaults)
+{
+    auto m = std::make_unique<BlockModel>();
+    EXPECT_THROW(m->Block_Text(20001), Fault);
+    EXPECT_THROW(m->Block_Text(-1), Fault);
+    EXPECT_THROW(m->Link_Table(17, 0), Fault);
+    EXPECT_THROW(m->Link_Table(0, 101), Fault);
+    EXPECT_THROW(m->Block_Value(10001), Fault);
+    EXPECT_THROW(m->Input_Invert(105), Fault);
+    try {
+        m->Link_ALG_REP(9, 0);
+        FAIL();
+    } catch (const Fault& f) {
+        EXPECT_EQ(f.kind(), Fault::Kind::Index);
+        EXPECT_NE(std::string(f.what()).find("Link_ALG_REP"), std::string::npos);
+    }
+}
+
+class OutputRule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m = std::make_unique<BlockModel>();
+        c = std::make_unique<Catalogue>();
+        m->Block_Type(1) = A_I;
+        m->Block_Base(1) = 0;
+        m->Block_Type(2) = MUL;
+        m->Block_Base(2) = 45;
+        m->Block_Type(3) = ALG;
+        m->Block_Base(3) = B;
+        m->Block_Type(4) = TOU;
+        m->Block_Base(4) = B;
+    }
+    static constexpr int B = 500;
+    std::unique_ptr<BlockModel> m;
+    std::unique_ptr<Catalogue> c;
+};
+
+TEST_F(OutputRule, CellsPerReader)
+{
+    struct Case { int block, out; std::optional<int> scan, screen, alg; };
+    const Case cases[] = {
+        {1, 0, 29, 29, 29},         {1, 9, 35, 35, 35},          {1, 12, 32, 32, 32},
+        {1, 15, 44, 44, 44},        {2, 2, 51, 51, 51},          {2, 8, 45, 45, 45},
+        {3, 31, B + 160, B + 160, std::nullopt},
+        {3, 3, B + 132, B + 132, B + 36},
+        {4, 3, B + 3, B + 4, B + 4},
+        {5, 0, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "block " << k.block << " output " << k.out);
+        EXPECT_EQ(scanOutputCell(*m, *c, k.block, k.out), k.scan);
+        EXPECT_EQ(screenOutputCell(*m, *c, k.block, k.out), k.screen);
+        if (k.alg || k.block == 5)
+            EXPECT_EQ(algOperandOutputCell(*m, *c, k.block, k.out), k.alg);
+        else
+            EXPECT_THROW(algOperandOutputCell(*m, *c, k.block, k.out), Fault);
+    }
+}
+
+TEST_F(OutputRule, OutputNumbersOutsideTheRuleFault)
+{
+    EXPECT_THROW(scanOutputCell(*m, *c, 1, 16), Fault);
+    EXPECT_THROW(scanOutputCell(*m, *c, 2, 9), Fault);
+    EXPECT_THROW(scanOutputCell(*m, *c, 3, 32), Fault);
+    EXPECT_NO_THROW(scanOutputCell(*m, *c, 4, 255));
+    EXPECT_THROW(scanOutputCell(*m, *c, 4, 256), Fault);
+    EXPECT_THROW(screenOutputCell(*m, *c, 4, 9), Fault);
+    EXPECT_THROW(scanOutputCell(*m, *c, 101, 0), Fault);
+}
+
+TEST_F(OutputRule, AbsentBlockReadsZero)
+{
+    m->Block_Value(0) = 7.0f; // block 0 and absent blocks alias cell 0
+    EXPECT_EQ(scanOutputValue(*m, *c, 0, 0), 0.0f);
+    EXPECT_EQ(scanOutputValue(*m, *c, 9, 3), 0.0f);
+    m->Block_Value(35) = 2.5f;
+    EXPECT_EQ(scanOutputValue(*m, *c, 1, 9), 2.5f);
+}

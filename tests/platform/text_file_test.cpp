@@ -1,0 +1,83 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tolmar;
+
+namespace {
+QStringList readAll(const QByteArray& bytes)
+{
+    TextLineReader r;
+    r.setData(bytes);
+    QStringList out;
+    QString line;
+    while (r.readLine(line))
+        out << line;
+    return out;
+}
+} // namespace
+
+TEST(TextFile, DecodesAndEncodesCyrillic)
+{
+    const QByteArray bytes("\xC0\xE0\xA8\xB9");
+    const QString s = decode1251(bytes);
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_EQ(s.at(0).unicode(), 0x0410);
+    EXPECT_EQ(s.at(1).unicode(), 0x0430);
+    EXPECT_EQ(s.at(2).unicode(), 0x0401);
+    EXPECT_EQ(s.at(3).unicode(), 0x2116);
+    EXPECT_EQ(encode1251(s), bytes);
+}
+
+TEST(TextFile, LineEndsReadAlike)
+{
+    const QStringList expected{"a", "", "b"};
+    EXPECT_EQ(readAll("a\r\n\r\nb\r\n"), expected);
+    EXPECT_EQ(readAll("a\n\nb\n"), expected);
+    EXPECT_EQ(readAll("a\r\n\nb"), expected);
+    EXPECT_EQ(readAll(""), QStringList());
+    EXPECT_EQ(readAll("\r\n"), QStringList{""}); // one empty line, then end of file
+}
+
+TEST(TextFile, ReaderCountsLinesAndTellsEnd)
+{
+    TextLineReader r;
+    r.setData("x\n");
+    QString line;
+    EXPECT_FALSE(r.atEnd());
+    ASSERT_TRUE(r.readLine(line));
+    EXPECT_EQ(r.lineNumber(), 1);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_FALSE(r.readLine(line));
+    EXPECT_FALSE(r.open("/nonexistent/dir/file.prt"));
+    EXPECT_FALSE(r.error().isEmpty());
+}
+
+TEST(TextFile, WriterSavesCrLfAndRefusesUnmappable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    TextFileWriter w;
+    w.writeLine(QString::fromUtf8("Пусто"));
+    w.writeLine("1.5");
+    ASSERT_TRUE(w.save(path)) << w.error().toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xCF\xF3\xF1\xF2\xEE\r\n1.5\r\n"));
+    f.close();
+
+    TextFileWriter bad;
+    bad.writeLine(QString::fromUtf8("ok \u4e2d"));
+    EXPECT_FALSE(bad.save(path));
+    EXPECT_TRUE(bad.error().contains(QString::fromUtf8("\u4e2d")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // old contents kept
+    EXPECT_EQ(f.readAll().left(2), QByteArray("\xCF\xF3"));
+    f.close();
+
+    TextFileWriter nowhere;
+    nowhere.writeLine("x");
+    EXPECT_FALSE(nowhere.save("/nonexistent/dir/out.txt"));
+    EXPECT_FALSE(nowhere.error().isEmpty());
+}
