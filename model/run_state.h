@@ -8,8 +8,6 @@ namespace tolmar {
 struct RunState {
     int16_t Project_Loaded = 0;
     int16_t SYS_Start = 1;          // start pulse requested for the SYS block
-    int16_t Num_COM = 1;            // 1..8 serial COM1..COM8, 9 TCP/IP
-    int16_t Num_Net = 1;            // controller network number
     int16_t Cur_Screen = 0;         // shown mimic screen
     QString Name_Schema = QStringLiteral("Пусто");
     uint8_t IO_Block_Num = 0;       // block shown in the block inspector

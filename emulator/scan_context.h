@@ -1,0 +1,30 @@
+#pragma once
+#include "model/block_model.h"
+#include "model/catalogue.h"
+#include "model/run_state.h"
+#include "model/scan_state.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace tolmar {
+
+// Everything one block computation may touch, passed by reference.
+struct ScanContext {
+    BlockModel& model;
+    const Catalogue& cat;
+    RunState& run;
+    ScanState& scan;
+    // The PC's local date and time; tests inject their own.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+    // Cell k of block b.
+    float& cell(int b, int k) { return model.cell(b, k); }
+    float& inp(int u) { return scan.Block_INP(u); }
+    bool inverted(int b, int u) const { return (model.Input_Invert(b) >> u) & 1; }
+};
+
+// One computation per block type: works in place in the block's cells and in Block_INP.
+using BlockComputation = void (*)(ScanContext& ctx, int block);
+
+} // namespace tolmar
