@@ -2,6 +2,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/run_state.h"
+#include "model/numeric.h"
 #include "model/scan_state.h"
 
 #include <QDateTime>
@@ -22,6 +23,11 @@ struct ScanContext {
     float& cell(int b, int k) { return model.cell(b, k); }
     float& inp(int u) { return scan.Block_INP(u); }
     bool inverted(int b, int u) const { return (model.Input_Invert(b) >> u) & 1; }
+    // Checked stores: a non-finite or out-of-range result raises Fault (the scan stops on it).
+    void put(int b, int k, double v) { model.cell(b, k) = toSingle(v); }
+    void putInp(int u, double v) { scan.Block_INP(u) = toSingle(v); }
+    // Hook the scan calls after every present block (the block inspector's refresh).
+    std::function<void(uint8_t)> inspectorHook;
 };
 
 // One computation per block type: works in place in the block's cells and in Block_INP.
