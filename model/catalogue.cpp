@@ -86,6 +86,8 @@ void buildCatalogue(Catalogue& cat)
     }
     cat.Type_Cells(0) = 1;
     cat.Type_Max_OUT(50) = 7; // never read
+
+    buildCatalogueTables(cat);
 }
 
 std::optional<int> Catalogue::typeCodeOf(const QString& mnemonic) const

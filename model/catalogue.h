@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue_tables.h"
 #include "checked_array.h"
 
 #include <QString>
@@ -19,8 +20,9 @@ enum Type_Code : int16_t {
 constexpr int TYPE_COUNT = 50;
 
 // The block-type catalogue, built at start-up. Type_Max_INP and Type_Max_OUT are
-// indexed by type code minus one; all other tables by the type code.
-struct Catalogue {
+// indexed by type code minus one; all other tables by the type code. The tables of
+// the reader, compiler, emulator, screens and designer come from CatalogueTables.
+struct Catalogue : CatalogueTables {
     Catalogue();
 
     Array1<QString, 1, 50> Type_Name{"Type_Name"};
@@ -34,7 +36,7 @@ struct Catalogue {
     std::optional<int> typeCodeOf(const QString& mnemonic) const;
 };
 
-// Fills the catalogue with its start-up values.
+// Fills the catalogue, CatalogueTables included, with its start-up values.
 void buildCatalogue(Catalogue& cat);
 
 } // namespace tolmar
