@@ -35,7 +35,7 @@ public:
     int inputLen() const { return inputLen_; }
 
     qint64 inBufferCount() const;   // bytes waiting
-    QByteArray input();             // takes (and removes) what waiting, up to InputLen
+    QByteArray input();             // takes (and removes) what is waiting, up to InputLen
     bool output(QByteArrayView frame); // whole frame queued; false when closed or refused
 
 private:
