@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QTcpSocket>
+
+namespace tolmar {
+
+// TCP client of the main window: non-blocking, polled (nothing reacts to
+// incoming data). Failures are reported by the result, never raised.
+class TcpClient {
+public:
+    TcpClient() = default;
+    TcpClient(const TcpClient&) = delete;
+    TcpClient& operator=(const TcpClient&) = delete;
+
+    void setRemoteHost(const QString& host) { host_ = host; }
+    const QString& remoteHost() const { return host_; }
+    void setRemotePort(int32_t port) { port_ = port; }
+    int32_t remotePort() const { return port_; }
+
+    // Drops any connection, then starts connecting to the remote host and port.
+    // False (nothing started) for an empty host or a port outside 1..65535.
+    bool connectToRemote();
+    void close();
+
+    bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    QAbstractSocket::SocketState state() const { return socket_.state(); }
+
+    // Fails unless connected: the socket would otherwise buffer while connecting.
+    bool sendData(QByteArrayView frame);
+    qint64 bytesReceived() const;
+    QByteArray getData(); // takes everything received so far
+
+private:
+    QTcpSocket socket_;
+    QString host_;
+    int32_t port_ = 0;
+};
+
+} // namespace tolmar
