@@ -1,5 +1,6 @@
 #include "emulator/dispatch.h"
 #include "emulator/blocks/blocks.h"
+#include "emulator/blocks/pid.h"
 
 namespace tolmar {
 
@@ -32,7 +33,7 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 23 NO_ */ nullptr,
     /* 24 NO_ */ nullptr,
     /* 25 S_P */ nullptr,
-    /* 26 PID */ nullptr,
+    /* 26 PID */ computePid,
     /* 27 MUX */ nullptr,
     /* 28 PRO */ nullptr,
     /* 29 PAN */ nullptr,
