@@ -3,6 +3,7 @@
 #include "emulator/blocks/arith.h"
 #include "emulator/blocks/logic.h"
 #include "emulator/blocks/timing.h"
+#include "emulator/blocks/pid.h"
 
 namespace tolmar {
 
@@ -35,7 +36,7 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 23 NO_ */ nullptr,
     /* 24 NO_ */ nullptr,
     /* 25 S_P */ computeSp,
-    /* 26 PID */ nullptr,
+    /* 26 PID */ computePid,
     /* 27 MUX */ nullptr,
     /* 28 PRO */ nullptr,
     /* 29 PAN */ nullptr,
