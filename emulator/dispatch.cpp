@@ -1,5 +1,7 @@
 #include "emulator/dispatch.h"
 #include "emulator/blocks/blocks.h"
+#include "emulator/blocks/programmer.h"
+#include "emulator/blocks/select.h"
 
 namespace tolmar {
 
@@ -33,15 +35,15 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 24 NO_ */ nullptr,
     /* 25 S_P */ nullptr,
     /* 26 PID */ nullptr,
-    /* 27 MUX */ nullptr,
-    /* 28 PRO */ nullptr,
+    /* 27 MUX */ computeMux,
+    /* 28 PRO */ computePro,
     /* 29 PAN */ nullptr,
     /* 30 RTC */ nullptr,
     /* 31 COD */ nullptr,
     /* 32 NO_ */ nullptr,
-    /* 33 MIN */ nullptr,
-    /* 34 LIM */ nullptr,
-    /* 35 CMP */ nullptr,
+    /* 33 MIN */ computeMin,
+    /* 34 LIM */ computeLim,
+    /* 35 CMP */ computeCmp,
     /* 36 TIM */ nullptr,
     /* 37 COU */ nullptr,
     /* 38 OSC */ nullptr,
