@@ -4,6 +4,8 @@
 #include "emulator/blocks/logic.h"
 #include "emulator/blocks/timing.h"
 #include "emulator/blocks/pid.h"
+#include "emulator/blocks/programmer.h"
+#include "emulator/blocks/select.h"
 
 namespace tolmar {
 
@@ -37,15 +39,15 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 24 NO_ */ nullptr,
     /* 25 S_P */ computeSp,
     /* 26 PID */ computePid,
-    /* 27 MUX */ nullptr,
-    /* 28 PRO */ nullptr,
+    /* 27 MUX */ computeMux,
+    /* 28 PRO */ computePro,
     /* 29 PAN */ nullptr,
     /* 30 RTC */ computeRtc,
     /* 31 COD */ nullptr,
     /* 32 NO_ */ nullptr,
-    /* 33 MIN */ nullptr,
-    /* 34 LIM */ nullptr,
-    /* 35 CMP */ nullptr,
+    /* 33 MIN */ computeMin,
+    /* 34 LIM */ computeLim,
+    /* 35 CMP */ computeCmp,
     /* 36 TIM */ computeTim,
     /* 37 COU */ computeCou,
     /* 38 OSC */ computeOsc,

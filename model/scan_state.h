@@ -11,6 +11,7 @@ struct ScanState {
     Array1<float, 0, 33> Block_INP{"Block_INP"};  // input vector of the block being computed
     int16_t Scan_Tick = 0;                        // scan within the controller second
     int16_t Tick_Rate = 0;                        // scans per controller second (100 once running)
+    int16_t PRO_Step_Latch = 0;                   // PRO block whose hand step is in progress, 0 = free
     Array2<float, 0, 45, 0, 5000> IO_Record{"IO_Record"}; // recorded I/O samples (channel, sample)
     int16_t IO_Record_Count = 0;
     int16_t IO_Record_On = 0;
