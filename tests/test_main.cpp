@@ -1,12 +1,19 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test executable runs with one QApplication, headless unless told otherwise.
+#ifdef TOLMAR_CORE_TEST_MAIN
+#include <QCoreApplication>
+using App = QCoreApplication;
+#else
+#include <QApplication>
+using App = QApplication;
+#endif
+
+// Every test executable runs with one application object, headless unless told otherwise.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    App app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
