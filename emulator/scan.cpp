@@ -1,8 +1,8 @@
 #include "emulator/scan.h"
 #include "emulator/dispatch.h"
-#include "model/output_address.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tolmar {
 
@@ -15,12 +15,48 @@ constexpr int kAlgLinkColumn = 2;
 constexpr int kRepLinkColumn = 0;
 constexpr int kRecordSamples = 5000;
 
+[[noreturn]] void badOutput(int out, int type)
+{
+    throw Fault(Fault::Kind::Index,
+                "Output " + std::to_string(out) + " does not exist on a block of type " + std::to_string(type));
+}
+
+// Value that output `out` of block `src` delivers to an input; 0 when the block is absent.
+inline float linkedValue(const BlockModel& m, const Catalogue& c, int src, int out)
+{
+    const int t = m.Block_Type(src);
+    int k;
+    switch (t) {
+    case 0:
+        return 0.0f;
+    case A_I: // outputs 8..15 lie two cells after outputs 0..7
+        if (out > 15)
+            badOutput(out, t);
+        k = c.Type_OUT_Cell(out & 7, A_I) + (out > 7 ? 2 : 0);
+        break;
+    case ALG:
+        if (out > 31)
+            badOutput(out, t);
+        k = 129 + out;
+        break;
+    case TOU:
+        k = out;
+        break;
+    default:
+        if (out > 8)
+            badOutput(out, t);
+        k = c.Type_OUT_Cell(out, t);
+        break;
+    }
+    return m.Block_Value(static_cast<long long>(m.Block_Base(src)) + k);
+}
+
 void fetchAlgRep(ScanContext& ctx, int column)
 {
     for (int u = 0; u < kAlgRepInputs; ++u) {
         const int src = ctx.model.Link_ALG_REP(column, 2 * u + 1);
         const int out = ctx.model.Link_ALG_REP(column, 2 * u);
-        ctx.inp(u) = scanOutputValue(ctx.model, ctx.cat, src, out);
+        ctx.inp(u) = linkedValue(ctx.model, ctx.cat, src, out);
     }
 }
 
@@ -49,7 +85,7 @@ void fetchInputs(ScanContext& ctx, int b)
     for (int u = 0; u < count; ++u) {
         const int src = ctx.model.Link_Table(2 * u + 1, b);
         const int out = ctx.model.Link_Table(2 * u, b);
-        ctx.inp(u) = scanOutputValue(ctx.model, ctx.cat, src, out);
+        ctx.inp(u) = linkedValue(ctx.model, ctx.cat, src, out);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "emulator/scan.h"
+#include "model/output_address.h"
 #include "scan_rig.h"
 
 #include <bit>
@@ -45,6 +46,32 @@ TEST(ScanFetch, OutputsMapToCellsBitForBit)
         rig.link(5, 0, c.src, c.out);
         fetchInputs(rig.ctx, 5);
         EXPECT_EQ(bits(rig.ctx.inp(0)), bits(c.expected)) << "source " << c.src << " output " << c.out;
+    }
+}
+
+TEST(ScanFetch, AgreesWithTheSharedOutputRuleForEveryTypeAndOutput)
+{
+    ScanRig rig;
+    rig.add(1, MON);
+    rig.model->Block_Base(2) = 100;
+    for (int k = 0; k < 400; ++k)
+        rig.model->Block_Value(100 + k) = static_cast<float>(k);
+    for (int t = -1; t <= TYPE_COUNT + 1; ++t) {
+        rig.model->Block_Type(2) = static_cast<int16_t>(t);
+        for (int out = 0; out <= 255; ++out) {
+            rig.link(1, 0, 2, out);
+            std::optional<float> expected, got;
+            try {
+                expected = scanOutputValue(*rig.model, *rig.cat, 2, out);
+            } catch (const Fault&) {
+            }
+            try {
+                fetchInputs(rig.ctx, 1);
+                got = rig.ctx.inp(0);
+            } catch (const Fault&) {
+            }
+            ASSERT_EQ(got, expected) << "type " << t << " output " << out;
+        }
     }
 }
 
