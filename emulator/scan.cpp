@@ -22,6 +22,7 @@ constexpr int kRecordSamples = 5000;
 }
 
 // Value that output `out` of block `src` delivers to an input; 0 when the block is absent.
+// The rule of scanOutputCell, kept inline here: the fetch is the hot path of the scan.
 inline float linkedValue(const BlockModel& m, const Catalogue& c, int src, int out)
 {
     const int t = m.Block_Type(src);
