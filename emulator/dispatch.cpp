@@ -6,6 +6,7 @@
 #include "emulator/blocks/pid.h"
 #include "emulator/blocks/programmer.h"
 #include "emulator/blocks/select.h"
+#include "emulator/blocks/io.h"
 
 namespace tolmar {
 
@@ -13,12 +14,12 @@ namespace {
 // One row per Type_Code; nullptr computes nothing (inputs are still fetched).
 constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 0 none */ nullptr,
-    /* 1 A_I */ nullptr,
-    /* 2 A_O */ nullptr,
-    /* 3 D_I */ nullptr,
-    /* 4 D_O */ nullptr,
-    /* 5 RS4 */ nullptr,
-    /* 6 SYS */ nullptr,
+    /* 1 A_I */ computeAnalogInput,
+    /* 2 A_O */ computeAnalogOutput,
+    /* 3 D_I */ computeDigitalInput,
+    /* 4 D_O */ computeDigitalOutput,
+    /* 5 RS4 */ computeRs485,
+    /* 6 SYS */ computeSystem,
     /* 7 NO_ */ nullptr,
     /* 8 NO_ */ nullptr,
     /* 9 MUL */ computeMul,

@@ -6,6 +6,7 @@
 #include "model/scan_state.h"
 
 #include <QDateTime>
+#include <QString>
 #include <functional>
 
 namespace tolmar {
@@ -27,7 +28,17 @@ struct ScanContext {
     void put(int b, int k, double v) { model.cell(b, k) = toSingle(v); }
     void putInp(int u, double v) { scan.Block_INP(u) = toSingle(v); }
     // Hook the scan calls after every present block (the block inspector's refresh).
-    std::function<void(uint8_t)> inspectorHook;
+    std::function<void(uint8_t)> inspectorHook = {};
+
+    // A computation whose failure stops the simulation once the scan has completed
+    // (the step program's error stop) leaves its message here; the first one of a scan holds.
+    // The scan clears it when it starts.
+    QString stopRequest = {};
+    void requestStop(const QString& message)
+    {
+        if (stopRequest.isEmpty())
+            stopRequest = message;
+    }
 };
 
 // One computation per block type: works in place in the block's cells and in Block_INP.

@@ -1,0 +1,128 @@
+#include "emulator/scan.h"
+#include "emulator/dispatch.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tolmar {
+
+namespace {
+
+// Link_Table holds rows 0..16: at most 8 inputs per block outside ALG and REP.
+constexpr int kLinkTableInputs = 8;
+constexpr int kAlgRepInputs = 32;
+constexpr int kAlgLinkColumn = 2;
+constexpr int kRepLinkColumn = 0;
+constexpr int kRecordSamples = 5000;
+
+[[noreturn]] void badOutput(int out, int type)
+{
+    throw Fault(Fault::Kind::Index,
+                "Output " + std::to_string(out) + " does not exist on a block of type " + std::to_string(type));
+}
+
+// Value that output `out` of block `src` delivers to an input; 0 when the block is absent.
+// The rule of scanOutputCell, kept inline here: the fetch is the hot path of the scan.
+inline float linkedValue(const BlockModel& m, const Catalogue& c, int src, int out)
+{
+    const int t = m.Block_Type(src);
+    int k;
+    switch (t) {
+    case 0:
+        return 0.0f;
+    case A_I: // outputs 8..15 lie two cells after outputs 0..7
+        if (out > 15)
+            badOutput(out, t);
+        k = c.Type_OUT_Cell(out & 7, A_I) + (out > 7 ? 2 : 0);
+        break;
+    case ALG:
+        if (out > 31)
+            badOutput(out, t);
+        k = 129 + out;
+        break;
+    case TOU:
+        k = out;
+        break;
+    default:
+        if (out > 8)
+            badOutput(out, t);
+        k = c.Type_OUT_Cell(out, t);
+        break;
+    }
+    return m.Block_Value(static_cast<long long>(m.Block_Base(src)) + k);
+}
+
+void fetchAlgRep(ScanContext& ctx, int column)
+{
+    for (int u = 0; u < kAlgRepInputs; ++u) {
+        const int src = ctx.model.Link_ALG_REP(column, 2 * u + 1);
+        const int out = ctx.model.Link_ALG_REP(column, 2 * u);
+        ctx.inp(u) = linkedValue(ctx.model, ctx.cat, src, out);
+    }
+}
+
+} // namespace
+
+QString blockFaultMessage(const Catalogue& cat, int block, int typeCode)
+{
+    const QString mnemonic = cat.Type_Name.contains(typeCode) ? cat.Type_Name(typeCode) : QString::number(typeCode);
+    return QStringLiteral("СТОП програми!!!. Помилка обчислення блоку №") + QString::number(block) +
+           QStringLiteral(" (") + mnemonic + QStringLiteral(")");
+}
+
+void fetchInputs(ScanContext& ctx, int b)
+{
+    const int type = ctx.model.Block_Type(b);
+    if (type == ALG) {
+        fetchAlgRep(ctx, kAlgLinkColumn);
+        return;
+    }
+    if (type == REP) {
+        fetchAlgRep(ctx, kRepLinkColumn);
+        return;
+    }
+    // GRA and JUR declare 32 inputs, but only the first 8 have rows in Link_Table.
+    const int count = std::min<int>(ctx.cat.Type_Max_INP(type - 1) + 1, kLinkTableInputs);
+    for (int u = 0; u < count; ++u) {
+        const int src = ctx.model.Link_Table(2 * u + 1, b);
+        const int out = ctx.model.Link_Table(2 * u, b);
+        ctx.inp(u) = linkedValue(ctx.model, ctx.cat, src, out);
+    }
+}
+
+StopResult MICROCONTROLLER_START(ScanContext& ctx)
+{
+    ScanState& s = ctx.scan;
+    ctx.stopRequest.clear();
+
+    s.Scan_Tick = static_cast<int16_t>(s.Scan_Tick + 1);
+    if (s.Scan_Tick >= s.Tick_Rate)
+        s.Scan_Tick = 0;
+
+    for (int b = 1; b <= MAX_BLOCK; ++b) {
+        s.Cur_Block = static_cast<int16_t>(b);
+        const int type = ctx.model.Block_Type(b);
+        if (type <= 0)
+            continue;
+        try {
+            fetchInputs(ctx, b);
+            s.Tick_Rate = 100;
+            if (const BlockComputation compute = computationFor(type))
+                compute(ctx, b);
+            if (ctx.inspectorHook)
+                ctx.inspectorHook(static_cast<uint8_t>(b));
+        } catch (const Fault&) {
+            return StopResult::onFault(blockFaultMessage(ctx.cat, b, type));
+        }
+    }
+    s.Cur_Block = MAX_BLOCK + 1;
+
+    if (s.IO_Record_On > 0 && s.IO_Record_Count < kRecordSamples)
+        ++s.IO_Record_Count;
+
+    if (!ctx.stopRequest.isEmpty())
+        return StopResult::requested(ctx.stopRequest);
+    return {};
+}
+
+} // namespace tolmar
