@@ -18,7 +18,10 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnInterval)
         Timer t(nullptr, c.interval, c.enabled);
         int n = 0;
         t.setHandler([&] { ++n; });
-        QTest::qWait(40);
+        if (c.ticks)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return n > 0; }, 2000));
+        else
+            QTest::qWait(40);
         EXPECT_EQ(n > 0, c.ticks);
         EXPECT_EQ(t.ticks(), n);
     }
@@ -28,7 +31,8 @@ TEST(Timer, SwitchingOffInsideTheHandlerStopsAfterOneTick)
 {
     Timer t(nullptr, 5, true);
     t.setHandler([&] { t.setEnabled(false); });
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.ticks() > 0; }, 2000));
+    QTest::qWait(30);
     EXPECT_EQ(t.ticks(), 1);
     EXPECT_FALSE(t.enabled());
 }

@@ -123,7 +123,7 @@ TEST_F(WindowRegistryTest, ModalWindowDisablesTheOpenerWhoseTimersKeepRunning)
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(w.parentWidget(), nullptr);
     const int before = ticks;
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= before + 2, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 2; }, 2000));
     EXPECT_FALSE(opener.isEnabled());
 }
 
