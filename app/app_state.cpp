@@ -1,0 +1,33 @@
+#include "app_state.h"
+
+namespace tolmar {
+
+void setRunTimeDefaults(AppState& state)
+{
+    RunState& run = state.run;
+    run.Project_Loaded = 0;
+    run.SYS_Start = 1;
+
+    const QString zero = QStringLiteral("0");
+    for (int i = 0; i <= 9999; ++i)
+        state.blocks.Block_Text(i) = zero;
+    for (int k = 1; k <= 129; ++k)
+        state.project.ALG_PRT_Par(0, k) = zero;
+
+    state.trends.GRAFIK_Color(0) = 1;
+    state.designer.Setka_Step(0) = 1;
+
+    for (int i = 0; i <= 15; ++i)
+        state.screens.Screen_Picture_Name(i).clear();
+    for (int s = 0; s <= 8; ++s) {
+        for (int j = 0; j <= 32; ++j) {
+            state.screens.Parametr_FontSize(s, j) = 8;
+            state.screens.Text_Signal_FontSize(s, j) = 10;
+        }
+    }
+    run.Cur_Screen = 0;
+    run.Name_Schema = QStringLiteral("Пусто");
+    run.IO_Block_Type = 1;
+}
+
+} // namespace tolmar

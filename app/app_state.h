@@ -1,0 +1,33 @@
+#pragma once
+#include "model/block_model.h"
+#include "model/catalogue.h"
+#include "model/designer_tables.h"
+#include "model/project_tables.h"
+#include "model/run_state.h"
+#include "model/scan_state.h"
+#include "model/screen_tables.h"
+#include "model/trend_tables.h"
+
+namespace tolmar {
+
+// Every shared table of the program, one instance each. Large: allocate it on the heap
+// (main owns one and passes it by reference; tests build their own).
+struct AppState {
+    AppState() = default;
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    BlockModel blocks;
+    Catalogue catalogue;
+    RunState run;
+    ScanState scan;
+    ScreenTables screens;
+    ProjectTables project;
+    TrendTables trends;
+    DesignerTables designer;
+};
+
+// The run-time defaults that the main window's load handler sets in the shared tables.
+void setRunTimeDefaults(AppState& state);
+
+} // namespace tolmar

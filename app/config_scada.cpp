@@ -1,0 +1,204 @@
+#include "config_scada.h"
+
+#include "app/app_state.h"
+#include "app/windows.h"
+#include "platform/pictures.h"
+#include "platform/window_registry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace tolmar {
+
+namespace {
+
+// Back colour of the mimic screens' picture boxes (&H00C0FFC0&).
+const QColor kScreenBack(0xC0, 0xFF, 0xC0);
+
+} // namespace
+
+Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
+    : QMainWindow(nullptr), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("Config_SCADA"));
+    setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
+    // Fixed single border, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    buildMenus();
+    Timer2.setHandler([this] { Timer2.setEnabled(false); });
+    Form_Load();
+}
+
+Config_SCADA::~Config_SCADA() = default;
+
+void Config_SCADA::buildControls()
+{
+    surface_ = new DrawSurface(this);
+    surface_->setObjectName(QStringLiteral("client"));
+    surface_->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(surface_);
+
+    Logo = new Image(surface_);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setPicture(logoPicture());
+    Logo->setGeometry(166, 158, 457, 179);
+
+    for (int n = 1; n <= ToolbarPictureCount; ++n)
+        ImageList.add(toolbarPicture(n));
+    buildToolbar();
+
+    auto* icon0 = new Image(surface_);
+    icon0->setGeometry(46, 56, 40, 40);
+    icon0->hide();
+    Block_IMAGE.addDesigned(0, icon0);
+
+    SCADA_SSTab = new TabControl(16, surface_);
+    SCADA_SSTab->setObjectName(QStringLiteral("SCADA_SSTab"));
+    SCADA_SSTab->setGeometry(1, 44, 803, 520);
+    SCADA_SSTab->setTabCaption(0, QStringLiteral("Сторінка 1"));
+    for (int k = 1; k <= 7; ++k)
+        SCADA_SSTab->setTabCaption(k, QStringLiteral("Страница %1").arg(k + 1));
+    for (int k = 8; k <= 15; ++k)
+        SCADA_SSTab->setTabCaption(k, QStringLiteral("Tab %1").arg(k));
+    for (int k = 0; k <= 15; ++k) {
+        auto* box = new DrawSurface(SCADA_SSTab->page(k));
+        box->setGeometry(1, 41, 800, 480);
+        box->setBackColor(kScreenBack);
+        box->setVisible(k == 2 || k == 3);
+        SCADA_Picture.addDesigned(k, box);
+    }
+    SCADA_SSTab->hide();
+
+    // Patterns of the screen elements sit on the first screen's picture box.
+    auto* goLabel = new QLabel(&SCADA_Picture(0));
+    goLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    goLabel->hide();
+    Go_Block_Label.addDesigned(0, goLabel);
+    auto* menuText = new QLineEdit(&SCADA_Picture(0));
+    menuText->hide();
+    Menu_Text.addDesigned(0, menuText);
+
+    Varning_Text = new QLineEdit(surface_);
+    Varning_Text->setObjectName(QStringLiteral("Varning_Text"));
+    Varning_Text->setReadOnly(true);
+    Varning_Text->hide();
+
+    // Pictures of the operator controls; never shown themselves.
+    for (int kind = 0; kind < OperatorControlKinds; ++kind) {
+        auto* img = new Image(surface_);
+        img->setPicture(operatorControlPicture(kind));
+        img->hide();
+        STOP_Image.addDesigned(kind, img);
+    }
+    auto state = [this](const char* name, StatePicture which) {
+        auto* img = new Image(surface_);
+        img->setObjectName(QString::fromLatin1(name));
+        img->setPicture(statePicture(which));
+        img->hide();
+        return img;
+    };
+    Tumbler_OFF = state("Tumbler_OFF", StatePicture::Tumbler_OFF);
+    POWER_ON = state("POWER_ON", StatePicture::POWER_ON);
+    KLUVIK_ON = state("KLUVIK_ON", StatePicture::KLUVIK_ON);
+    Key_Green_ON = state("Key_Green_ON", StatePicture::Key_Green_ON);
+    Key_Red_ON = state("Key_Red_ON", StatePicture::Key_Red_ON);
+}
+
+void Config_SCADA::buildToolbar()
+{
+    Toolbar1 = new ToolBar(surface_);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setGeometry(0, 0, ClientWidth, ToolBar::Height);
+    Toolbar1->addButton(QStringLiteral("Open"), QStringLiteral("Відкрити"), ImageList.listImage(1));
+    Toolbar1->addSeparator();
+    Toolbar1->addButton(QStringLiteral("Schema"), QStringLiteral("Схема"), ImageList.listImage(2));
+    Toolbar1->addButton(QStringLiteral("SCADA"), QStringLiteral("SCADA"), ImageList.listImage(3));
+    Toolbar1->addSeparator();
+    Toolbar1->addButton(QStringLiteral("Grafik"), QStringLiteral("Графік"), ImageList.listImage(4));
+    Toolbar1->addButton(QStringLiteral("Jurnal"), QStringLiteral("Журнал"), ImageList.listImage(5));
+    Toolbar1->addButton(QStringLiteral("Raport"), QStringLiteral("Звіт EXCEL"), ImageList.listImage(6));
+    Toolbar1->addButton(QStringLiteral("Rep_FORM"), QStringLiteral("Звіт форма"), ImageList.listImage(7));
+    Toolbar1->addSeparator();
+    Toolbar1->addButton(QStringLiteral("START"), QStringLiteral("Пуск"), ImageList.listImage(8));
+    Toolbar1->addButton(QStringLiteral("STOP"), QStringLiteral("Стоп"), ImageList.listImage(9));
+    Toolbar1->setButtonVisible(12, false);
+    Toolbar1->hide();
+}
+
+void Config_SCADA::buildMenus()
+{
+    menus_ = std::make_unique<MenuItems>(*menuBar());
+    MenuItems& m = *menus_;
+
+    QMenu& file = m.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&Файл"));
+    m.addItem(file, QStringLiteral("mnuLoad"), QStringLiteral("&Відкрити проект"));
+    m.addSeparator(file, QStringLiteral("mnu1"));
+    m.addItem(file, QStringLiteral("mnuGRAFIK"), QStringLiteral("&Відкрити графік")).setVisible(false);
+    m.addSeparator(file, QStringLiteral("mnu12")).setVisible(false);
+    m.addItem(file, QStringLiteral("mnuJurnalOpen"), QStringLiteral("&Відкрити журнал")).setVisible(false);
+    m.addSeparator(file, QStringLiteral("mnu13"));
+    QAction& exit = m.addItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Вихід"));
+    connect(&exit, &QAction::triggered, this, &QWidget::close);
+
+    m.addCommand(QStringLiteral("mnuNastrojki"), QStringLiteral("&Налаштування")).setVisible(false);
+
+    QMenu& view = m.addMenu(QStringLiteral("mnuVid"), QStringLiteral("&Вид"));
+    m.addItem(view, QStringLiteral("mnuSCHEMA"), QStringLiteral("&Схема"));
+    m.addItem(view, QStringLiteral("mnuSCADA"), QStringLiteral("&SCADA"));
+    m.addItem(view, QStringLiteral("mnu_SIMULIATOR"), QStringLiteral("&Об'єкт"));
+    m.addItem(view, QStringLiteral("mnuDebug"), QStringLiteral("&Відлагоджувач"));
+    m.addItem(view, QStringLiteral("mnuStep_ALGORITM"), QStringLiteral("&Алгоритм"));
+    m.addItem(view, QStringLiteral("mnuOsc"), QStringLiteral("&Осцилограф"));
+    m.setVisible(QStringLiteral("mnuVid"), false);
+
+    QMenu& report = m.addMenu(QStringLiteral("mnuReport"), QStringLiteral("&Звіт"));
+    m.addItem(report, QStringLiteral("mnuReportList"), QStringLiteral("&Форма звіту"));
+    m.addItem(report, QStringLiteral("mnuReportEXCEL"), QStringLiteral("&Звіт EXCEL"));
+    m.addItem(report, QStringLiteral("mnuJurnal"), QStringLiteral("&Журнал"));
+    m.setVisible(QStringLiteral("mnuReport"), false);
+
+    QMenu& help = m.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Довідка"));
+    m.addItem(help, QStringLiteral("mnuHelp5"), QStringLiteral("&Версія 5.2 (01/01/23)"));
+    m.setChecked(QStringLiteral("mnuHelp5"), true);
+}
+
+void Config_SCADA::Form_Load()
+{
+    setRunTimeDefaults(state_);
+    Varning_Text->resize(400, 19);
+    buildCatalogue(state_.catalogue);
+    Go_Block_Label(0).setFrameStyle(QFrame::NoFrame);
+
+    // Fixed outer size: the client area and the menu bar above it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    for (int i = 1; i <= 104; ++i)
+        Block_IMAGE.create(i);
+    for (int t = 1; t <= TYPE_COUNT; ++t)
+        Block_ImageList.add(blockTypeIcon(t, state_.catalogue.Type_Name(t)));
+}
+
+void Config_SCADA::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+    emit unloaded();
+}
+
+void Config_SCADA::Form_Unload()
+{
+    // No tick may run on a window that is being torn down.
+    for (Timer* t : {&MICRO_START, &OSC_f1_1, &Timer_Vent, &Timer1, &Timer_Key_Pause, &Timer2})
+        t->setEnabled(false);
+    windows_.unloadAll(exitUnloadOrder());
+}
+
+} // namespace tolmar

@@ -1,0 +1,86 @@
+#pragma once
+#include "platform/control_array.h"
+#include "platform/draw_surface.h"
+#include "platform/image.h"
+#include "platform/menu_items.h"
+#include "platform/picture_list.h"
+#include "platform/tab_control.h"
+#include "platform/timer.h"
+#include "platform/toolbar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include <memory>
+
+namespace tolmar {
+
+struct AppState;
+class WindowRegistry;
+
+// The main window: the program's first window and its last. Its client area below the
+// menu bar is a persistent drawing surface whose top-left corner is the origin of every
+// position that code sets on it.
+class Config_SCADA : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Client area of an 810 x 614 window (12150 x 9210 twips) below its caption and menu bar.
+    static constexpr int ClientWidth = 804;
+    static constexpr int ClientHeight = 566;
+
+    Config_SCADA(AppState& state, WindowRegistry& windows);
+    ~Config_SCADA() override;
+
+    AppState& state() const { return state_; }
+    WindowRegistry& windows() const { return windows_; }
+    DrawSurface& surface() const { return *surface_; }
+    MenuItems& menus() { return *menus_; }
+
+    // Controls of the window, named as designed.
+    ToolBar* Toolbar1 = nullptr;
+    PictureList ImageList;           // toolbar pictures 1..9
+    PictureList Block_ImageList;     // picture n = icon of type code n
+    Image* Logo = nullptr;
+    ControlArray<Image> Block_IMAGE{QStringLiteral("Block_IMAGE")};
+    TabControl* SCADA_SSTab = nullptr;
+    ControlArray<DrawSurface> SCADA_Picture{QStringLiteral("SCADA_Picture")};
+    QLineEdit* Varning_Text = nullptr;
+    ControlArray<QLineEdit> Menu_Text{QStringLiteral("Menu_Text")};
+    ControlArray<QLabel> Go_Block_Label{QStringLiteral("Go_Block_Label")};
+    ControlArray<Image> STOP_Image{QStringLiteral("STOP_Image")};
+    Image* Tumbler_OFF = nullptr;
+    Image* POWER_ON = nullptr;
+    Image* KLUVIK_ON = nullptr;
+    Image* Key_Green_ON = nullptr;
+    Image* Key_Red_ON = nullptr;
+
+    Timer MICRO_START{nullptr, 100, false};
+    Timer OSC_f1_1{nullptr, 10, false};
+    Timer Timer_Vent{nullptr, 40, false};
+    Timer Timer1{nullptr, 250, true};
+    Timer Timer_Key_Pause{nullptr, 500, false};
+    Timer Timer2{nullptr, 50, true};
+
+signals:
+    // The exit has run: every other window is unloaded and the program may end.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+    void Form_Load();
+    void Form_Unload();
+
+    AppState& state_;
+    WindowRegistry& windows_;
+    DrawSurface* surface_ = nullptr;
+    std::unique_ptr<MenuItems> menus_;
+};
+
+} // namespace tolmar

@@ -1,0 +1,28 @@
+#include "program.h"
+
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/windows.h"
+#include "platform/window_registry.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace tolmar {
+
+int runProgram()
+{
+    auto state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    registerStandardWindows(windows);
+
+    auto mainWindow = std::make_unique<Config_SCADA>(*state, windows);
+    // The program ends with its main window, whatever else is still on the screen.
+    QObject::connect(mainWindow.get(), &Config_SCADA::unloaded, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainWindow->show();
+    return QApplication::exec();
+}
+
+} // namespace tolmar

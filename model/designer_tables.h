@@ -1,0 +1,14 @@
+#pragma once
+#include "checked_array.h"
+
+#include <cstdint>
+
+namespace tolmar {
+
+// Settings of the report-form designer.
+struct DesignerTables {
+    // Element 0: drag grid step in pixels; element 1 is kept but not used.
+    Array1<int16_t, 0, 1> Setka_Step{"Setka_Step"};
+};
+
+} // namespace tolmar

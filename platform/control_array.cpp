@@ -1,0 +1,174 @@
+#include "control_array.h"
+
+#include "platform/draw_surface.h"
+#include "platform/image.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace tolmar {
+
+void copyControlProperties(const QWidget& from, QWidget& to)
+{
+    to.setGeometry(from.geometry());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    if (from.testAttribute(Qt::WA_SetCursor))
+        to.setCursor(from.cursor());
+}
+
+void copyControlProperties(const QLabel& from, QLabel& to)
+{
+    if (from.pixmap().isNull())
+        to.setText(from.text());
+    else
+        to.setPixmap(from.pixmap());
+    to.setAlignment(from.alignment());
+    to.setFrameStyle(from.frameStyle());
+    to.setLineWidth(from.lineWidth());
+    to.setWordWrap(from.wordWrap());
+    to.setMargin(from.margin());
+    to.setIndent(from.indent());
+    to.setScaledContents(from.hasScaledContents());
+    copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+}
+
+void copyControlProperties(const QLineEdit& from, QLineEdit& to)
+{
+    to.setText(from.text());
+    to.setAlignment(from.alignment());
+    to.setFrame(from.hasFrame());
+    to.setReadOnly(from.isReadOnly());
+    to.setMaxLength(from.maxLength());
+    copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+}
+
+void copyControlProperties(const Image& from, Image& to)
+{
+    to.setStretch(from.stretch());
+    to.setPicture(from.picture());
+    copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+}
+
+void copyControlProperties(const DrawSurface& from, DrawSurface& to)
+{
+    copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+    to.setForeColor(from.foreColor());
+    to.setDrawWidth(from.drawWidth());
+    to.setBackColor(from.backColor());
+    to.setPicture(from.picture());
+}
+
+ControlArrayBase::ControlArrayBase(const QString& name) : name_(name) {}
+
+bool ControlArrayBase::exists(int index) const
+{
+    auto it = elements_.find(index);
+    return it != elements_.end() && !it->second.isNull();
+}
+
+std::vector<int> ControlArrayBase::indexes() const
+{
+    std::vector<int> out;
+    for (const auto& [i, w] : elements_)
+        if (!w.isNull())
+            out.push_back(i);
+    return out;
+}
+
+int ControlArrayBase::indexOf(const QWidget* widget) const
+{
+    for (const auto& [i, w] : elements_)
+        if (w.data() == widget)
+            return i;
+    return -1;
+}
+
+QWidget* ControlArrayBase::widget(int index) const
+{
+    auto it = elements_.find(index);
+    if (it == elements_.end() || it->second.isNull())
+        throw Fault(Fault::Kind::Index,
+                    name_.toStdString() + "(" + std::to_string(index) + ") does not exist");
+    return it->second.data();
+}
+
+void ControlArrayBase::checkNew(int index) const
+{
+    if (index < 0 || index > MaxIndex)
+        throwIndexFault(name_.toUtf8().constData(), index, 0, MaxIndex);
+    if (exists(index))
+        throw Fault(Fault::Kind::BadValue,
+                    name_.toStdString() + "(" + std::to_string(index) + ") already exists");
+    if (!exists(0))
+        throw Fault(Fault::Kind::BadValue, name_.toStdString() + " has no element 0 to copy");
+}
+
+void ControlArrayBase::adopt(int index, QWidget* widget, bool designed)
+{
+    if (index < 0 || index > MaxIndex)
+        throwIndexFault(name_.toUtf8().constData(), index, 0, MaxIndex);
+    widget->setObjectName(QStringLiteral("%1(%2)").arg(name_).arg(index));
+    // A click on an element is the element's only, never also its container's.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->installEventFilter(this);
+    elements_[index] = widget;
+    if (designed)
+        designed_.insert(index);
+}
+
+void ControlArrayBase::destroy(int index)
+{
+    QWidget* w = widget(index);
+    if (designed_.count(index))
+        throw Fault(Fault::Kind::BadValue,
+                    name_.toStdString() + "(" + std::to_string(index) + ") was placed at design time");
+    elements_.erase(index);
+    w->removeEventFilter(this);
+    w->hide();
+    // The element's own event handler may be the caller.
+    w->deleteLater();
+}
+
+void ControlArrayBase::destroyCreated()
+{
+    for (int i : indexes())
+        if (!designed_.count(i))
+            destroy(i);
+}
+
+bool ControlArrayBase::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const int index = indexOf(w);
+    if (index < 0)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint pos = me->position().toPoint();
+    QPointer<QWidget> guard(w);
+    if (type == QEvent::MouseButtonPress) {
+        if (me->button() == Qt::LeftButton)
+            pressed_ = w;
+        emit mouseDown(index, me->button(), me->modifiers(), pos);
+    } else if (type == QEvent::MouseButtonRelease) {
+        const bool click = me->button() == Qt::LeftButton && pressed_ == w && w->rect().contains(pos);
+        if (me->button() == Qt::LeftButton)
+            pressed_ = nullptr;
+        emit mouseUp(index, me->button(), me->modifiers(), pos);
+        if (click && !guard.isNull())
+            emit clicked(index);
+    } else if (me->button() == Qt::LeftButton) {
+        emit doubleClicked(index);
+    }
+    return false;
+}
+
+} // namespace tolmar

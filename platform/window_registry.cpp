@@ -1,0 +1,143 @@
+#include "window_registry.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace tolmar {
+
+Form::Form(const QString& name, const QString& caption)
+    : QWidget(nullptr), name_(name)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+Form::~Form() = default;
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (registry_)
+        registry_->unload(name_);
+}
+
+WindowRegistry::~WindowRegistry()
+{
+    // Whatever is still loaded goes without its unload handler: the program is over.
+    for (auto& [name, e] : entries_) {
+        if (e.window) {
+            e.window->registry_ = nullptr;
+            delete e.window;
+            e.window = nullptr;
+        }
+    }
+    for (auto& p : dying_)
+        delete p.data();
+}
+
+void WindowRegistry::add(const QString& name, Factory make)
+{
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        entries_[name].make = std::move(make);
+        order_.append(name);
+    } else {
+        it->second.make = std::move(make);
+    }
+}
+
+bool WindowRegistry::knows(const QString& name) const
+{
+    return entries_.count(name) != 0;
+}
+
+QStringList WindowRegistry::names() const
+{
+    return order_;
+}
+
+WindowRegistry::Entry& WindowRegistry::entry(const QString& name)
+{
+    auto it = entries_.find(name);
+    if (it == entries_.end())
+        throw Fault(Fault::Kind::BadValue, "unknown window " + name.toStdString());
+    return it->second;
+}
+
+bool WindowRegistry::isLoaded(const QString& name) const
+{
+    return find(name) != nullptr;
+}
+
+Form* WindowRegistry::find(const QString& name) const
+{
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : it->second.window;
+}
+
+Form& WindowRegistry::touch(const QString& name)
+{
+    Entry& e = entry(name);
+    if (e.window)
+        return *e.window;
+    std::unique_ptr<Form> w = e.make();
+    if (!w)
+        throw Fault(Fault::Kind::BadValue, "window " + name.toStdString() + " could not be made");
+    w->registry_ = this;
+    e.window = w.release();
+    e.window->formLoad();
+    return *e.window;
+}
+
+Form& WindowRegistry::show(const QString& name)
+{
+    Form& f = touch(name);
+    f.show();
+    f.raise();
+    f.activateWindow();
+    return f;
+}
+
+Form& WindowRegistry::showModal(const QString& name, QWidget& opener)
+{
+    Form& f = touch(name);
+    opener.setEnabled(false);
+    f.show();
+    f.raise();
+    f.activateWindow();
+    return f;
+}
+
+void WindowRegistry::unload(const QString& name)
+{
+    auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second.window || it->second.unloading)
+        return;
+    Form* w = it->second.window;
+    // The window stays reachable while its handler runs; a nested unload of it does nothing.
+    it->second.unloading = true;
+    try {
+        w->formUnload();
+    } catch (...) {
+        it->second.unloading = false;
+        throw;
+    }
+    it->second.unloading = false;
+    it->second.window = nullptr;
+    w->hide();
+    w->registry_ = nullptr;
+    // The handler that asked for the unload may belong to this window: delete it later.
+    w->deleteLater();
+    dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const QPointer<Form>& p) { return p.isNull(); }),
+                 dying_.end());
+    dying_.emplace_back(w);
+}
+
+void WindowRegistry::unloadAll(const QStringList& order)
+{
+    for (const QString& name : order)
+        unload(name);
+}
+
+} // namespace tolmar

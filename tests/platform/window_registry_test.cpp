@@ -1,0 +1,140 @@
+#include "platform/timer.h"
+#include "platform/window_registry.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolmar;
+
+namespace {
+
+std::vector<QString> events;
+
+class RecordingForm : public Form {
+public:
+    explicit RecordingForm(const QString& name) : Form(name, name + " caption") {}
+    std::function<void()> onUnload;
+
+protected:
+    void formLoad() override { events.push_back("load " + formName()); }
+    void formUnload() override
+    {
+        events.push_back("unload " + formName());
+        if (onUnload)
+            onUnload();
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        events.clear();
+        for (const char* n : {"A", "B"}) {
+            const QString name = QString::fromLatin1(n);
+            reg.add(name, [name] { return std::make_unique<RecordingForm>(name); });
+        }
+    }
+    WindowRegistry reg;
+};
+
+} // namespace
+
+TEST_F(WindowRegistryTest, TouchLoadsOnceAndLeavesTheWindowHidden)
+{
+    EXPECT_FALSE(reg.isLoaded("A"));
+    Form& first = reg.touch("A");
+    Form& again = reg.touch("A");
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(events, std::vector<QString>{"load A"});
+    EXPECT_TRUE(reg.isLoaded("A"));
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(first.parentWidget(), nullptr);
+    EXPECT_EQ(first.windowTitle(), "A caption");
+    EXPECT_FALSE(reg.isLoaded("B"));
+}
+
+TEST_F(WindowRegistryTest, UnloadRunsTheHandlerThenDestroysAndALaterTouchLoadsAfresh)
+{
+    QPointer<Form> w = &reg.show("A");
+    ASSERT_TRUE(w->isVisible());
+    reg.unload("A");
+    EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A"}));
+    EXPECT_FALSE(reg.isLoaded("A"));
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+
+    reg.unload("A");   // not loaded: nothing
+    reg.unload("B");   // never loaded: nothing
+    EXPECT_EQ(events.size(), 2u);
+
+    Form& fresh = reg.touch("A");
+    EXPECT_EQ(events.back(), "load A");
+    EXPECT_EQ(fresh.registry(), &reg);
+}
+
+TEST_F(WindowRegistryTest, CloseBoxUnloads)
+{
+    reg.show("B").close();
+    EXPECT_EQ(events, (std::vector<QString>{"load B", "unload B"}));
+    EXPECT_FALSE(reg.isLoaded("B"));
+}
+
+TEST_F(WindowRegistryTest, UnloadFromItsOwnHandlerRunsTheHandlerOnce)
+{
+    auto& w = reg.get<RecordingForm>("A");
+    w.onUnload = [this] {
+        reg.unload("A");
+        // Still loaded while its handler runs: touching does not load another.
+        reg.touch("A");
+    };
+    reg.unload("A");
+    EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A"}));
+    EXPECT_FALSE(reg.isLoaded("A"));
+}
+
+TEST_F(WindowRegistryTest, UnknownNamesAndWrongClassesRaiseFaults)
+{
+    EXPECT_THROW(reg.touch("Nope"), Fault);
+    EXPECT_THROW(reg.get<QWidget>("Nope"), Fault);
+    reg.unload("Nope");
+    reg.add("Plain", [] { return std::make_unique<Form>("Plain", "Plain"); });
+    EXPECT_THROW(reg.get<RecordingForm>("Plain"), Fault);
+    EXPECT_TRUE(reg.isLoaded("Plain"));
+}
+
+TEST_F(WindowRegistryTest, ModalWindowDisablesTheOpenerWhoseTimersKeepRunning)
+{
+    QWidget opener;
+    opener.show();
+    Timer t(&opener, 5, true);
+    int ticks = 0;
+    t.setHandler([&] { ++ticks; });
+
+    Form& w = reg.showModal("A", opener);
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    const int before = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 2; }, 2000));
+    EXPECT_FALSE(opener.isEnabled());
+}
+
+TEST_F(WindowRegistryTest, LoadedWindowsGoWithTheRegistryWithoutTheirHandlers)
+{
+    QPointer<Form> w;
+    {
+        WindowRegistry local;
+        local.add("C", [] { return std::make_unique<RecordingForm>("C"); });
+        w = &local.touch("C");
+    }
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(events, std::vector<QString>{"load C"});
+}
