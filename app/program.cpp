@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/windows.h"
+#include "platform/message_box.h"
 #include "platform/window_registry.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ namespace tolmar {
 
 int runProgram()
 {
+    installMessageBoxes();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     registerStandardWindows(windows);

@@ -28,33 +28,13 @@ public:
     }
 };
 
-BoxSink defaultSink;
-MessageSink* currentSink = &defaultSink;
+BoxSink boxSink;
 
 } // namespace
 
-void showMessage(const QString& text, MsgIcon icon, const QString& title)
+void installMessageBoxes()
 {
-    currentSink->message(text, icon, title.isEmpty() ? QCoreApplication::applicationName() : title);
-}
-
-MessageSink* setMessageSink(MessageSink* sink)
-{
-    MessageSink* previous = currentSink;
-    currentSink = sink ? sink : &defaultSink;
-    return previous;
-}
-
-MessageRecorder::MessageRecorder() : previous_(setMessageSink(this)) {}
-
-MessageRecorder::~MessageRecorder()
-{
-    setMessageSink(previous_);
-}
-
-void MessageRecorder::message(const QString& text, MsgIcon icon, const QString& title)
-{
-    messages.push_back({text, icon, title});
+    setDefaultMessageSink(&boxSink);
 }
 
 } // namespace tolmar
