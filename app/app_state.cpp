@@ -7,6 +7,8 @@ void setRunTimeDefaults(AppState& state)
     RunState& run = state.run;
     run.Project_Loaded = 0;
     run.SYS_Start = 1;
+    state.link.settings.Num_COM = 1;
+    state.link.settings.Num_Net = 1;
 
     const QString zero = QStringLiteral("0");
     for (int i = 0; i <= 9999; ++i)

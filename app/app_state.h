@@ -1,7 +1,10 @@
 #pragma once
 #include "model/block_model.h"
 #include "model/catalogue.h"
+#include "link/controller_link.h"
 #include "model/designer_tables.h"
+#include "model/netlist_items.h"
+#include "model/plant_tables.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
 #include "model/scan_state.h"
@@ -25,6 +28,9 @@ struct AppState {
     ProjectTables project;
     TrendTables trends;
     DesignerTables designer;
+    PlantTables plant;
+    NetlistItems netlist;
+    ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
 };
 
 // The run-time defaults that the main window's load handler sets in the shared tables.
