@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "link/controller_link.h"
 #include "model/designer_tables.h"
+#include "model/journal_tables.h"
 #include "model/netlist_items.h"
 #include "model/plant_tables.h"
 #include "model/project_tables.h"
@@ -27,6 +28,7 @@ struct AppState {
     ScreenTables screens;
     ProjectTables project;
     TrendTables trends;
+    JournalTables journal;
     DesignerTables designer;
     PlantTables plant;
     NetlistItems netlist;

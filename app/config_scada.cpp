@@ -21,7 +21,8 @@ const QColor kScreenBack(0xC0, 0xFF, 0xC0);
 } // namespace
 
 Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
-    : QMainWindow(nullptr), state_(state), windows_(windows)
+    : QMainWindow(nullptr), state_(state), windows_(windows),
+      scan_{state.blocks, state.catalogue, state.run, state.scan}
 {
     setObjectName(QStringLiteral("Config_SCADA"));
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
@@ -30,6 +31,7 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     buildMenus();
+    connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
 }

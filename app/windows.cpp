@@ -1,6 +1,14 @@
 #include "windows.h"
 
+#include "app/app_state.h"
+#include "app/simuliator.h"
+#include "designer/rep_form.h"
+#include "journal/jurnal_sheet.h"
 #include "platform/window_registry.h"
+#include "report/report_window.h"
+#include "trends/grafik_sheet.h"
+
+#include <QPointer>
 
 namespace tolmar {
 
@@ -66,6 +74,20 @@ void registerStandardWindows(WindowRegistry& registry)
         const QString caption = QString::fromUtf8(w.caption);
         registry.add(name, [name, caption] { return std::make_unique<Form>(name, caption); });
     }
+}
+
+void registerCommandWindows(WindowRegistry& registry, AppState& state, QWidget& mainWindow)
+{
+    const QPointer<QWidget> main(&mainWindow);
+    registry.add(QStringLiteral("GRAFIK_sheet"), [&state, main] {
+        return std::make_unique<GRAFIK_sheet>(state.trends, state.link.settings, main.data());
+    });
+    registry.add(QStringLiteral("JURNAL_sheet"),
+                 [&state, main] { return std::make_unique<JURNAL_sheet>(state.journal, main.data()); });
+    registry.add(QStringLiteral("Report"), [main] { return std::make_unique<Report>(main.data()); });
+    registry.add(QStringLiteral("Rep_form"), [main] { return std::make_unique<Rep_form>(main.data()); });
+    registry.add(QStringLiteral("SIMULIATOR"),
+                 [&state] { return std::make_unique<SIMULIATOR>(state.plant, state.run); });
 }
 
 } // namespace tolmar
