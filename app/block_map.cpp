@@ -49,7 +49,7 @@ void Config_SCADA::Draw_SCHEMA()
     s.cls();
     QFont font = QApplication::font();
     font.setPointSize(8);
-    s.setFont(font);
+    s.setPrintFont(font);
     s.setForeColor(Qt::black);
 
     for (const FixedBlock& f : kFixed)

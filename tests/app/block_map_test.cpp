@@ -44,8 +44,12 @@ protected:
 TEST_F(BlockMapTest, IconsAndNumbersSitOnTheirGrid)
 {
     w->SCADA_SSTab->show();
+    const QFont controlsFont = w->SCADA_SSTab->font();
     w->menus().item("mnuSCHEMA").trigger();
     EXPECT_TRUE(w->SCADA_SSTab->isHidden());
+    // The map's text font is its own: the controls on the window keep theirs.
+    EXPECT_EQ(w->SCADA_SSTab->font(), controlsFont);
+    EXPECT_EQ(w->Toolbar1->font(), controlsFont);
 
     struct Icon {
         int index;
