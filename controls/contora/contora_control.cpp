@@ -63,51 +63,58 @@ void Contora::layOut()
     update();
 }
 
-QString Contora::changed(const char* name)
+QString Contora::changed(const char* name, const ContoraElements& before)
 {
-    update();
+    if (!(el_ == before))
+        update();
     emit PropertyChanged(QLatin1String(name));
     return {};
 }
 
 QString Contora::setBackColor(quint32 value)
 {
+    const ContoraElements before = el_;
     el_.Shape1.backColor = value;
-    return changed("BackColor");
+    return changed("BackColor", before);
 }
 
 QString Contora::setBackStyle(qint16 value)
 {
+    const ContoraElements before = el_;
     if (!el_.Shape1.setBackStyle(value > 1 ? 1 : value))
         return refused("BackStyle", value);
-    return changed("BackStyle");
+    return changed("BackStyle", before);
 }
 
 QString Contora::setBorderStyle(qint16 value)
 {
+    const ContoraElements before = el_;
     if (!el_.Shape1.setBorderStyle(value))
         return refused("BorderStyle", value);
-    return changed("BorderStyle");
+    return changed("BorderStyle", before);
 }
 
 QString Contora::setBorderWidth(qint16 value)
 {
+    const ContoraElements before = el_;
     if (!el_.Shape1.setBorderWidth(value))
         return refused("BorderWidth", value);
-    return changed("BorderWidth");
+    return changed("BorderWidth", before);
 }
 
 QString Contora::setBorderColor(qint32 value)
 {
+    const ContoraElements before = el_;
     el_.Shape1.borderColor = static_cast<std::uint32_t>(value);
-    return changed("BorderColor");
+    return changed("BorderColor", before);
 }
 
 QString Contora::setShape(qint16 value)
 {
+    const ContoraElements before = el_;
     if (!el_.Shape1.setShape(value))
         return refused("Shape", value);
-    return changed("Shape");
+    return changed("Shape", before);
 }
 
 QString Contora::putProperty(const QString& name, const QVariant& value)

@@ -85,7 +85,7 @@ protected:
 
 private:
     void layOut();
-    QString changed(const char* name);
+    QString changed(const char* name, const ContoraElements& before);
     bool onLabel(QPointF pos) const;
     void raise(const controls::RaisedEvents& events);
 

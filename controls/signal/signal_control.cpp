@@ -38,7 +38,8 @@ Signal::Signal(QWidget* parent)
     el_.KWADRAT.visible = false;
 
     el_.sCircle.rect = QRectF(0, -15 / kTwipsPerPixel, 495 / kTwipsPerPixel, 495 / kTwipsPerPixel);
-    el_.sCircle.setShape(controls::ShapeElement::Circle);
+    // The round lamp is stretched over the control: an ellipse on a non-square control.
+    el_.sCircle.setShape(controls::ShapeElement::Oval);
     el_.sCircle.fillSolid = true;
     el_.sCircle.visible = false;
 

@@ -229,14 +229,15 @@ TEST(Signal, PropertySetsRedrawReportAndShowAsTheirTablesSay)
 
 TEST(Signal, ForeColorColoursTheShownSymbolsElements)
 {
-    auto s = makeSignal(33, 33, 1);
+    auto s = makeSignal(40, 30, 1);
     s->setForeColor(kGreen);
     EXPECT_EQ(s->elements().sCircle.fillColor, std::uint32_t(kGreen));
     EXPECT_EQ(s->elements().Line1[0].color, controls::kWindowText); // lines keep their colour
     EXPECT_EQ(s->elements().KWADRAT.backColor, 0u);
     const QImage img = rendered(*s);
-    EXPECT_EQ(img.pixel(16, 16), qRgb(0, 255, 0));
-    EXPECT_EQ(img.pixel(1, 1), kUntouched); // corner outside the circle
+    EXPECT_EQ(img.pixel(20, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(2, 14), qRgb(0, 255, 0)); // an ellipse over the whole width
+    EXPECT_EQ(img.pixel(1, 1), kUntouched);       // corner outside it
 }
 
 TEST(Signal, BorderStyleFramesTheSquareAndOutlinesTheCircle)
