@@ -11,11 +11,11 @@ void computePan(ScanContext& ctx, int block);
 namespace pan_cell {
 constexpr int Mode = 0;
 constexpr int Channels = 4;
-constexpr int chanA(int k) { return 2 * k + 2; }    // first cell of channel k
-constexpr int chanB(int k) { return 2 * k + 3; }    // second cell of channel k
-constexpr int limit(int k) { return 10 + k; }   // upper limit of channel k's value (mode 4)
-constexpr int out(int j) { return 2 + j; }      // output j
-constexpr int StartStop = 2;                    // mode 3
+constexpr int chanA(int k) { return 2 * k + 2; } // first cell of channel k
+constexpr int chanB(int k) { return 2 * k + 3; } // second cell of channel k
+constexpr int limit(int k) { return 10 + k; }    // upper limit of channel k's value (mode 4)
+constexpr int out(int j) { return 2 + j; }       // output j
+constexpr int StartStop = 2;                     // mode 3
 } // namespace pan_cell
 
 } // namespace tolmar
