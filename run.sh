@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 bin="$PWD/build/app/tolmar"
+export TOLMAR_CONTROLS="${TOLMAR_CONTROLS:-$PWD/build/controls-registry}"
 if [ -d samples/demo ]; then
   cd samples/demo
 fi

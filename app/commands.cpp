@@ -184,7 +184,7 @@ void Config_SCADA::MICRO_START_Timer()
 {
     // A tick never overlaps another one, runs only while the timer is on, and waits
     // while a project is being opened.
-    if (tickRunning_ || !MICRO_START.enabled() || state_.run.Project_Opening)
+    if (tickRunning_ || !MICRO_START.enabled() || state_.run.Loading_Project)
         return;
     struct Running {
         bool& flag;

@@ -1,6 +1,7 @@
 #include "config_scada.h"
 
 #include "app/app_state.h"
+#include "app/open_project_hookup.h"
 #include "app/windows.h"
 #include "platform/pictures.h"
 #include "platform/window_registry.h"
@@ -31,9 +32,12 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     buildMenus();
+    scan_.alg = &state.alg;
+    scan_.algBreakpoint = &state.algBreakpoint;
     connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
+    installOpenProject(*this);
 }
 
 Config_SCADA::~Config_SCADA() = default;

@@ -12,7 +12,7 @@
 
 namespace tolmar {
 
-int runProgram(const std::function<void(Config_SCADA&)>& install)
+int runProgram()
 {
     installMessageBoxes();
     auto state = std::make_unique<AppState>();
@@ -20,9 +20,7 @@ int runProgram(const std::function<void(Config_SCADA&)>& install)
     registerStandardWindows(windows);
 
     auto mainWindow = std::make_unique<Config_SCADA>(*state, windows);
-    registerCommandWindows(windows, *state, *mainWindow);
-    if (install)
-        install(*mainWindow);
+    registerCommandWindows(*mainWindow);
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow.get(), &Config_SCADA::unloaded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);

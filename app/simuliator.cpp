@@ -23,8 +23,8 @@ void report(const ObsFileResult& r)
 
 } // namespace
 
-SIMULIATOR::SIMULIATOR(PlantTables& plant, const RunState& run)
-    : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), run_(run)
+SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
+    : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), project_(project)
 {
     setFixedSize(1194, 562);
     auto* bar = new QMenuBar(this);
@@ -57,7 +57,7 @@ void SIMULIATOR::mnuLoad_Click()
 void SIMULIATOR::mnuSave_Click()
 {
     QPointer<SIMULIATOR> self(this);
-    askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, run_.Project_Name, [self](const OpenFileResult& r) {
+    askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
         report(saveObsFile(r.fileName, self->plant_));

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/plant_tables.h"
-#include "model/run_state.h"
+#include "model/project_tables.h"
 #include "platform/menu_items.h"
 #include "platform/window_registry.h"
 
@@ -13,7 +13,7 @@ class SIMULIATOR : public Form {
     Q_OBJECT
 
 public:
-    SIMULIATOR(PlantTables& plant, const RunState& run);
+    SIMULIATOR(PlantTables& plant, const ProjectTables& project);
     ~SIMULIATOR() override;
 
     MenuItems& menus() { return *menus_; }
@@ -28,7 +28,7 @@ public:
 
 private:
     PlantTables& plant_;
-    const RunState& run_;
+    const ProjectTables& project_;
     std::unique_ptr<MenuItems> menus_;
 };
 

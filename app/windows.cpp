@@ -1,10 +1,12 @@
 #include "windows.h"
 
 #include "app/app_state.h"
+#include "app/config_scada.h"
 #include "app/simuliator.h"
 #include "designer/rep_form.h"
 #include "journal/jurnal_sheet.h"
 #include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
 #include "report/report_window.h"
 #include "trends/grafik_sheet.h"
 
@@ -76,18 +78,30 @@ void registerStandardWindows(WindowRegistry& registry)
     }
 }
 
-void registerCommandWindows(WindowRegistry& registry, AppState& state, QWidget& mainWindow)
+void registerCommandWindows(Config_SCADA& main)
 {
-    const QPointer<QWidget> main(&mainWindow);
-    registry.add(QStringLiteral("GRAFIK_sheet"), [&state, main] {
-        return std::make_unique<GRAFIK_sheet>(state.trends, state.link.settings, main.data());
+    WindowRegistry& registry = main.windows();
+    AppState& state = main.state();
+    const QPointer<QWidget> window(&main);
+    registry.add(QStringLiteral("Config_Project"), [&main] {
+        ConfigProjectTarget t;
+        t.window = &main;
+        t.surface = &main.surface();
+        t.Draw_SCHEMA = [&main] { main.Draw_SCHEMA(); };
+        t.run = &main.state().run;
+        t.project = &main.state().project;
+        t.link = &main.state().link;
+        return std::make_unique<Config_Project>(t);
+    });
+    registry.add(QStringLiteral("GRAFIK_sheet"), [&state, window] {
+        return std::make_unique<GRAFIK_sheet>(state.trends, state.link.settings, window.data());
     });
     registry.add(QStringLiteral("JURNAL_sheet"),
-                 [&state, main] { return std::make_unique<JURNAL_sheet>(state.journal, main.data()); });
-    registry.add(QStringLiteral("Report"), [main] { return std::make_unique<Report>(main.data()); });
-    registry.add(QStringLiteral("Rep_form"), [main] { return std::make_unique<Rep_form>(main.data()); });
+                 [&state, window] { return std::make_unique<JURNAL_sheet>(state.journal, window.data()); });
+    registry.add(QStringLiteral("Report"), [window] { return std::make_unique<Report>(window.data()); });
+    registry.add(QStringLiteral("Rep_form"), [window] { return std::make_unique<Rep_form>(window.data()); });
     registry.add(QStringLiteral("SIMULIATOR"),
-                 [&state] { return std::make_unique<SIMULIATOR>(state.plant, state.run); });
+                 [&state] { return std::make_unique<SIMULIATOR>(state.plant, state.project); });
 }
 
 } // namespace tolmar

@@ -2,11 +2,9 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace tolmar {
 
-struct AppState;
+class Config_SCADA;
 class WindowRegistry;
 
 // The secondary windows, in the order the main window unloads them when the program ends.
@@ -18,9 +16,9 @@ QString windowCaption(const QString& name);
 // class replaces it).
 void registerStandardWindows(WindowRegistry& registry);
 
-// Replaces the empty windows that the main window's commands drive (trend, journal,
-// report, report form, plant simulator) with their own classes; those enable
-// `mainWindow` again when they unload.
-void registerCommandWindows(WindowRegistry& registry, AppState& state, QWidget& mainWindow);
+// Replaces, in the main window's registry, the empty windows that its commands drive
+// (project settings, trend, journal, report, report form, plant simulator) with their own
+// classes; those that disable the main window enable it again when they unload.
+void registerCommandWindows(Config_SCADA& main);
 
 } // namespace tolmar

@@ -7,6 +7,10 @@
 #include "emulator/blocks/programmer.h"
 #include "emulator/blocks/select.h"
 #include "emulator/blocks/io.h"
+#include "emulator/blocks/panel.h"
+#include "emulator/blocks/codes.h"
+#include "emulator/blocks/universal.h"
+#include "emulator/alg/alg_run.h"
 
 namespace tolmar {
 
@@ -42,9 +46,9 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 26 PID */ computePid,
     /* 27 MUX */ computeMux,
     /* 28 PRO */ computePro,
-    /* 29 PAN */ nullptr,
+    /* 29 PAN */ computePan,
     /* 30 RTC */ computeRtc,
-    /* 31 COD */ nullptr,
+    /* 31 COD */ computeCod,
     /* 32 NO_ */ nullptr,
     /* 33 MIN */ computeMin,
     /* 34 LIM */ computeLim,
@@ -58,8 +62,8 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 42 JUR */ nullptr,
     /* 43 SCA */ nullptr,
     /* 44 LOG */ nullptr,
-    /* 45 ALG */ nullptr,
-    /* 46 UNI */ nullptr,
+    /* 45 ALG */ computeAlg,
+    /* 46 UNI */ computeUni,
     /* 47 MON */ nullptr,
     /* 48 REP */ nullptr,
     /* 49 INV */ nullptr,

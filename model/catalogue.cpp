@@ -88,6 +88,7 @@ void buildCatalogue(Catalogue& cat)
     cat.Type_Max_OUT(50) = 7; // never read
 
     buildCatalogueTables(cat);
+    buildNameTables(cat);
 }
 
 std::optional<int> Catalogue::typeCodeOf(const QString& mnemonic) const

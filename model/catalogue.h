@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue_tables.h"
 #include "checked_array.h"
+#include "name_tables.h"
 
 #include <QString>
 #include <cstdint>
@@ -21,8 +22,9 @@ constexpr int TYPE_COUNT = 50;
 
 // The block-type catalogue, built at start-up. Type_Max_INP and Type_Max_OUT are
 // indexed by type code minus one; all other tables by the type code. The tables of
-// the reader, compiler, emulator, screens and designer come from CatalogueTables.
-struct Catalogue : CatalogueTables {
+// the reader, compiler, emulator, screens and designer come from CatalogueTables, the
+// block inspector's labels from NameTables.
+struct Catalogue : CatalogueTables, NameTables {
     Catalogue();
 
     Array1<QString, 1, 50> Type_Name{"Type_Name"};
@@ -36,7 +38,7 @@ struct Catalogue : CatalogueTables {
     std::optional<int> typeCodeOf(const QString& mnemonic) const;
 };
 
-// Fills the catalogue, CatalogueTables included, with its start-up values.
+// Fills the catalogue, CatalogueTables and NameTables included, with its start-up values.
 void buildCatalogue(Catalogue& cat);
 
 } // namespace tolmar

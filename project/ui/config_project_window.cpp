@@ -1,7 +1,9 @@
 #include "project/ui/config_project_window.h"
 
-#include "app/app_state.h"
-#include "app/config_scada.h"
+#include "link/controller_link.h"
+#include "model/project_tables.h"
+#include "model/run_state.h"
+#include "platform/draw_surface.h"
 #include "platform/message_sink.h"
 
 #include <QComboBox>
@@ -29,8 +31,8 @@ W* place(W* w, const char* name, int left, int top, int width, int height)
 
 } // namespace
 
-Config_Project::Config_Project(Config_SCADA& main)
-    : Form(kName, QStringLiteral("Проект")), main_(main)
+Config_Project::Config_Project(const ConfigProjectTarget& target)
+    : Form(kName, QStringLiteral("Проект")), target_(target), main_(target.window)
 {
     // Fixed single border, no minimise and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -78,14 +80,17 @@ Config_Project::~Config_Project() = default;
 
 void Config_Project::formLoad()
 {
-    const AppState& s = main_.state();
     ProjectSettings current;
-    current.Project_Name = s.run.Project_Name;
-    current.Num_COM = s.link.settings.Num_COM;
-    current.Num_Net = s.link.settings.Num_Net;
-    current.TCP_Host = s.link.settings.TCP_Host;
-    current.TCP_Port = s.link.settings.TCP_Port;
-    current.Name_Schema = s.run.Name_Schema;
+    if (target_.project)
+        current.Project_Name = target_.project->Project_Name;
+    if (target_.link) {
+        const LinkSettings& l = target_.link->settings;
+        current.Num_COM = l.Num_COM;
+        current.Num_Net = l.Num_Net;
+        current.TCP_Host = l.TCP_Host;
+        current.TCP_Port = l.TCP_Port;
+    }
+    current.Name_Schema = target_.run ? target_.run->Name_Schema : ConfigProjectState::noSchema();
     state_.emplace(current);
 
     Name_Project_Text->setText(current.Project_Name);
@@ -111,7 +116,13 @@ void Config_Project::formLoad()
 void Config_Project::formUnload()
 {
     Timer1.setEnabled(false);
-    main_.setEnabled(true);
+    enableMain();
+}
+
+void Config_Project::enableMain()
+{
+    if (main_)
+        main_->setEnabled(true);
 }
 
 void Config_Project::showTcpFields()
@@ -146,33 +157,33 @@ void Config_Project::Ok_Click()
         Port->setFocus();
         return;
     }
-    AppState& s = main_.state();
-    main_.surface().cls();
-    s.run.Project_Name = a.values.Project_Name;
-    LinkSettings& link = s.link.settings;
-    link.Num_COM = a.values.Num_COM;
-    link.Num_Net = a.values.Num_Net;
-    link.TCP_Host = a.values.TCP_Host;
-    link.TCP_Port = a.values.TCP_Port;
-    main_.setEnabled(true);
-    main_.setWindowTitle(QStringLiteral("SCADA Z7 - ") + s.run.Name_Schema);
-    main_.Draw_SCHEMA();
-    if (a.reconnect)
-        s.link.connectTcp();
+    if (target_.surface)
+        target_.surface->cls();
+    if (target_.project)
+        target_.project->Project_Name = a.values.Project_Name;
+    if (target_.link) {
+        LinkSettings& link = target_.link->settings;
+        link.Num_COM = a.values.Num_COM;
+        link.Num_Net = a.values.Num_Net;
+        link.TCP_Host = a.values.TCP_Host;
+        link.TCP_Port = a.values.TCP_Port;
+    }
+    enableMain();
+    if (main_)
+        main_->setWindowTitle(QStringLiteral("SCADA Z7 - ") + (target_.run ? target_.run->Name_Schema : QString()));
+    if (target_.Draw_SCHEMA)
+        target_.Draw_SCHEMA();
+    if (a.reconnect && target_.link)
+        target_.link->connectTcp();
     if (WindowRegistry* reg = registry())
         reg->unload(kName);
 }
 
 void Config_Project::Cancel_Click()
 {
-    main_.setEnabled(true);
+    enableMain();
     if (WindowRegistry* reg = registry())
         reg->unload(kName);
-}
-
-void installConfigProject(Config_SCADA& main)
-{
-    main.windows().add(kName, [&main] { return std::make_unique<Config_Project>(main); });
 }
 
 } // namespace tolmar

@@ -3,6 +3,9 @@
 #include "platform/window_registry.h"
 #include "project/config_project.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -12,7 +15,20 @@ class QPushButton;
 
 namespace tolmar {
 
-class Config_SCADA;
+class ControllerLink;
+class DrawSurface;
+struct ProjectTables;
+struct RunState;
+
+// What the settings dialog works on besides its own controls.
+struct ConfigProjectTarget {
+    QWidget* window = nullptr;          // the main window: enabled again, retitled by Ok
+    DrawSurface* surface = nullptr;     // its drawing, cleared by Ok
+    std::function<void()> Draw_SCHEMA;  // the block map, drawn by Ok
+    RunState* run = nullptr;            // Name_Schema
+    ProjectTables* project = nullptr;   // Project_Name
+    ControllerLink* link = nullptr;     // the link settings; Ok restarts a TCP/IP connection
+};
 
 // The project settings dialog. It fills itself from the shared tables when it loads; list
 // choices stay in the dialog until Ok commits them.
@@ -20,7 +36,7 @@ class Config_Project : public Form {
     Q_OBJECT
 
 public:
-    explicit Config_Project(Config_SCADA& main);
+    explicit Config_Project(const ConfigProjectTarget& target);
     ~Config_Project() override;
 
     QLabel* Label1 = nullptr;
@@ -54,11 +70,11 @@ protected:
 private:
     void showTcpFields();
 
-    Config_SCADA& main_;
+    void enableMain();
+
+    ConfigProjectTarget target_;
+    QPointer<QWidget> main_;
     std::optional<ConfigProjectState> state_;
 };
-
-// Registers the dialog as the main window's "Config_Project" window.
-void installConfigProject(Config_SCADA& main);
 
 } // namespace tolmar

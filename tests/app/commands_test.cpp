@@ -271,7 +271,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
     EXPECT_EQ(sim.menus().item("mnuLS").text(), "&Файл");
     EXPECT_EQ(captions, (QStringList{"&Відкрити", "&Зберегти"}));
 
-    state->run.Project_Name = QStringLiteral("Котельня");
+    state->project.Project_Name = QStringLiteral("Котельня");
     state->plant.SIM_Table(1, 7) = 2.5f;
     state->plant.SIM_Row_Name(1) = QStringLiteral("Рівень");
     const QString file = dir.path() + "/plant.obs";

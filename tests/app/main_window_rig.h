@@ -20,7 +20,7 @@ struct MainWindowRig {
     {
         registerStandardWindows(windows);
         w = std::make_unique<Config_SCADA>(*state, windows);
-        registerCommandWindows(windows, *state, *w);
+        registerCommandWindows(*w);
     }
     ~MainWindowRig()
     {

@@ -1,4 +1,3 @@
-#include "emulator/error_stop.h"
 #include "main_window_rig.h"
 #include "model/catalogue.h"
 #include "platform/message_sink.h"
@@ -109,11 +108,21 @@ TEST_F(TickTest, StartAndStopSwitchOnlyTheTimerAndTheirButtons)
 
 TEST_F(TickTest, StepProgramErrorStopStopsFirstThenTells)
 {
-    state->blocks.Block_Value(1) = 7;   // block 2's pulse cell: rewritten if block 2 is computed
-    onBlock = [this](uint8_t b) {
-        if (b == 1)
-            algorithmErrorStop(w->scanContext(), 4);
+    // Block 2 is a step program whose step 4 fetches an input that does not exist;
+    // block 4 comes after it in the scan.
+    place(2, ALG, 10);
+    state->blocks.Block_Text_Base(2) = 0;
+    const std::vector<std::vector<int>> records = {
+        {0, 0, 0, 0, 0, 0, 11, 0, 11, 0, 0},
+        {0, 0, 2 * 8, 40, 0, 0, 22, 0, 22, 0, 4},   // operand B: input 40
+        {0, 0, 0, 0, 0, 0, 11, 0, 11, 0, 5},
     };
+    for (std::size_t r = 0; r < records.size(); ++r)
+        for (std::size_t k = 0; k < records[r].size(); ++k)
+            state->blocks.Block_Text(static_cast<long long>(r * 11 + k)) = QString::number(records[r][k]);
+    place(4, SYS, 5);
+    state->blocks.Block_Value(5) = 7;   // rewritten when block 4 is computed
+
     ProbeSink sink;
     bool timerOnAtMessage = true;
     bool startShownAtMessage = false;
@@ -132,16 +141,17 @@ TEST_F(TickTest, StepProgramErrorStopStopsFirstThenTells)
     EXPECT_EQ(sink.texts[0], QStringLiteral("СТОП програми!!!. Помилка крок \u04105"));
     EXPECT_FALSE(timerOnAtMessage);
     EXPECT_TRUE(startShownAtMessage);
-    EXPECT_EQ(scans, scansAtMessage);                         // the tick meanwhile scanned nothing
-    EXPECT_EQ(state->blocks.Block_Value(1), 0.0f);           // the scan ran to its end
-    EXPECT_EQ(log.last(), "refresh sees 5");                  // and so did the tick
+    EXPECT_EQ(scans, scansAtMessage);                  // the tick meanwhile scanned nothing
+    EXPECT_EQ(scans, 3);                               // the scan ran to its end ...
+    EXPECT_EQ(state->blocks.Block_Value(5), 0.0f);
+    EXPECT_EQ(log.last(), "refresh sees 5");           // ... and so did the tick
 
     w->MICRO_START.fire();
-    EXPECT_EQ(scans, 2);   // no tick until START
+    EXPECT_EQ(scans, 3);   // no tick until START
     w->Toolbar1_ButtonClick(11);
-    onBlock = {};
+    state->blocks.Block_Type(2) = 0;
     w->MICRO_START.fire();
-    EXPECT_EQ(scans, 4);
+    EXPECT_EQ(scans, 5);
     EXPECT_EQ(sink.texts.size(), 1u);
 }
 
@@ -191,11 +201,11 @@ TEST_F(TickTest, NoTickRunsInsideAnotherOrWhileAProjectOpens)
     EXPECT_EQ(scans, 2);
 
     onRefresh = {};
-    state->run.Project_Opening = true;
+    state->run.Loading_Project = true;
     w->MICRO_START.fire();
     EXPECT_EQ(scans, 2);
     EXPECT_TRUE(w->MICRO_START.enabled());   // idling, not stopped
-    state->run.Project_Opening = false;
+    state->run.Loading_Project = false;
     w->MICRO_START.fire();
     EXPECT_EQ(scans, 4);
 }

@@ -24,15 +24,14 @@ protected:
     {
         registerStandardWindows(windows);
         main = std::make_unique<Config_SCADA>(*state, windows);
-        registerCommandWindows(windows, *state, *main);
-        installConfigProject(*main);
+        registerCommandWindows(*main);
         main->show();
         LinkSettings& l = state->link.settings;
         l.Num_COM = 9;
         l.Num_Net = 3;
         l.TCP_Host = QStringLiteral("127.0.0.1");
         l.TCP_Port = 50502;
-        state->run.Project_Name = QStringLiteral("Котельня");
+        state->project.Project_Name = QStringLiteral("Котельня");
         state->run.Name_Schema = QStringLiteral("/srv/plant/plant.net");
     }
     ~ConfigProjectTest() override
@@ -197,7 +196,7 @@ TEST_F(ConfigProjectTest, OkRetitlesTheMainWindowAndDrawsTheMapOverTheScreens)
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FALSE(windows.isLoaded("Config_Project"));
     EXPECT_EQ(state->link.settings.Num_Net, 8);
-    EXPECT_EQ(state->run.Project_Name, "Котельня");
+    EXPECT_EQ(state->project.Project_Name, "Котельня");
     EXPECT_FALSE(main->SCADA_SSTab->isHidden());   // stays in front of the map
     EXPECT_FALSE(main->Block_IMAGE(9).isHidden());
     EXPECT_EQ(main->surface().printed().size(), 99u);

@@ -1,0 +1,99 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tolmar {
+
+QString generalNumberText(float v, const QLocale& locale)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (v == 0.0f)
+        return QStringLiteral("0");
+
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 7);
+    QString text = QString::fromLatin1(buf, r.ptr - buf);
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    const QString point = locale.decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+std::optional<float> readTypedNumber(const QString& text)
+{
+    // The characters that matter: no blanks, commas as points.
+    std::string s;
+    s.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            continue;
+        if (ch == QLatin1Char(','))
+            ch = QLatin1Char('.');
+        s.push_back(ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '?');
+    }
+    const auto digitAt = [&s](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+
+    // Longest leading number: [sign] digits [. digits] [E [sign] digits].
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-'))
+        ++i;
+    const std::size_t start = i;
+    // Decimal order of the first significant digit, to tell an underflow from an overflow.
+    long long order = 0;
+    bool significant = false;
+    std::size_t digits = 0;
+    for (; digitAt(i); ++i, ++digits) {
+        significant = significant || s[i] != '0';
+        if (significant)
+            ++order;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; digitAt(i); ++i, ++digits) {
+            if (!significant && s[i] == '0')
+                --order;
+            significant = significant || s[i] != '0';
+        }
+    }
+    if (digits == 0)
+        return 0.0f;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        const bool expNegative = j < s.size() && s[j] == '-';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (digitAt(j)) {
+            long long e = 0;
+            for (; digitAt(j); ++j)
+                e = std::min(e * 10 + (s[j] - '0'), 1000000LL);
+            order += expNegative ? -e : e;
+            end = j;
+        }
+    }
+    if (!significant)
+        return 0.0f;
+
+    double value = 0.0;
+    const auto r = std::from_chars(s.data() + start, s.data() + end, value);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (order > 0)
+            return std::nullopt;
+        value = 0.0;
+    }
+    if (negative)
+        value = -value;
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+} // namespace tolmar

@@ -1,0 +1,333 @@
+#include "platform/control_host/control_host.h"
+
+#include "controls/common/registry.h"
+#include "controls/common/values.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QWidget>
+#include <limits>
+#include <map>
+#include <memory>
+
+namespace tolmar {
+
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Libraries stay loaded for the life of the program: their instances' code lives there.
+QLibrary* loadedLibrary(const QString& path, QString* why)
+{
+    static std::map<QString, std::unique_ptr<QLibrary>> libraries;
+    auto it = libraries.find(path);
+    if (it != libraries.end())
+        return it->second.get();
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load()) {
+        *why = library->errorString();
+        return nullptr;
+    }
+    return libraries.emplace(path, std::move(library)).first->second.get();
+}
+
+// A new instance, neither initialised nor restored.
+QWidget* instantiate(const QString& classId, QWidget* parent, QString* error)
+{
+    QString why;
+    const auto record = controls::readRecord(controls::registryFolder(), classId, &why);
+    if (!record) {
+        setError(error, why);
+        return nullptr;
+    }
+    const QString fail = QStringLiteral("class %1 (%2): ").arg(classId, record->library);
+    QLibrary* library = loadedLibrary(record->library, &why);
+    if (!library) {
+        setError(error, fail + QStringLiteral("cannot load the library: ") + why);
+        return nullptr;
+    }
+    auto getClassObject =
+        reinterpret_cast<controls::GetClassObjectFn>(library->resolve(controls::kGetClassObject));
+    if (!getClassObject) {
+        setError(error, fail + QStringLiteral("the library exports no %1")
+                                   .arg(QLatin1String(controls::kGetClassObject)));
+        return nullptr;
+    }
+    controls::CreateInstanceFn create = nullptr;
+    const QByteArray id = classId.toLatin1();
+    const std::uint32_t result = getClassObject(id.constData(), &create);
+    if (result != controls::kOk || !create) {
+        setError(error, fail + QStringLiteral("the library does not serve the class (%1)")
+                                   .arg(result, 8, 16, QLatin1Char('0')));
+        return nullptr;
+    }
+    QWidget* widget = create(parent);
+    if (!widget)
+        setError(error, fail + QStringLiteral("no instance was made"));
+    return widget;
+}
+
+QString classInfo(const QWidget* control, const char* key)
+{
+    const QMetaObject* mo = control->metaObject();
+    const int i = mo->indexOfClassInfo(key);
+    return i < 0 ? QString() : QString::fromLatin1(mo->classInfo(i).value());
+}
+
+// Converts a value to a property's type, checking its range.
+std::optional<QVariant> fitValue(const QMetaProperty& p, const QVariant& value)
+{
+    using controls::wholeNumberIn;
+    auto whole = [&](qint64 lo, qint64 hi) -> std::optional<qint64> { return wholeNumberIn(value, lo, hi); };
+    switch (p.metaType().id()) {
+    case QMetaType::UChar:
+        if (auto v = whole(0, 255))
+            return QVariant::fromValue(quint8(*v));
+        return std::nullopt;
+    case QMetaType::Short:
+        if (auto v = whole(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+            return QVariant::fromValue(qint16(*v));
+        return std::nullopt;
+    case QMetaType::UShort:
+        if (auto v = whole(0, std::numeric_limits<quint16>::max()))
+            return QVariant::fromValue(quint16(*v));
+        return std::nullopt;
+    case QMetaType::Int:
+        if (auto v = controls::bits32(value))
+            return QVariant::fromValue(qint32(*v));
+        return std::nullopt;
+    case QMetaType::UInt:
+        if (auto v = controls::bits32(value))
+            return QVariant::fromValue(quint32(*v));
+        return std::nullopt;
+    default: {
+        QVariant converted = value;
+        if (!converted.convert(p.metaType()))
+            return std::nullopt;
+        return converted;
+    }
+    }
+}
+
+bool invokeForError(QWidget* control, const char* method, QString* error,
+                    QGenericArgument a1, QGenericArgument a2 = QGenericArgument())
+{
+    QString result;
+    if (!QMetaObject::invokeMethod(control, method, Qt::DirectConnection, Q_RETURN_ARG(QString, result),
+                                   a1, a2)) {
+        setError(error, QStringLiteral("%1 cannot do %2")
+                            .arg(QLatin1String(control->metaObject()->className()), QLatin1String(method)));
+        return false;
+    }
+    if (!result.isEmpty()) {
+        setError(error, result);
+        return false;
+    }
+    return true;
+}
+
+// Receives a control's signals and hands them on as ControlEvent.
+class EventSink : public QObject {
+    Q_OBJECT
+public:
+    EventSink(QString name, std::function<void(const ControlEvent&)> handler, QObject* parent)
+        : QObject(parent), name_(std::move(name)), handler_(std::move(handler)) {}
+
+public slots:
+    void plain() { handler_(ControlEvent{name_, 0, 0, 0, 0, {}}); }
+    void mouse(short button, short shift, float x, float y)
+    {
+        handler_(ControlEvent{name_, button, shift, x, y, {}});
+    }
+    void changed(const QString& property) { handler_(ControlEvent{name_, 0, 0, 0, 0, property}); }
+
+private:
+    QString name_;
+    std::function<void(const ControlEvent&)> handler_;
+};
+
+} // namespace
+
+QString controlsRegistryFolder()
+{
+    return controls::registryFolder();
+}
+
+QWidget* createControl(const QString& classId, QWidget* parent, QString* error)
+{
+    QWidget* widget = instantiate(classId, parent, error);
+    if (widget && widget->metaObject()->indexOfMethod("initNew()") >= 0)
+        QMetaObject::invokeMethod(widget, "initNew", Qt::DirectConnection);
+    return widget;
+}
+
+QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error)
+{
+    const QString classId = controlClassId(pattern);
+    if (classId.isEmpty()) {
+        setError(error, QStringLiteral("the pattern is not a display control"));
+        return nullptr;
+    }
+    controls::PropertyBag bag;
+    if (!saveControl(pattern, bag, error))
+        return nullptr;
+    QWidget* widget = instantiate(classId, parent, error);
+    if (widget && !restoreControl(widget, bag, error)) {
+        delete widget;
+        return nullptr;
+    }
+    return widget;
+}
+
+QString controlClassId(const QWidget* control)
+{
+    return control ? classInfo(control, "ClassId") : QString();
+}
+
+QString controlPropertyName(const QWidget* control, quint32 dispatchId)
+{
+    if (!control)
+        return {};
+    const QMetaObject* mo = control->metaObject();
+    for (int i = 0; i < mo->classInfoCount(); ++i) {
+        const QByteArray key = mo->classInfo(i).name();
+        if (!key.startsWith("dispid:"))
+            continue;
+        bool ok = false;
+        if (QByteArray(mo->classInfo(i).value()).toUInt(&ok, 16) == dispatchId && ok)
+            return QString::fromLatin1(key.mid(7));
+    }
+    return {};
+}
+
+bool setControlProperty(QWidget* control, const QString& name, const QVariant& value, QString* error)
+{
+    const QMetaObject* mo = control->metaObject();
+    const int index = mo->indexOfProperty(name.toLatin1().constData());
+    if (index < 0) {
+        setError(error, QStringLiteral("%1 has no property %2").arg(QLatin1String(mo->className()), name));
+        return false;
+    }
+    const QMetaProperty p = mo->property(index);
+    const auto fitted = fitValue(p, value);
+    if (!p.isWritable() || !fitted) {
+        setError(error, QStringLiteral("%1: %2 does not fit the property")
+                            .arg(name, value.toString()));
+        return false;
+    }
+    // The control's own properties go through its checked setter.
+    if (index >= mo->propertyOffset() && mo->indexOfMethod("putProperty(QString,QVariant)") >= 0)
+        return invokeForError(control, "putProperty", error, Q_ARG(QString, name), Q_ARG(QVariant, *fitted));
+    if (!p.write(control, *fitted)) {
+        setError(error, QStringLiteral("%1: %2 was not taken").arg(name, value.toString()));
+        return false;
+    }
+    return true;
+}
+
+bool setControlProperty(QWidget* control, quint32 dispatchId, const QVariant& value, QString* error)
+{
+    const QString name = controlPropertyName(control, dispatchId);
+    if (name.isEmpty()) {
+        setError(error, QStringLiteral("%1 has no dispatch number %2")
+                            .arg(QLatin1String(control->metaObject()->className()))
+                            .arg(dispatchId, 8, 16, QLatin1Char('0')));
+        return false;
+    }
+    return setControlProperty(control, name, value, error);
+}
+
+QVariant controlProperty(const QWidget* control, const QString& name)
+{
+    const QMetaObject* mo = control->metaObject();
+    const int index = mo->indexOfProperty(name.toLatin1().constData());
+    return index < 0 ? QVariant() : mo->property(index).read(control);
+}
+
+QVariant controlProperty(const QWidget* control, quint32 dispatchId)
+{
+    const QString name = controlPropertyName(control, dispatchId);
+    return name.isEmpty() ? QVariant() : controlProperty(control, name);
+}
+
+bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* error)
+{
+    QVariantList list;
+    if (!QMetaObject::invokeMethod(const_cast<QWidget*>(control), "saveState", Qt::DirectConnection,
+                                   Q_RETURN_ARG(QVariantList, list))) {
+        setError(error, QStringLiteral("%1 keeps no saved state")
+                            .arg(QLatin1String(control->metaObject()->className())));
+        return false;
+    }
+    const auto saved = controls::PropertyBag::fromVariantList(list);
+    if (!saved) {
+        setError(error, QStringLiteral("%1 saved a malformed state")
+                            .arg(QLatin1String(control->metaObject()->className())));
+        return false;
+    }
+    bag = *saved;
+    return true;
+}
+
+bool restoreControl(QWidget* control, const controls::PropertyBag& bag, QString* error)
+{
+    return invokeForError(control, "restoreState", error, Q_ARG(QVariantList, bag.toVariantList()));
+}
+
+void moveControl(QWidget* control, int left, int top, int width, int height)
+{
+    const QPoint oldPos = control->pos();
+    const QSize oldSize = control->size();
+    control->setGeometry(left, top, width, height);
+    // A hidden widget gets its move and resize only when shown; deliver them now.
+    if (control->testAttribute(Qt::WA_PendingMoveEvent)) {
+        control->setAttribute(Qt::WA_PendingMoveEvent, false);
+        QMoveEvent e(control->pos(), oldPos);
+        QCoreApplication::sendEvent(control, &e);
+    }
+    if (control->testAttribute(Qt::WA_PendingResizeEvent)) {
+        control->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent e(control->size(), oldSize);
+        QCoreApplication::sendEvent(control, &e);
+    }
+}
+
+bool connectControlEvent(QWidget* control, const QString& event, QObject* context,
+                         std::function<void(const ControlEvent&)> handler)
+{
+    const QMetaObject* mo = control->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod signal = mo->method(i);
+        if (signal.methodType() != QMetaMethod::Signal || QString::fromLatin1(signal.name()) != event)
+            continue;
+        const char* slot = nullptr;
+        const QByteArray sig = signal.methodSignature();
+        if (signal.parameterCount() == 0)
+            slot = "plain()";
+        else if (sig.endsWith("(short,short,float,float)"))
+            slot = "mouse(short,short,float,float)";
+        else if (sig.endsWith("(QString)"))
+            slot = "changed(QString)";
+        if (!slot)
+            continue;
+        auto* sink = new EventSink(event, std::move(handler), context ? context : control);
+        const QMetaMethod target = sink->metaObject()->method(sink->metaObject()->indexOfSlot(slot));
+        if (QObject::connect(control, signal, sink, target))
+            return true;
+        delete sink;
+        return false;
+    }
+    return false;
+}
+
+} // namespace tolmar
+
+#include "control_host.moc"

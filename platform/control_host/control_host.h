@@ -1,0 +1,67 @@
+#pragma once
+// Hosting of the display controls: creation by class identifier through the registry record,
+// properties by name or dispatch number, saved state through a property bag, events.
+#include "controls/common/control_ids.h"
+#include "controls/common/property_bag.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace tolmar {
+
+// The registry folder the host reads: $TOLMAR_CONTROLS, else the per-user data folder.
+QString controlsRegistryFolder();
+
+// A new instance of a registered class, initialised as new, a child of parent (may be null).
+// Returns null with the reason (naming class and library) in error.
+QWidget* createControl(const QString& classId, QWidget* parent, QString* error = nullptr);
+
+// A new instance of the pattern's class restored from the pattern's saved state.
+QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error = nullptr);
+
+// The class identifier a control publishes; empty for other widgets.
+QString controlClassId(const QWidget* control);
+
+// The property behind a dispatch number; empty when the control has none.
+QString controlPropertyName(const QWidget* control, quint32 dispatchId);
+
+// Sets a property; false with the reason when the name is unknown, the value does not fit
+// the property's type or the control refuses it.
+bool setControlProperty(QWidget* control, const QString& name, const QVariant& value,
+                        QString* error = nullptr);
+bool setControlProperty(QWidget* control, quint32 dispatchId, const QVariant& value,
+                        QString* error = nullptr);
+
+// Reads a property; an invalid variant when there is none.
+QVariant controlProperty(const QWidget* control, const QString& name);
+QVariant controlProperty(const QWidget* control, quint32 dispatchId);
+
+// Saved state of a control, and its restoring.
+bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* error = nullptr);
+bool restoreControl(QWidget* control, const controls::PropertyBag& bag, QString* error = nullptr);
+
+// Moves and sizes a control; its size hook runs at once, hidden or not.
+void moveControl(QWidget* control, int left, int top, int width, int height);
+
+// One event of a control. Click, DblClick: no arguments; MouseDown, MouseMove, MouseUp:
+// button (1 left, 2 right, 4 middle), shift (1 Shift, 2 Ctrl, 4 Alt), x, y in the control's
+// units; PropertyChanged: the property's name.
+struct ControlEvent {
+    QString name;
+    short button = 0;
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+    QString property;
+};
+
+// Calls handler on every event of that name until control or context goes. False when the
+// control has no such event.
+bool connectControlEvent(QWidget* control, const QString& event, QObject* context,
+                         std::function<void(const ControlEvent&)> handler);
+
+} // namespace tolmar

@@ -1,0 +1,68 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tolmar;
+
+TEST(NumberText, GeneralFormWithTheLocaleSeparator)
+{
+    const QLocale point = QLocale::c();
+    const QLocale comma(QLocale::Ukrainian, QLocale::Ukraine);
+    ASSERT_EQ(comma.decimalPoint(), QStringLiteral(","));
+    struct Case { float v; const char* text; };
+    const Case cases[] = {
+        {12.5f, "12.5"}, {0.0f, "0"}, {-0.0f, "0"}, {0.1f, "0.1"}, {-3.25f, "-3.25"},
+        {650.0f, "650"}, {1.0f / 3.0f, "0.3333333"}, {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"}, {1e7f, "1E+07"}, {0.0001f, "0.0001"}, {1e-5f, "1E-05"},
+        {-2.5e-7f, "-2.5E-07"}, {3.0e38f, "3E+38"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {-std::numeric_limits<float>::infinity(), "-Inf"},
+    };
+    for (const Case& k : cases) {
+        const QString text = QString::fromLatin1(k.text);
+        EXPECT_EQ(generalNumberText(k.v, point), text) << k.text;
+        EXPECT_EQ(generalNumberText(k.v, comma), QString(text).replace(QLatin1Char('.'), QLatin1Char(','))) << k.text;
+    }
+}
+
+TEST(NumberText, DefaultLocaleGivesTheSeparator)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    EXPECT_EQ(generalNumberText(12.5f), QStringLiteral("12,5"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(generalNumberText(12.5f), QStringLiteral("12.5"));
+    QLocale::setDefault(saved);
+}
+
+TEST(NumberText, ReadsTheLeadingNumberWithCommaAsPoint)
+{
+    struct Case { const char* text; float v; };
+    const Case cases[] = {
+        {"12,5", 12.5f}, {"12.5", 12.5f}, {"abc", 0.0f}, {"", 0.0f}, {"1e3", 1000.0f}, {"-4", -4.0f},
+        {"1 2", 12.0f}, {"  7x", 7.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"-,5", -0.5f}, {"+3", 3.0f},
+        {"1.2.3", 1.2f}, {"1,2,3", 1.2f}, {"1e", 1.0f}, {"1e+", 1.0f}, {"2E-1", 0.2f}, {"--1", 0.0f},
+        {"-", 0.0f}, {".", 0.0f}, {"1e-50", 0.0f}, {"0e999", 0.0f}, {"0,0001e-999", 0.0f},
+        {"3,4e38", 3.4e38f}, {"1 e 2", 100.0f}, {"12\u00a0", 12.0f},
+    };
+    for (const Case& k : cases) {
+        const auto v = readTypedNumber(QString::fromUtf8(k.text));
+        ASSERT_TRUE(v.has_value()) << k.text;
+        EXPECT_EQ(*v, k.v) << k.text;
+    }
+}
+
+TEST(NumberText, NumberBeyondSinglePrecisionIsRefused)
+{
+    for (const char* text : {"1e50", "-1e39", "3.5e38", "9e999999999999", "0.5e400"})
+        EXPECT_FALSE(readTypedNumber(QString::fromLatin1(text)).has_value()) << text;
+}
+
+TEST(NumberText, ShownNumberReadsBackInEitherLocale)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Ukrainian, QLocale::Ukraine)})
+        for (float v : {12.5f, -0.375f, 1234567.0f, 2.5e-7f, 6.5e12f})
+            EXPECT_EQ(readTypedNumber(generalNumberText(v, locale)), v) << v;
+}
