@@ -2,13 +2,24 @@
 #include "checked_array.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace tolmar {
 
-// Lines of the project file kept for the netlist compiler.
+// Project-level variables of the open project and the lines of the project file kept
+// for the netlist compiler, the report and the flowchart import.
 struct ProjectTables {
+    int16_t PRT_Class = 0;         // format class 0, 1, 3, 5 or 6
+    int16_t ALG_Lines = 0;         // program lines of one ALG block: 5248, class 6 9184
+
     // The ALG block's numeric project lines: column 0..1, line 0..129 (the compiler uses column 0).
     Array2<QString, 0, 1, 0, 129> ALG_PRT_Par{"ALG_PRT_Par"};
+    // The ALG block's program lines: line 0..9184, column 0..1 (column 0 is used).
+    Array2<QString, 0, 9184, 0, 1> ALG_PRT_Text{"ALG_PRT_Text"};
+    // Block_Text entry where the compiler put the last ALG block's program copy.
+    int16_t ALG_Text_Start = 0;
+
+    Array1<QString, 0, 16> REPORT_Names{"REPORT_Names"}; // 0 title, 1..16 parameter names
 };
 
 } // namespace tolmar
