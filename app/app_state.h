@@ -10,6 +10,7 @@
 #include "model/scan_state.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "model/alg_state.h"
 
 namespace tolmar {
 
@@ -31,6 +32,8 @@ struct AppState {
     PlantTables plant;
     NetlistItems netlist;
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
+    AlgState alg;                 // shared by every ALG block's step program
+    AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number
 };
 
 // The run-time defaults that the main window's load handler sets in the shared tables.

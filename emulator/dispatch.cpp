@@ -10,6 +10,7 @@
 #include "emulator/blocks/panel.h"
 #include "emulator/blocks/codes.h"
 #include "emulator/blocks/universal.h"
+#include "emulator/alg/alg_run.h"
 
 namespace tolmar {
 
@@ -61,7 +62,7 @@ constexpr BlockComputation kDispatch[TYPE_COUNT + 1] = {
     /* 42 JUR */ nullptr,
     /* 43 SCA */ nullptr,
     /* 44 LOG */ nullptr,
-    /* 45 ALG */ nullptr,
+    /* 45 ALG */ computeAlg,
     /* 46 UNI */ computeUni,
     /* 47 MON */ nullptr,
     /* 48 REP */ nullptr,

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/alg_state.h"
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/run_state.h"
@@ -39,6 +40,11 @@ struct ScanContext {
         if (stopRequest.isEmpty())
             stopRequest = message;
     }
+
+    // Shared state of the ALGORITM step programs and the debugger's breakpoint; a scheme
+    // with an ALG block needs the state. Without a breakpoint none is armed.
+    AlgState* alg = nullptr;
+    const AlgBreakpoint* algBreakpoint = nullptr;
 };
 
 // One computation per block type: works in place in the block's cells and in Block_INP.

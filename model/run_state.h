@@ -12,6 +12,7 @@ struct RunState {
     QString Name_Schema = QStringLiteral("Пусто");
     uint8_t IO_Block_Num = 0;       // block shown in the block inspector
     int16_t IO_Block_Type = 1;
+    bool Loading_Project = false;   // the open-project command is replacing the tables
 };
 
 } // namespace tolmar

@@ -1,0 +1,42 @@
+#pragma once
+#include "emulator/scan_context.h"
+
+#include <QString>
+
+namespace tolmar {
+
+struct AlgRun;
+
+// Executor of one set-point function; code is the function's first entry divided by 8.
+using AlgSpFunction = void (*)(AlgRun& run, int16_t code);
+
+// One run of an ALG block: the scan it belongs to, the shared state and the block.
+struct AlgRun {
+    ScanContext& ctx;
+    AlgState& st;
+    const AlgBreakpoint& breakpoint;
+    int block;
+    AlgSpFunction spFunction;
+
+    // Entry k of the step at ALG_Step_Pos, by its leading number.
+    double field(int k) const;
+    // Own output n (cell 129 + n) and own set-point n (cell 1 + n).
+    float& output(int n) { return ctx.cell(block, 129 + n); }
+    float& setPoint(int n) { return ctx.cell(block, 1 + n); }
+    // Input k of the block (0..33).
+    float& input(int k) { return ctx.inp(k); }
+};
+
+// Text of the error stop at the step numbered stepNo (shown as stepNo + 1).
+QString algStopMessage(int stepNo);
+
+// Runs the program of block run.block from its first step (nothing while ALG_Pause is
+// set). A Fault inside the run ends it at that step with the error stop: the message
+// goes to run.ctx.requestStop and the end-of-run work is done.
+void runAlg(AlgRun& run);
+
+// The scan's computation of an ALG block: runAlg with the context's state and breakpoint
+// and the standard set-point functions. Without ctx.alg it raises Fault.
+void computeAlg(ScanContext& ctx, int block);
+
+} // namespace tolmar

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tolmar {
+
+struct ProjectModel;
+
+// Compiles the collected netlist items into the block model; `count` is the number of
+// stored items plus one, or 0 when the netlist has no "(netlist " item. Reports its own
+// failures and returns normally.
+void compileScheme(ProjectModel& model, int count);
+
+} // namespace tolmar

@@ -1,0 +1,179 @@
+#include "project/project_load.h"
+
+#include "link/link_settings.h"
+#include "model/block_model.h"
+#include "model/catalogue.h"
+#include "model/fault.h"
+#include "model/netlist_items.h"
+#include "model/project_tables.h"
+#include "model/run_state.h"
+#include "model/trend_tables.h"
+#include "project/compile_entry.h"
+#include "project/project_model.h"
+#include "project/project_path.h"
+#include "project/prt_layout.h"
+#include "project/prt_reading.h"
+
+#include <memory>
+
+namespace tolmar {
+
+namespace {
+
+// Reads one section of the project file into the staging copy.
+using SectionReader = void (*)(PrtLineReader& in, StagedProject& out);
+
+struct SectionEntry {
+    PrtSection section;
+    SectionReader read; // null: the section is passed over by its line count
+};
+
+// Sections 2 to 12, in file order.
+constexpr SectionEntry kScreenSections[] = {
+    {PrtSection::PictureNames, nullptr},
+    {PrtSection::ScreenFlags, nullptr},
+    {PrtSection::Grid, nullptr},
+    {PrtSection::ElementsI, nullptr},
+    {PrtSection::Equipment, nullptr},
+    {PrtSection::TextLabels, nullptr},
+    {PrtSection::BackColours, nullptr},
+    {PrtSection::TrendPictures, nullptr},
+    {PrtSection::Clocks, nullptr},
+    {PrtSection::OperatorControls, nullptr},
+    {PrtSection::MenuButtons, nullptr},
+};
+
+void commitBlockSection(const BlockSection& s, ProjectModel& m)
+{
+    for (int b = 1; b <= 99; ++b)
+        m.blocks.Block_Type(b) = s.types[b];
+    if (s.hasStepLayout) {
+        for (int r = 0; r < kStepLayoutRows; ++r) {
+            m.project.ALG_Step_Layout(r, 0) = s.stepLayout[r][0];
+            m.project.ALG_Step_Layout(r, 1) = s.stepLayout[r][1];
+        }
+    }
+    if (s.hasAlgParameters) {
+        for (qsizetype k = 0; k < s.algParameters.size(); ++k)
+            m.project.ALG_PRT_Par(0, k + 1) = s.algParameters[k];
+    }
+    if (s.hasAlgText) {
+        for (qsizetype k = 0; k < s.algText.size(); ++k)
+            m.project.ALG_PRT_Text(k, 0) = s.algText[k];
+    }
+    if (s.hasReport) {
+        m.project.REPORT_Round = s.reportRound;
+        for (qsizetype k = 0; k < s.reportNames.size(); ++k)
+            m.project.REPORT_Names(k) = s.reportNames[k];
+    }
+    for (const auto& [entry, text] : s.rs4Texts)
+        m.blocks.Block_Text(entry) = text;
+}
+
+} // namespace
+
+void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
+{
+    PrtLineReader in;
+    QString error;
+    if (!in.open(path, &error))
+        throw PrtReadError(path, 0, QStringLiteral("файл не відкривається: %1").arg(error));
+    out.fileName = path;
+
+    out.format = selectFormat(in.text(), currentFormat(model));
+    PrtHeader& h = out.header;
+    h.Project_Name = in.text();
+    h.Num_COM = in.lenientInteger();
+    h.TCP_Host = in.text();
+    h.TCP_Port = in.lenient(FieldType::Long);
+    h.Num_Net = in.lenientInteger();
+    h.schemaLine = in.text();
+    out.Name_Schema = projectPath(h.schemaLine);
+
+    for (const SectionEntry& e : kScreenSections) {
+        if (e.read)
+            e.read(in, out);
+        else
+            in.skip(fixedSectionLines(e.section, out.format.PRT_Class, out.format.Screens_Max));
+    }
+    readBlockSection(in, out.format, model.catalogue, out.blocks);
+}
+
+bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message)
+{
+    auto fail = [message](const QString& text) {
+        if (message)
+            *message = text;
+        return false;
+    };
+    try {
+        readProjectFile(path, model, out);
+    } catch (const PrtReadError& e) {
+        return fail(e.message());
+    } catch (const Fault& f) {
+        return fail(QStringLiteral("Помилка читання файлу проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())));
+    }
+
+    QString error;
+    if (!readNetlistFile(out.Name_Schema, out.netlist, &error))
+        return fail(QStringLiteral("Не вдалося прочитати файл схеми\n%1\n%2\nПроект не відкрито.").arg(out.Name_Schema, error));
+    if (out.netlist.tooMany)
+        return fail(QStringLiteral("Файл схеми\n%1\nмістить понад %2 елементів після \"(netlist \".\nПроект не відкрито.")
+                        .arg(out.Name_Schema).arg(kMaxNetlistItems));
+    return true;
+}
+
+void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
+{
+    ProjectWindowSteps none;
+    ProjectWindowSteps& w = windows ? *windows : none;
+    const int previousScreens = model.project.Screens_Max;
+
+    const FormatState& f = staged.format;
+    model.project.PRT_Extra_Lines = f.PRT_Extra_Lines;
+    model.project.ALG_Lines = f.ALG_Lines;
+    model.project.PRT_Extra_Bytes = f.PRT_Extra_Bytes;
+    model.project.Screens_Max = f.Screens_Max;
+    model.run.SYS_Start = 1;
+    if (f.classSelected) {
+        model.project.PRT_Class = f.PRT_Class;
+        model.catalogue.Type_Cells(TOU) = f.touCells;
+        model.catalogue.Type_Texts(RS4) = f.rs4Texts;
+    }
+    model.catalogue.Type_Texts(ALG) = f.ALG_Lines;
+    w.formatApplied(f);
+    w.headerStarted();
+
+    const PrtHeader& h = staged.header;
+    model.project.Project_Name = h.Project_Name;
+    model.link.Num_COM = h.Num_COM;
+    model.link.TCP_Host = h.TCP_Host;
+    model.link.TCP_Port = h.TCP_Port;
+    model.trends.GRAFIK_Online = 0;
+    w.setUpLink();
+    model.link.Num_Net = h.Num_Net;
+    model.run.Name_Schema = staged.Name_Schema;
+
+    w.removePrevious(previousScreens);
+    commitBlockSection(staged.blocks, model);
+
+    model.netlist.Netlist_Item.fill(QString());
+    for (qsizetype i = 0; i < staged.netlist.items.size(); ++i)
+        model.netlist.Netlist_Item(i) = staged.netlist.items[i];
+    compileScheme(model, staged.netlist.compileCount());
+
+    model.run.Cur_Screen = 0;
+    w.finalSteps();
+    model.run.Project_Loaded = 1;
+}
+
+bool loadProject(const QString& path, ProjectModel& model, QString* message)
+{
+    auto staged = std::make_unique<StagedProject>();
+    if (!parseProject(path, model, *staged, message))
+        return false;
+    commitProject(*staged, model);
+    return true;
+}
+
+} // namespace tolmar

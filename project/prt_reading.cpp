@@ -1,0 +1,274 @@
+#include "project/prt_reading.h"
+
+#include "platform/text_file.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tolmar {
+
+namespace {
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    return v < base ? v : -1;
+}
+
+// Reads "&H..." or "&O..." at s[i]; returns the value and moves i past the digits read.
+// nullopt when s[i] does not start such a prefix.
+std::optional<double> radixNumber(const std::string& s, size_t& i)
+{
+    if (i + 1 >= s.size() || s[i] != '&')
+        return std::nullopt;
+    const char p = s[i + 1];
+    const int base = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
+    if (base == 0)
+        return std::nullopt;
+    i += 2;
+    double v = 0;
+    for (int d; i < s.size() && (d = digitValue(s[i], base)) >= 0; ++i)
+        v = v * base + d;
+    return v;
+}
+
+// Longest decimal number at s[i]: sign, digits, one ".", digits, exponent. Returns the
+// number of characters it takes (0 when there is no digit).
+size_t decimalLength(const std::string& s, size_t i)
+{
+    size_t j = i;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+        ++j;
+    size_t digits = 0;
+    while (j < s.size() && isDigit(s[j])) {
+        ++j;
+        ++digits;
+    }
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        while (j < s.size() && isDigit(s[j])) {
+            ++j;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (j < s.size() && (s[j] == 'E' || s[j] == 'e')) {
+        size_t k = j + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
+            ++k;
+        if (k < s.size() && isDigit(s[k])) {
+            while (k < s.size() && isDigit(s[k]))
+                ++k;
+            j = k;
+        }
+    }
+    return j - i;
+}
+
+double decimalValue(const std::string& s, size_t from, size_t len)
+{
+    // from_chars knows no leading "+" and never follows the locale.
+    size_t b = from;
+    bool negative = false;
+    if (s[b] == '+' || s[b] == '-') {
+        negative = s[b] == '-';
+        ++b;
+    }
+    std::string body = s.substr(b, from + len - b);
+    if (!body.empty() && body[0] == '.')
+        body.insert(body.begin(), '0');
+    double v = 0;
+    const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0, overflow as infinity (which no field takes).
+        const size_t e = body.find_first_of("eE");
+        const bool tiny = e != std::string::npos && e + 1 < body.size() && body[e + 1] == '-';
+        v = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -v : v;
+}
+
+// The characters that can belong to a number; anything else stops the reading anyway.
+std::string toAscii(QStringView text, bool dropBlanks)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) {
+        if (dropBlanks && isBlank(c))
+            continue;
+        const char16_t u = c.unicode();
+        s.push_back(u < 128 ? static_cast<char>(u) : '\x7f');
+    }
+    return s;
+}
+
+QString typeRange(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte: return QStringLiteral("Byte (0..255)");
+    case FieldType::Integer: return QStringLiteral("Integer (-32768..32767)");
+    case FieldType::Long: return QStringLiteral("Long (-2147483648..2147483647)");
+    }
+    return QString();
+}
+
+QString shown(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    const std::string s = toAscii(text, true);
+    size_t i = 0;
+    if (auto v = radixNumber(s, i))
+        return *v;
+    const size_t len = decimalLength(s, 0);
+    return len == 0 ? 0.0 : decimalValue(s, 0, len);
+}
+
+std::optional<double> wholeNumber(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const std::string s = toAscii(text.mid(b, e - b), false);
+    if (s.empty())
+        return std::nullopt;
+    size_t i = 0;
+    if (auto v = radixNumber(s, i)) {
+        if (i == s.size() && i > 2)
+            return v;
+        return std::nullopt;
+    }
+    const size_t len = decimalLength(s, 0);
+    if (len == 0 || len != s.size())
+        return std::nullopt;
+    return decimalValue(s, 0, len);
+}
+
+std::optional<int32_t> fitField(double value, FieldType type)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = std::nearbyint(value); // halves to even
+    double lo = 0, hi = 0;
+    switch (type) {
+    case FieldType::Byte: lo = 0; hi = 255; break;
+    case FieldType::Integer: lo = -32768; hi = 32767; break;
+    case FieldType::Long: lo = -2147483648.0; hi = 2147483647.0; break;
+    }
+    if (r < lo || r > hi)
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+PrtReadError::PrtReadError(const QString& file, int line, const QString& reason)
+    : std::runtime_error(reason.toStdString()), file_(file), line_(line), reason_(reason)
+{
+}
+
+QString PrtReadError::message() const
+{
+    if (line_ <= 0)
+        return QStringLiteral("Помилка читання файлу проекту\n%1\n%2").arg(file_, reason_);
+    return QStringLiteral("Помилка у файлі проекту\n%1\nрядок %2: %3").arg(file_).arg(line_).arg(reason_);
+}
+
+bool PrtLineReader::open(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    setData(bytes, path);
+    return true;
+}
+
+void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
+{
+    data_ = decode1251(bytes);
+    pos_ = 0;
+    line_ = 0;
+    file_ = name;
+}
+
+QString PrtLineReader::text()
+{
+    if (atEnd())
+        throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
+    qsizetype nl = data_.indexOf(QLatin1Char('\n'), pos_);
+    const qsizetype end = nl < 0 ? data_.size() : nl;
+    qsizetype stop = end;
+    if (stop > pos_ && data_.at(stop - 1) == QLatin1Char('\r'))
+        --stop;
+    QString line = data_.mid(pos_, stop - pos_);
+    pos_ = nl < 0 ? data_.size() : nl + 1;
+    ++line_;
+    return line;
+}
+
+void PrtLineReader::skip(long long n)
+{
+    for (long long k = 0; k < n; ++k) {
+        if (atEnd())
+            throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
+        const qsizetype nl = data_.indexOf(QLatin1Char('\n'), pos_);
+        pos_ = nl < 0 ? data_.size() : nl + 1;
+        ++line_;
+    }
+}
+
+int32_t PrtLineReader::lenient(FieldType type)
+{
+    const QString line = text();
+    const double v = leadingNumber(line);
+    const auto r = fitField(v, type);
+    if (!r)
+        fail(QStringLiteral("число %1 не вміщується в %2").arg(shown(v), typeRange(type)));
+    return *r;
+}
+
+int32_t PrtLineReader::strict(FieldType type)
+{
+    const QString line = text();
+    const auto v = wholeNumber(line);
+    if (!v)
+        fail(QStringLiteral("очікувалося число, а рядок \"%1\"").arg(line));
+    const auto r = fitField(*v, type);
+    if (!r)
+        fail(QStringLiteral("число %1 не вміщується в %2").arg(shown(*v), typeRange(type)));
+    return *r;
+}
+
+void PrtLineReader::fail(const QString& reason) const
+{
+    throw PrtReadError(file_, line_, reason);
+}
+
+} // namespace tolmar

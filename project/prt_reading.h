@@ -1,0 +1,85 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace tolmar {
+
+// Whole-number fields of the project file.
+enum class FieldType { Byte, Integer, Long };
+
+// The number at the start of a text as the lenient reading sees it: blanks and tabs
+// anywhere are skipped ("5 16" is 516), "&H" and "&O" read hexadecimal and octal, a
+// sign, digits, one "." and an exponent are taken up to the first character that cannot
+// continue the number; no number gives 0. Not rounded.
+double leadingNumber(QStringView text);
+
+// The whole text as one number, blanks and tabs around it allowed; nullopt for anything
+// else, an empty text included.
+std::optional<double> wholeNumber(QStringView text);
+
+// Rounds halves to even and checks the range of the field; nullopt outside it.
+std::optional<int32_t> fitField(double value, FieldType type);
+
+// A project file that cannot be read on: the line (1-based) and why.
+class PrtReadError : public std::runtime_error {
+public:
+    PrtReadError(const QString& file, int line, const QString& reason);
+
+    const QString& file() const { return file_; }
+    int line() const { return line_; }
+    const QString& reason() const { return reason_; }
+    // The text shown to the user: names the file and the line.
+    QString message() const;
+
+private:
+    QString file_;
+    int line_;
+    QString reason_;
+};
+
+// The lines of a project file, read in order under the text, lenient and strict rules.
+// Every failure raises PrtReadError naming the line.
+class PrtLineReader {
+public:
+    PrtLineReader() = default;
+
+    // Reads and decodes the whole file (Windows-1251); false with `error` set when it
+    // cannot be read.
+    bool open(const QString& path, QString* error = nullptr);
+    // Takes the bytes of a file already in memory; `name` is used in messages.
+    void setData(const QByteArray& bytes, const QString& name);
+
+    // Next line unchanged; a missing line fails.
+    QString text();
+    // Reads a line that carries nothing.
+    void ignore() { (void)text(); }
+    // Passes over n lines.
+    void skip(long long n);
+    // Next line as a lenient / strict number of the field's type.
+    int32_t lenient(FieldType type);
+    int32_t strict(FieldType type);
+
+    int16_t lenientInteger() { return static_cast<int16_t>(lenient(FieldType::Integer)); }
+    int16_t strictInteger() { return static_cast<int16_t>(strict(FieldType::Integer)); }
+    uint8_t strictByte() { return static_cast<uint8_t>(strict(FieldType::Byte)); }
+
+    bool atEnd() const { return pos_ >= data_.size(); }
+    // Number of the line read last (0 before the first).
+    int lineNumber() const { return line_; }
+    const QString& fileName() const { return file_; }
+
+    // Fails at the line read last.
+    [[noreturn]] void fail(const QString& reason) const;
+
+private:
+    QString data_;
+    qsizetype pos_ = 0;
+    int line_ = 0;
+    QString file_;
+};
+
+} // namespace tolmar

@@ -1,0 +1,171 @@
+#include "project/prt_format.h"
+#include "project/prt_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace tolmar;
+
+namespace {
+
+// Reads `line` as the one line of a file under the given rule.
+std::optional<int32_t> readAs(const QString& line, bool strict, FieldType type)
+{
+    PrtLineReader in;
+    in.setData(line.toLatin1() + "\r\n", QStringLiteral("t.prt"));
+    try {
+        return strict ? in.strict(type) : in.lenient(type);
+    } catch (const PrtReadError&) {
+        return std::nullopt;
+    }
+}
+
+struct NumberCase {
+    const char* line;
+    bool strict;
+    FieldType type;
+    std::optional<int32_t> expected; // nullopt: the line fails
+};
+
+constexpr auto I = FieldType::Integer;
+constexpr auto B = FieldType::Byte;
+constexpr auto L = FieldType::Long;
+constexpr bool Lenient = false, Strict = true;
+
+const NumberCase kNumberCases[] = {
+    // Lenient: blanks and tabs anywhere are skipped, reading stops at the first character
+    // that cannot continue the number, no number is 0.
+    {"5 16", Lenient, I, 516},
+    {"\t 1 2 ", Lenient, I, 12},
+    {"  12abc", Lenient, I, 12},
+    {"- 3", Lenient, I, -3},
+    {"+7", Lenient, I, 7},
+    {"1,5", Lenient, I, 1},
+    {"abc", Lenient, I, 0},
+    {"", Lenient, I, 0},
+    {"&H1F", Lenient, I, 31},
+    {"&o17", Lenient, I, 15},
+    {"&H", Lenient, I, 0},
+    {"1e3", Lenient, I, 1000},
+    {"2E", Lenient, I, 2},
+    {".5", Lenient, I, 0},
+    {"2.5", Lenient, I, 2},
+    {"3.5", Lenient, I, 4},
+    {"-2.5", Lenient, I, -2},
+    {"32767.5", Lenient, I, std::nullopt},
+    {"40000", Lenient, I, std::nullopt},
+    {"40000", Lenient, L, 40000},
+    {"1e99", Lenient, L, std::nullopt},
+    {"256", Lenient, B, std::nullopt},
+    {"-1", Lenient, B, std::nullopt},
+    // Strict: the whole line is one number, blanks around it allowed.
+    {" 42\t", Strict, I, 42},
+    {"2.5", Strict, I, 2},
+    {"-0.5", Strict, I, 0},
+    {"&H10", Strict, I, 16},
+    {"1e2", Strict, I, 100},
+    {"-32768", Strict, I, -32768},
+    {"-32769", Strict, I, std::nullopt},
+    {"", Strict, I, std::nullopt},
+    {"   ", Strict, I, std::nullopt},
+    {"5 16", Strict, I, std::nullopt},
+    {"12abc", Strict, I, std::nullopt},
+    {"1,5", Strict, I, std::nullopt},
+    {"&H", Strict, I, std::nullopt},
+    {"-", Strict, I, std::nullopt},
+    {"255.4", Strict, B, 255},
+    {"255.5", Strict, B, std::nullopt},
+    {"16777215", Strict, L, 16777215},
+};
+
+} // namespace
+
+TEST(PrtReading, NumbersByRuleAndFieldType)
+{
+    for (const NumberCase& c : kNumberCases)
+        EXPECT_EQ(readAs(QString::fromLatin1(c.line), c.strict, c.type), c.expected)
+            << '"' << c.line << "\" " << (c.strict ? "strict" : "lenient");
+}
+
+TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
+{
+    PrtLineReader in;
+    in.setData(QByteArray("  a b \r\nx\n\r\n12"), QStringLiteral("plant.prt"));
+    EXPECT_EQ(in.text(), "  a b ");
+    EXPECT_EQ(in.text(), "x");
+    EXPECT_EQ(in.text(), "");
+    EXPECT_EQ(in.lenient(FieldType::Integer), 12); // a last line without line end
+    EXPECT_TRUE(in.atEnd());
+    try {
+        in.text();
+        FAIL() << "a missing line must fail";
+    } catch (const PrtReadError& e) {
+        EXPECT_EQ(e.line(), 5);
+        EXPECT_TRUE(e.message().contains("plant.prt"));
+        EXPECT_TRUE(e.message().contains("5"));
+    }
+
+    PrtLineReader bad;
+    bad.setData(QByteArray("1\r\n2\r\nx\r\n"), QStringLiteral("p.prt"));
+    bad.skip(2);
+    try {
+        bad.strict(FieldType::Integer);
+        FAIL() << "a text must fail the strict rule";
+    } catch (const PrtReadError& e) {
+        EXPECT_EQ(e.line(), 3);
+    }
+}
+
+TEST(PrtReading, CyrillicLinesAreDecodedFromWindows1251)
+{
+    PrtLineReader in;
+    in.setData(QByteArray("\xCA\xEE\xF2\xE5\xEB\r\n"), QStringLiteral("p.prt"));
+    EXPECT_EQ(in.text(), QStringLiteral("Котел"));
+}
+
+namespace {
+
+struct FormatCase {
+    const char* line;
+    FormatState previous;
+    int16_t prtClass, screens, tou, rs4, algLines, extraLines, extraBytes;
+    bool mark, selected;
+};
+
+FormatState classSix()
+{
+    return selectFormat(QStringLiteral("6"), FormatState{});
+}
+
+} // namespace
+
+TEST(PrtFormat, HeaderLineOneSelectsClassScreensAndSizes)
+{
+    const FormatState start{}; // start-up: class 0
+    const FormatCase cases[] = {
+        {"6;16", start, 6, 16, 255, 48, 9184, 2464, 224, true, true},
+        {"", start, 1, 8, 0, 0, 5248, 1408, 128, false, true},
+        {"1", start, 1, 8, 0, 0, 5248, 1408, 128, false, true},
+        {"2", start, 0, 8, 0, 0, 5248, 1408, 128, false, true},
+        {"4", start, 3, 8, 1, 0, 5248, 1408, 128, false, true},
+        {"5 project", start, 5, 8, 1, 48, 5248, 1408, 128, false, true},
+        // "5 16" reads as 516: the class of the earlier load stays, 16 screens, sizes reset.
+        {"5 16", classSix(), 6, 16, 255, 48, 5248, 1408, 128, true, false},
+        {"16", classSix(), 6, 16, 255, 48, 5248, 1408, 128, true, false},
+        {"1.5", classSix(), 6, 8, 255, 48, 5248, 1408, 128, true, false},
+    };
+    for (const FormatCase& c : cases) {
+        const FormatState f = selectFormat(QString::fromLatin1(c.line), c.previous);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(f.PRT_Class, c.prtClass);
+        EXPECT_EQ(f.Screens_Max, c.screens);
+        EXPECT_EQ(f.touCells, c.tou);
+        EXPECT_EQ(f.rs4Texts, c.rs4);
+        EXPECT_EQ(f.ALG_Lines, c.algLines);
+        EXPECT_EQ(f.PRT_Extra_Lines, c.extraLines);
+        EXPECT_EQ(f.PRT_Extra_Bytes, c.extraBytes);
+        EXPECT_EQ(f.versionMark, c.mark);
+        EXPECT_EQ(f.classSelected, c.selected);
+    }
+}
