@@ -113,6 +113,7 @@ void Config_SCADA::buildControls()
     KLUVIK_ON = state("KLUVIK_ON", StatePicture::KLUVIK_ON);
     Key_Green_ON = state("Key_Green_ON", StatePicture::Key_Green_ON);
     Key_Red_ON = state("Key_Red_ON", StatePicture::Key_Red_ON);
+    mimic.build(SCADA_Picture(0), *surface_);
 }
 
 void Config_SCADA::buildToolbar()

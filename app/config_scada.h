@@ -1,4 +1,5 @@
 #pragma once
+#include "app/mimic_controls.h"
 #include "emulator/scan_context.h"
 #include "platform/control_array.h"
 #include "platform/draw_surface.h"
@@ -57,6 +58,7 @@ public:
     Image* KLUVIK_ON = nullptr;
     Image* Key_Green_ON = nullptr;
     Image* Key_Red_ON = nullptr;
+    MimicControls mimic; // the mimic screens' element arrays, their patterns and frames
 
     Timer MICRO_START{nullptr, 100, false};
     Timer OSC_f1_1{nullptr, 10, false};

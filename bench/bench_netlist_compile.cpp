@@ -4,6 +4,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
+#include "model/project_tables.h"
 #include "platform/message_sink.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
@@ -23,7 +24,7 @@ QByteArray generatedNetlist()
     for (int b = 1; b <= 96; ++b) {
         lines << QStringLiteral("  (compInst \"%1\"").arg(ref("U", b)) << QStringLiteral("    (compRef \"%1\")").arg(ref("U", b))
               << QStringLiteral("    (originalName \"%1\")").arg(QLatin1String(symbols[b % 8]));
-        for (int a = 0; a < 6; ++a)
+        for (int a = 0; a < 12; ++a)
             lines << QStringLiteral("    (attr \"P%1\" \"%2\")").arg(a).arg(a * 1.5);
         lines << QStringLiteral("  )");
         if (b % 4 == 0)
@@ -56,13 +57,16 @@ void BM_CompileNetlist96(benchmark::State& state)
     auto source = std::make_unique<NetlistItems>();
     auto items = std::make_unique<NetlistItems>();
     auto st = std::make_unique<NetlistCompilerState>();
+    auto project = std::make_unique<ProjectTables>();
+    for (int k = 1; k <= 129; ++k)
+        project->ALG_PRT_Par(0, k) = QStringLiteral("0");
     MessageRecorder messages;
     TextLineReader reader;
     reader.setData(generatedNetlist());
     const int count = collectNetlistItems(reader, *source);
     for (auto _ : state) {
         *items = *source; // the compiler reorders the items in place
-        NETLIST_COMPILE(count, *model, *cat, *items, *st);
+        NETLIST_COMPILE(count, *model, *cat, *items, *st, *project);
         benchmark::DoNotOptimize(model->Link_Table(1, 2));
     }
     if (!messages.messages.empty() || model->Link_Table(3, 2) != 1)

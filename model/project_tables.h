@@ -22,6 +22,8 @@ struct ProjectTables {
     Array2<QString, 0, 9184, 0, 1> ALG_PRT_Text{"ALG_PRT_Text"};
     // Step offset (column 0) and size (column 1) of the ALG program, by step index 0..500.
     Array2<int16_t, 0, 500, 0, 1> ALG_Step_Layout{"ALG_Step_Layout"};
+    // Block_Text entry where the compiler put the last ALG block's program copy.
+    int16_t ALG_Text_Start = 0;
 
     int16_t REPORT_Round = 0;                            // report rounding
     Array1<QString, 0, 16> REPORT_Names{"REPORT_Names"}; // 0 title, 1..16 parameter names

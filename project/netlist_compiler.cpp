@@ -378,9 +378,9 @@ private:
 } // namespace
 
 void NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
-                     NetlistCompilerState& state, AttributeStep attributeStep)
+                     NetlistCompilerState& state, ProjectTables& project, AttributeStep attributeStep)
 {
-    NetlistCompilation cx{model, catalogue, items, state, count};
+    NetlistCompilation cx{model, catalogue, items, state, project, count};
     Compiler compiler(cx);
     try {
         compiler.run(attributeStep);

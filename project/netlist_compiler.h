@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "model/checked_array.h"
 #include "model/netlist_items.h"
+#include "model/project_tables.h"
 
 #include <QString>
 #include <cstdint>
@@ -35,6 +36,7 @@ struct NetlistCompilation {
     Catalogue& catalogue; // the attribute step writes the PAN, OSC and UNI rows of Type_Attr_Cell
     NetlistItems& items;
     NetlistCompilerState& state;
+    ProjectTables& project; // PRT_Class, ALG_Lines and the ALG lines in; ALG_Text_Start, REPORT_Names out
     int count;            // items 1..count are examined
 
     int cellTotal = 0;       // cells laid out so far
@@ -51,6 +53,8 @@ struct NetlistCompilation {
 // block's Block_Base and Block_Text_Base are set. A Fault thrown here ends the
 // compilation through the error exit.
 using AttributeStep = void (*)(NetlistCompilation& cx, int b);
+// The block's attribute items into its cells and texts, its variant code, the ALG
+// block's parameters and program copy, the report names (netlist_attributes.cpp).
 void compileBlockAttributes(NetlistCompilation& cx, int b);
 
 // Compiles Netlist_Item(0..count - 1) (count = stored items + 1) into the block
@@ -59,6 +63,7 @@ void compileBlockAttributes(NetlistCompilation& cx, int b);
 // number messages of the fixed blocks, or the error exit's message after any fault
 // (everything written until then stays). The items are rearranged in place.
 void NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
-                     NetlistCompilerState& state, AttributeStep attributeStep = compileBlockAttributes);
+                     NetlistCompilerState& state, ProjectTables& project,
+                     AttributeStep attributeStep = compileBlockAttributes);
 
 } // namespace tolmar

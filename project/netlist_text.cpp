@@ -121,4 +121,45 @@ double textValue(QStringView s)
 
 int textWhole(QStringView s) { return toInt16(textValue(s)); }
 
+std::optional<double> decimalNumber(QStringView s)
+{
+    const QStringView t = s.trimmed();
+    std::string n;
+    n.reserve(static_cast<std::size_t>(t.size()));
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return k < static_cast<std::size_t>(t.size()) ? t[static_cast<qsizetype>(k)] : QChar(); };
+    if (at(i) == u'+' || at(i) == u'-')
+        n.push_back(static_cast<char>(at(i++).unicode()));
+    std::size_t digits = 0;
+    for (; isDigit(at(i)); ++i, ++digits)
+        n.push_back(static_cast<char>(at(i).unicode()));
+    if (at(i) == u'.' || at(i) == u',') {
+        n.push_back('.');
+        for (++i; isDigit(at(i)); ++i, ++digits)
+            n.push_back(static_cast<char>(at(i).unicode()));
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (at(i) == u'e' || at(i) == u'E') {
+        n.push_back('e');
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-')
+            n.push_back(static_cast<char>(at(i++).unicode()));
+        std::size_t expDigits = 0;
+        for (; isDigit(at(i)); ++i, ++expDigits)
+            n.push_back(static_cast<char>(at(i).unicode()));
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != static_cast<std::size_t>(t.size()))
+        return std::nullopt;
+    // from_chars takes no leading "+".
+    const char* first = n.data() + (n.front() == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto res = std::from_chars(first, n.data() + n.size(), value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range)
+        return textValue(QString::fromLatin1(n)); // infinity or 0, as textValue gives
+    return value;
+}
+
 } // namespace tolmar

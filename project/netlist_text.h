@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace tolmar {
 
@@ -20,5 +21,10 @@ double textValue(QStringView s);
 
 // textValue rounded half to even into an Integer; Fault(Overflow) when it does not fit.
 int textWhole(QStringView s);
+
+// The whole text as one decimal number, blanks around it allowed: an optional sign,
+// digits with one "." or "," as decimal separator (either, whatever the locale), an
+// optional exponent. std::nullopt for anything else, an empty text included.
+std::optional<double> decimalNumber(QStringView s);
 
 } // namespace tolmar

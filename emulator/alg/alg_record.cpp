@@ -14,7 +14,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-double leadingNumber(QStringView text)
+double recordNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -65,7 +65,7 @@ double algEntry(const BlockModel& m, int b, long long pos, int k)
 {
     if (pos < 0)
         throw Fault(Fault::Kind::Index, "Step position " + std::to_string(pos) + " is negative");
-    return leadingNumber(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
+    return recordNumber(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
 }
 
 void splitOperand(double head, double low, uint8_t& mode, int32_t& arg)

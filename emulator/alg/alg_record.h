@@ -8,7 +8,7 @@ namespace tolmar {
 
 // The number a text starts with (blanks before it skipped; sign, digits, fraction,
 // exponent); 0 for a text that starts with none.
-double leadingNumber(QStringView text);
+double recordNumber(QStringView text);
 
 // Entry k of the step record at position pos of ALG block b, read by its leading number.
 // A negative position or an entry outside Block_Text raises Fault(Index).

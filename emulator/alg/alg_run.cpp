@@ -33,7 +33,7 @@ void readStep(AlgRun& r)
 
 bool breakpointHit(const AlgRun& r)
 {
-    return r.breakpoint.STOP && leadingNumber(r.breakpoint.PAUSE) == r.st.ALG_Step_No + 1.0;
+    return r.breakpoint.STOP && recordNumber(r.breakpoint.PAUSE) == r.st.ALG_Step_No + 1.0;
 }
 
 void endRun(AlgState& s)

@@ -88,8 +88,8 @@ TEST(AlgRecord, LeadingNumberOfAText)
         {"1e3", 1000},   {"4e", 4},      {"-", 0},      {".5", 0.5},    {"1e-999", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
-    EXPECT_TRUE(std::isinf(leadingNumber(u"1e999")));
+        EXPECT_EQ(recordNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(recordNumber(u"1e999")));
 }
 
 TEST(AlgRecord, OperandHeadSplitsIntoModeAndElevenBitArgument)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <map>
 #include <utility>
@@ -399,11 +401,14 @@ TEST(NetlistCompiler, AttributeNamedLikeAnInverterIsNoInverter)
 {
     CompilerRig r;
     r.compile(NetlistText()
-                  .comp("U05", "MUL2", {"1"})
+                  .comp("U05", "MUL2", {"1", "2", "3", "4"})
                   .line("  (compInst \"U07\"")
                   .line("    (compRef \"U07\")")
                   .line("    (originalName \"MUL2\")")
                   .line("    (attr \"D1X\" \"7\")")
+                  .line("    (attr \"K1\" \"8\")")
+                  .line("    (attr \"K2\" \"9\")")
+                  .line("    (attr \"K3\" \"10\")")
                   .line("  )")
                   .comp("D1", "INV")
                   .net({"U05.12", "D1.1"})
@@ -456,9 +461,9 @@ TEST(NetlistCompiler, FullItemTableCompiles)
     EXPECT_EQ(r.texts(), QStringList{});
     EXPECT_EQ(r.model->Link_Table(1, 7), 5);
 
-    NetlistCompilation cx{*r.model, *r.cat, *r.items, *r.state, 0};
+    NetlistCompilation cx{*r.model, *r.cat, *r.items, *r.state, *r.project, 0};
     EXPECT_THROW(cx.itemRef(10001), Fault);
-    NETLIST_COMPILE(10002, *r.model, *r.cat, *r.items, *r.state);
+    NETLIST_COMPILE(10002, *r.model, *r.cat, *r.items, *r.state, *r.project);
     EXPECT_EQ(r.texts(), QStringList{kErrorExit});
 }
 
@@ -499,6 +504,8 @@ TEST(NetlistCompiler, MangledNetlistsNeverEscape)
         }
         CompilerRig r;
         EXPECT_NO_THROW(r.compile(lines)) << "round " << round;
-        EXPECT_LE(r.texts().size(), 1) << "round " << round;
+        // Attribute column messages go on; at most one message ends the compilation.
+        const QStringList ends = r.texts().filter(QRegularExpression("^(?!Помилка параметра|Ошибка параметра)"));
+        EXPECT_LE(ends.size(), 1) << "round " << round;
     }
 }

@@ -4,6 +4,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
+#include "model/project_tables.h"
 #include "platform/message_sink.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
@@ -21,11 +22,14 @@ class NetlistText {
 public:
     NetlistText& comp(const QString& ref, const QString& symbol, std::initializer_list<QString> attrs = {})
     {
+        return compList(ref, symbol, QStringList(attrs));
+    }
+    NetlistText& compList(const QString& ref, const QString& symbol, const QStringList& attrs)
+    {
         body_ << QStringLiteral("  (compInst \"%1\"").arg(ref) << QStringLiteral("    (compRef \"%1\")").arg(ref)
               << QStringLiteral("    (originalName \"%1\")").arg(symbol);
-        int k = 0;
-        for (const QString& a : attrs)
-            body_ << QStringLiteral("    (attr \"A%1\" \"%2\")").arg(k++).arg(a);
+        for (int k = 0; k < attrs.size(); ++k)
+            body_ << QStringLiteral("    (attr \"A%1\" \"%2\")").arg(k).arg(attrs.at(k));
         body_ << QStringLiteral("  )");
         return *this;
     }
@@ -79,8 +83,18 @@ struct CompilerRig {
     std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
     std::unique_ptr<NetlistItems> items = std::make_unique<NetlistItems>();
     std::unique_ptr<NetlistCompilerState> state = std::make_unique<NetlistCompilerState>();
+    std::unique_ptr<ProjectTables> project = projectAtStartUp();
     MessageRecorder messages;
     int count = 0;
+
+    // The ALG parameter lines hold "0" from start-up.
+    static std::unique_ptr<ProjectTables> projectAtStartUp()
+    {
+        auto p = std::make_unique<ProjectTables>();
+        for (int k = 1; k <= 129; ++k)
+            p->ALG_PRT_Par(0, k) = QStringLiteral("0");
+        return p;
+    }
 
     void compile(const QStringList& lines, AttributeStep step = compileBlockAttributes)
     {
@@ -88,7 +102,7 @@ struct CompilerRig {
         reader.setData(netlistBytes(lines));
         messages.messages.clear();
         count = collectNetlistItems(reader, *items);
-        NETLIST_COMPILE(count, *model, *cat, *items, *state, step);
+        NETLIST_COMPILE(count, *model, *cat, *items, *state, *project, step);
     }
     void compile(const NetlistText& n, AttributeStep step = compileBlockAttributes) { compile(n.lines(), step); }
 

@@ -23,6 +23,8 @@ const QStringList kNetlist = {
     QStringLiteral("ACCEL_ASCII \"scheme.net\""),
     QStringLiteral("(netlist \"scheme\""),
     QStringLiteral("  (compInst \"U01\""),
+    QStringLiteral("  (compInst \"U03\""),
+    QStringLiteral("    (originalName \"SUM8\")"),
     QStringLiteral(")"),
 };
 
