@@ -11,7 +11,7 @@ void compileScheme(ProjectModel& model, int count)
 {
     // Component table and attribute starts are cleared by every compilation.
     auto state = std::make_unique<NetlistCompilerState>();
-    NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, *state);
+    NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, *state, model.project);
 }
 
 } // namespace tolmar
