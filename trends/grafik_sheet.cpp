@@ -26,6 +26,9 @@ GRAFIK_sheet::GRAFIK_sheet(TrendTables& trends, const LinkSettings& link, QWidge
     ProgressBar_GRAFIK->setRange(0, kLastPacket);
     ProgressBar_GRAFIK->setValue(0);
     ProgressBar_GRAFIK->hide();
+    // Reachable by name, as the open-project command sets its interval.
+    Timer_ProgressBar_GRAFIK.setParent(this);
+    Timer_ProgressBar_GRAFIK.setObjectName(QStringLiteral("Timer_ProgressBar_GRAFIK"));
     Timer_ProgressBar_GRAFIK.setHandler([this] { Timer_ProgressBar_GRAFIK_Timer(); });
 }
 

@@ -1,9 +1,11 @@
+#include "app/open_project_hookup.h"
 #include "app/simuliator.h"
 #include "designer/rep_form.h"
 #include "main_window_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "project/ui/open_project.h"
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
@@ -135,6 +137,19 @@ TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
         EXPECT_EQ(t.GRAFIK_Packet(1), 0);
         EXPECT_TRUE(w->isEnabled());
     }
+}
+
+TEST_F(CommandsTest, OpeningAProjectSetsTheTrendProgressInterval)
+{
+    OpenProject* open = openProjectOf(*w);
+    ASSERT_NE(open, nullptr);
+    for (int com : {9, 3}) {
+        state->link.settings.Num_COM = static_cast<int16_t>(com);
+        open->setUpLink();
+        EXPECT_EQ(windows.get<GRAFIK_sheet>("GRAFIK_sheet").Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170)
+            << com;
+    }
+    EXPECT_FALSE(visible("GRAFIK_sheet"));
 }
 
 TEST_F(CommandsTest, TrendProgressTimerFollowsThePacketInBothBars)
