@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +64,14 @@ bool survivesWindows1251(const QString& text)
     return missing.isEmpty() && decode1251(bytes) == text;
 }
 
+// In memory where there is such a place: a save syncs its file to disk.
+QString tempTemplate()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -84,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(std::isfinite(plant->SIM_Table(row, col)));
 
     // What was read can be saved, and the saved file reads back.
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(tempTemplate());
     FUZZ_CHECK(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("plant.obs"));
     FUZZ_CHECK(saveObsFile(path, *plant).ok);
