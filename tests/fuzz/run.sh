@@ -32,6 +32,8 @@ if [ "$seconds" -eq 0 ]; then
 fi
 
 mkdir -p "$out/logs"
+start="$out/logs/.start"
+touch "$start"
 pids=()
 for t in $targets; do
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
@@ -49,8 +51,10 @@ for t in $targets; do
   log="$out/logs/$t.log"
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || echo "?")
-  crashes=$(find "$out/artifacts/$t" -type f | wc -l)
-  echo "$t: executions $runs, coverage $cov edges, crash/timeout/oom inputs $crashes"
+  faults=$(find "$out/artifacts/$t" -type f -newer "$start" \
+    \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)
+  slow=$(find "$out/artifacts/$t" -type f -newer "$start" -name 'slow-unit-*' | wc -l)
+  echo "$t: executions $runs, coverage $cov edges, crash/timeout/oom inputs $faults, slow units $slow"
 done
 [ $status -eq 0 ] || echo "a target stopped on a fault; see $out/logs and $out/artifacts" >&2
 exit $status
