@@ -11,6 +11,7 @@
 #include "model/scan_state.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "project/netlist_compiler.h"
 #include "model/alg_state.h"
 
 namespace tolmar {
@@ -33,6 +34,7 @@ struct AppState {
     DesignerTables designer;
     PlantTables plant;
     NetlistItems netlist;
+    NetlistCompilerState compiler;
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
     AlgState alg;                 // shared by every ALG block's step program
     AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number

@@ -11,7 +11,7 @@ namespace tolmar {
 ProjectModel projectModel(AppState& s)
 {
     return ProjectModel{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
-                        s.trends, s.screens, s.designer};
+                        s.trends, s.screens, s.designer, s.compiler};
 }
 
 OpenProject& installOpenProject(Config_SCADA& w)

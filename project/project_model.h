@@ -6,6 +6,7 @@ struct BlockModel;
 struct Catalogue;
 struct DesignerTables;
 struct LinkSettings;
+struct NetlistCompilerState;
 struct NetlistItems;
 struct ProjectTables;
 struct RunState;
@@ -24,6 +25,7 @@ struct ProjectModel {
     TrendTables& trends;      // GRAFIK_Online
     ScreenTables& screens;
     DesignerTables& designer;
+    NetlistCompilerState& compiler; // kept between compilations
 };
 
 } // namespace tolmar

@@ -8,6 +8,7 @@
 #include "model/run_state.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "project/netlist_compiler.h"
 #include "project/project_model.h"
 #include "project/prt_format.h"
 #include "project/prt_layout.h"
@@ -71,10 +72,11 @@ struct StartedTables {
     std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
     std::unique_ptr<ScreenTables> screens = std::make_unique<ScreenTables>();
     std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
+    std::unique_ptr<NetlistCompilerState> compiler = std::make_unique<NetlistCompilerState>();
 
     ProjectModel model()
     {
-        return ProjectModel{*blocks, *catalogue, *run, *project, *netlist, *link, *trends, *screens, *designer};
+        return ProjectModel{*blocks, *catalogue, *run, *project, *netlist, *link, *trends, *screens, *designer, *compiler};
     }
 };
 

@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     buildCatalogue(state->catalogue);
     AppState& s = *state;
     ProjectModel model{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
-                       s.trends, s.screens, s.designer};
+                       s.trends, s.screens, s.designer, s.compiler};
     QString message;
     if (!loadProject(info.absoluteFilePath(), model, &message)) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
