@@ -4,6 +4,7 @@
 #include "link/controller_link.h"
 #include "model/designer_tables.h"
 #include "model/journal_tables.h"
+#include "model/mimic_state.h"
 #include "model/netlist_items.h"
 #include "model/plant_tables.h"
 #include "model/project_tables.h"
@@ -28,6 +29,7 @@ struct AppState {
     RunState run;
     ScanState scan;
     ScreenTables screens;
+    MimicState mimicState; // pending clicks, banner state, animation counters
     ProjectTables project;
     TrendTables trends;
     JournalTables journal;

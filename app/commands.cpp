@@ -1,4 +1,5 @@
 // Commands of the main window's menus, toolbar and block map, and the simulation tick.
+#include "app/refresh_hookup.h"
 #include "app/config_scada.h"
 
 #include "app/app_state.h"
@@ -65,6 +66,9 @@ void Config_SCADA::connectCommands()
     connect(&Block_IMAGE, &ControlArrayBase::clicked, this,
             [this](int index) { runCommand([&] { Block_IMAGE_Click(index); }); });
     MICRO_START.setHandler([this] { MICRO_START_Timer(); });
+    SCADA_WIEW = [this] { tolmar::SCADA_WIEW(*this); };
+    Timer_Vent.setHandler([this] { Timer_Vent_Timer(*this); });
+    Timer1.setHandler([this] { Timer1_Timer(*this); });
 }
 
 void Config_SCADA::Toolbar1_ButtonClick(int button)
