@@ -81,8 +81,20 @@ void Config_SCADA::buildControls()
     SCADA_SSTab->hide();
 
     // Patterns of the screen elements sit on the first screen's picture box.
+    // Go-to label: transparent, centred magenta MS Sans Serif 18 bold, 60 high, cross-hair.
     auto* goLabel = new QLabel(&SCADA_Picture(0));
     goLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    goLabel->setAlignment(Qt::AlignCenter);
+    QFont goFont(QStringLiteral("MS Sans Serif"));
+    goFont.setPointSizeF(18);
+    goFont.setBold(true);
+    goLabel->setFont(goFont);
+    QPalette goPalette = goLabel->palette();
+    goPalette.setColor(QPalette::WindowText, QColor(0xFF, 0, 0xFF));
+    goLabel->setPalette(goPalette);
+    goLabel->setAutoFillBackground(false);
+    goLabel->setCursor(Qt::CrossCursor);
+    goLabel->resize(100, 60);
     goLabel->hide();
     Go_Block_Label.addDesigned(0, goLabel);
     auto* menuText = new QLineEdit(&SCADA_Picture(0));

@@ -26,6 +26,15 @@ OpenProject& installOpenProject(Config_SCADA& w)
     c.menus = &w.menus();
     c.windows = &w.windows();
     c.link = &w.state().link;
+    MimicControls& m = w.mimic;
+    c.patterns.Parametr_Label = &m.Parametr_Label;
+    c.patterns.Signal_Picture = &m.Signal_Picture;
+    c.patterns.Text_Signal_Picture = &m.Text_Signal_Picture;
+    c.patterns.Level_Picture = &m.Level_Picture;
+    c.patterns.Level_Picture_1 = &m.Level_Picture_1;
+    c.patterns.Go_Block_Label = &w.Go_Block_Label;
+    c.patterns.Contora1 = &m.Contora1;
+    c.patterns.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
 
     auto* command = new OpenProject(projectModel(w.state()), c, &w);
     command->setObjectName(QStringLiteral("OpenProject"));

@@ -45,7 +45,8 @@ const QStringList kMenusShownByLoad = {
 const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
 OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, QObject* parent)
-    : QObject(parent), model_(model), c_(controls)
+    : QObject(parent), model_(model), c_(controls),
+      screensI_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.patterns, elements_, events_)
 {
 }
 
@@ -127,6 +128,11 @@ void OpenProject::removePrevious(int previousScreens)
     // Every element the previous project made goes, on all of its screens 0..N.
     (void)previousScreens;
     elements_.removeAll();
+}
+
+void OpenProject::sectionCommitted(PrtSection section)
+{
+    screensI_.sectionCommitted(section);
 }
 
 void OpenProject::showScreens()

@@ -2,7 +2,9 @@
 #include "platform/control_array.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
+#include "project/ui/element_events.h"
 #include "project/ui/screen_elements.h"
+#include "project/ui/screen_elements_create.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +33,7 @@ struct MainWindowControls {
     MenuItems* menus = nullptr;
     WindowRegistry* windows = nullptr;                 // the trend window's progress timer
     ControllerLink* link = nullptr;                    // tcpClient
+    ElementPatterns patterns;                          // what the screen elements are cloned from
 };
 
 // The open-project command of the main window ("&Відкрити проект", toolbar button 1):
@@ -62,16 +65,21 @@ public:
 
     // The elements that the sections of the project file create on the screens.
     ScreenElements& elements() { return elements_; }
+    // Their mouse events, each with the element's key.
+    ElementEvents& elementEvents() { return events_; }
 
 private:
     void formatApplied(const FormatState& format) override;
     void headerStarted() override;
     void removePrevious(int previousScreens) override;
+    void sectionCommitted(PrtSection section) override;
     void finalSteps() override;
 
     ProjectModel model_;
     MainWindowControls c_;
     ScreenElements elements_;
+    ElementEvents events_;
+    ScreenSectionsI screensI_;
 };
 
 } // namespace tolmar
