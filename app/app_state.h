@@ -14,6 +14,7 @@
 #include "model/trend_tables.h"
 #include "project/netlist_compiler.h"
 #include "model/alg_state.h"
+#include "model/click_state.h"
 
 namespace tolmar {
 
@@ -40,6 +41,7 @@ struct AppState {
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
     AlgState alg;                 // shared by every ALG block's step program
     AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number
+    ClickState clicks;            // what the last mimic element click left for its dialog
 };
 
 // The run-time defaults that the main window's load handler sets in the shared tables.
