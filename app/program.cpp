@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/windows.h"
+#include "emulator/ui/alg_windows.h"
 #include "platform/message_box.h"
 #include "platform/window_registry.h"
 
@@ -18,6 +19,7 @@ int runProgram()
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     registerStandardWindows(windows);
+    registerAlgWindows(windows, state->alg, state->algBreakpoint);
 
     auto mainWindow = std::make_unique<Config_SCADA>(*state, windows);
     // The program ends with its main window, whatever else is still on the screen.
