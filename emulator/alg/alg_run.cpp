@@ -61,6 +61,9 @@ void runAlg(AlgRun& r)
     AlgState& s = r.st;
     if (s.ALG_Pause != 0)
         return;
+    // The trace window (loaded hidden when it is not) now shows this run.
+    s.traceView.loaded = true;
+    s.traceView.runView = true;
     s.ALG_Step_Pos = 0;
     s.ALG_Step_Count = 0;
     s.ALG_Trace_Count = 0;
