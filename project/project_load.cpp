@@ -7,6 +7,7 @@
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
+#include "model/screen_tables.h"
 #include "model/trend_tables.h"
 #include "project/compile_entry.h"
 #include "project/project_model.h"
@@ -34,13 +35,13 @@ constexpr SectionEntry kScreenSections[] = {
     {PrtSection::ScreenFlags, nullptr},
     {PrtSection::Grid, nullptr},
     {PrtSection::ElementsI, nullptr},
-    {PrtSection::Equipment, nullptr},
-    {PrtSection::TextLabels, nullptr},
-    {PrtSection::BackColours, nullptr},
-    {PrtSection::TrendPictures, nullptr},
-    {PrtSection::Clocks, nullptr},
-    {PrtSection::OperatorControls, nullptr},
-    {PrtSection::MenuButtons, nullptr},
+    {PrtSection::Equipment, readEquipment},
+    {PrtSection::TextLabels, readTextLabels},
+    {PrtSection::BackColours, readBackColours},
+    {PrtSection::TrendPictures, readTrendPictures},
+    {PrtSection::Clocks, readClocks},
+    {PrtSection::OperatorControls, readOperatorControls},
+    {PrtSection::MenuButtons, readMenuButtons},
 };
 
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
@@ -155,6 +156,8 @@ void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowStep
     model.run.Name_Schema = staged.Name_Schema;
 
     w.removePrevious(previousScreens);
+    commitElementsII(staged.elementsII, model.screens);
+    w.elementsII(staged.elementsII);
     commitBlockSection(staged.blocks, model);
 
     model.netlist.Netlist_Item.fill(QString());

@@ -2,6 +2,7 @@
 #include "project/netlist_reader.h"
 #include "project/prt_blocks.h"
 #include "project/prt_format.h"
+#include "project/prt_screens2.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ struct StagedProject {
     FormatState format;     // line 1 applied to the class entries in force
     PrtHeader header;
     QString Name_Schema;    // current folder + line 7
+    ElementRecordsII elementsII; // sections 6 to 12
     BlockSection blocks;
     NetlistCollection netlist;
 };
@@ -53,6 +55,10 @@ public:
     virtual void setUpLink() {}
     // Destroys the previous project's elements; `previousScreens` is its N (0 before the first).
     virtual void removePrevious(int previousScreens) { (void)previousScreens; }
+    // Sections 6 to 12, their tables committed: mechanisms, screen settings and the warning
+    // line, the animation started and the overlays placed, text labels, back colours, trend
+    // pictures, clocks, operator controls, menu buttons.
+    virtual void elementsII(const ElementRecordsII& records) { (void)records; }
     // Caption, screens, animation, menus.
     virtual void finalSteps() {}
 };

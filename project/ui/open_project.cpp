@@ -45,8 +45,11 @@ const QStringList kMenusShownByLoad = {
 const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
 OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, QObject* parent)
-    : QObject(parent), model_(model), c_(controls)
+    : QObject(parent), model_(model), c_(controls), elementsII_(model.screens, elements_, controls.elementsII)
 {
+    elementsII_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
+    elementsII_.setTimerVent(c_.Timer_Vent);
+    elementsII_.setWindows(c_.windows);
 }
 
 void OpenProject::mnuLoad_Click()
@@ -127,6 +130,11 @@ void OpenProject::removePrevious(int previousScreens)
     // Every element the previous project made goes, on all of its screens 0..N.
     (void)previousScreens;
     elements_.removeAll();
+}
+
+void OpenProject::elementsII(const ElementRecordsII& records)
+{
+    elementsII_.create(records);
 }
 
 void OpenProject::showScreens()

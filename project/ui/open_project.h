@@ -3,6 +3,7 @@
 #include "project/project_load.h"
 #include "project/project_model.h"
 #include "project/ui/screen_elements.h"
+#include "project/ui/screen_elements2.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +32,7 @@ struct MainWindowControls {
     MenuItems* menus = nullptr;
     WindowRegistry* windows = nullptr;                 // the trend window's progress timer
     ControllerLink* link = nullptr;                    // tcpClient
+    ElementsIIControls elementsII;                     // patterns of sections 6 to 12, Varning_Text
 };
 
 // The open-project command of the main window ("&Відкрити проект", toolbar button 1):
@@ -62,16 +64,20 @@ public:
 
     // The elements that the sections of the project file create on the screens.
     ScreenElements& elements() { return elements_; }
+    // The elements of sections 6 to 12; reports presses and clicks with their keys.
+    ScreenElementsII& screenElementsII() { return elementsII_; }
 
 private:
     void formatApplied(const FormatState& format) override;
     void headerStarted() override;
     void removePrevious(int previousScreens) override;
+    void elementsII(const ElementRecordsII& records) override;
     void finalSteps() override;
 
     ProjectModel model_;
     MainWindowControls c_;
     ScreenElements elements_;
+    ScreenElementsII elementsII_;
 };
 
 } // namespace tolmar
