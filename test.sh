@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless; then builds the
-# tests that need no window with AddressSanitizer + UBSan and runs them again.
+# tests that need no window with AddressSanitizer + UBSan and runs them again
+# (among them the replay of every fuzz corpus, tests/fuzz).
 # Exit code = result.
 set -euo pipefail
 cd "$(dirname "$0")"

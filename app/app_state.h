@@ -3,6 +3,8 @@
 #include "model/catalogue.h"
 #include "link/controller_link.h"
 #include "model/designer_tables.h"
+#include "model/journal_tables.h"
+#include "model/mimic_state.h"
 #include "model/netlist_items.h"
 #include "model/plant_tables.h"
 #include "model/project_tables.h"
@@ -12,6 +14,7 @@
 #include "model/trend_tables.h"
 #include "project/netlist_compiler.h"
 #include "model/alg_state.h"
+#include "model/click_state.h"
 
 namespace tolmar {
 
@@ -27,8 +30,10 @@ struct AppState {
     RunState run;
     ScanState scan;
     ScreenTables screens;
+    MimicState mimicState; // pending clicks, banner state, animation counters
     ProjectTables project;
     TrendTables trends;
+    JournalTables journal;
     DesignerTables designer;
     PlantTables plant;
     NetlistItems netlist;
@@ -36,6 +41,7 @@ struct AppState {
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
     AlgState alg;                 // shared by every ALG block's step program
     AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number
+    ClickState clicks;            // what the last mimic element click left for its dialog
 };
 
 // The run-time defaults that the main window's load handler sets in the shared tables.

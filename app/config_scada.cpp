@@ -37,7 +37,8 @@ void setBase(QWidget& w, const QColor& back)
 } // namespace
 
 Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
-    : QMainWindow(nullptr), state_(state), windows_(windows)
+    : QMainWindow(nullptr), state_(state), windows_(windows),
+      scan_{state.blocks, state.catalogue, state.run, state.scan}
 {
     setObjectName(QStringLiteral("Config_SCADA"));
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
@@ -46,6 +47,9 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     buildMenus();
+    scan_.alg = &state.alg;
+    scan_.algBreakpoint = &state.algBreakpoint;
+    connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
     installOpenProject(*this);
@@ -92,8 +96,20 @@ void Config_SCADA::buildControls()
     SCADA_SSTab->hide();
 
     // Patterns of the screen elements sit on the first screen's picture box.
+    // Go-to label: transparent, centred magenta MS Sans Serif 18 bold, 60 high, cross-hair.
     auto* goLabel = new QLabel(&SCADA_Picture(0));
     goLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    goLabel->setAlignment(Qt::AlignCenter);
+    QFont goFont(QStringLiteral("MS Sans Serif"));
+    goFont.setPointSizeF(18);
+    goFont.setBold(true);
+    goLabel->setFont(goFont);
+    QPalette goPalette = goLabel->palette();
+    goPalette.setColor(QPalette::WindowText, QColor(0xFF, 0, 0xFF));
+    goLabel->setPalette(goPalette);
+    goLabel->setAutoFillBackground(false);
+    goLabel->setCursor(Qt::CrossCursor);
+    goLabel->resize(100, 60);
     goLabel->hide();
     Go_Block_Label.addDesigned(0, goLabel);
     auto* menuText = new QLineEdit(&SCADA_Picture(0));

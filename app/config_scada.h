@@ -1,5 +1,6 @@
 #pragma once
 #include "app/mimic_controls.h"
+#include "emulator/scan_context.h"
 #include "platform/control_array.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace tolmar {
@@ -65,6 +67,44 @@ public:
     Timer Timer_Key_Pause{nullptr, 500, false};
     Timer Timer2{nullptr, 50, true};
 
+    // Filled by other layers:
+    // the show routine of the mimic screens ("&SCADA", toolbar button 4, block-map icon 1);
+    std::function<void()> showScreens;
+    // the refresh of the shown mimic screen, the tick's last step.
+    std::function<void()> SCADA_WIEW;
+    // What the scan works on; its inspector hook is set by the block inspector.
+    ScanContext& scanContext() { return scan_; }
+
+    // Commands. Toolbar button 1 triggers the menu item mnuLoad, whose command the
+    // open-project layer connects.
+    void Toolbar1_ButtonClick(int button);
+    void mnuGRAFIK_Click();
+    void mnuJurnalOpen_Click();
+    void mnuNastrojki_Click();
+    void mnuSCHEMA_Click();
+    void mnuSCADA_Click();
+    void mnu_SIMULIATOR_Click();
+    void mnuDebug_Click();
+    void mnuStep_ALGORITM_Click();
+    void mnuOsc_Click();
+    void mnuReportList_Click();
+    void mnuReportEXCEL_Click();
+    void mnuJurnal_Click();
+    // Toolbar button 6: asks the trend window for the controller's current page.
+    void requestCurrentTrendPage();
+    // START and STOP: only the tick timer and buttons 11 and 12 change.
+    void startSimulation();
+    void stopSimulation();
+
+    // The simulation tick: scan, plant step, SCADA_WIEW. A stop (the step program's error
+    // stop or a fault) switches the simulation off, then shows its message.
+    void MICRO_START_Timer();
+
+    // Click on icon `index` of the block map.
+    void Block_IMAGE_Click(int index);
+    // Draws the block map of the compiled scheme.
+    void Draw_SCHEMA();
+
 signals:
     // The exit has run: every other window is unloaded and the program may end.
     void unloaded();
@@ -76,6 +116,7 @@ private:
     void buildControls();
     void buildMenus();
     void buildToolbar();
+    void connectCommands();
     void Form_Load();
     void Form_Unload();
 
@@ -83,6 +124,8 @@ private:
     WindowRegistry& windows_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
+    ScanContext scan_;
+    bool tickRunning_ = false;
 };
 
 } // namespace tolmar

@@ -27,7 +27,15 @@ OpenProject& installOpenProject(Config_SCADA& w)
     c.windows = &w.windows();
     c.link = &w.state().link;
     MimicControls& m = w.mimic;
-    c.elementsII = ElementsIIControls{
+    c.patterns.Parametr_Label = &m.Parametr_Label;
+    c.patterns.Signal_Picture = &m.Signal_Picture;
+    c.patterns.Text_Signal_Picture = &m.Text_Signal_Picture;
+    c.patterns.Level_Picture = &m.Level_Picture;
+    c.patterns.Level_Picture_1 = &m.Level_Picture_1;
+    c.patterns.Go_Block_Label = &w.Go_Block_Label;
+    c.patterns.Contora1 = &m.Contora1;
+    c.patterns.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
+    c.patternsII = ElementsIIControls{
         .Ventilator_Picture = &m.Ventilator_Picture,
         .Krylcatka = &m.Krylcatka,
         .Motor = &m.Motor,
@@ -48,10 +56,8 @@ OpenProject& installOpenProject(Config_SCADA& w)
     command->setObjectName(QStringLiteral("OpenProject"));
     QObject::connect(&w.menus().item(QStringLiteral("mnuLoad")), &QAction::triggered, command,
                      &OpenProject::mnuLoad_Click);
-    w.Toolbar1->setClickHandler([command](int position) {
-        if (position == 1)
-            command->mnuLoad_Click();
-    });
+    // Toolbar button 1 triggers mnuLoad; "&SCADA" runs the same show routine.
+    w.showScreens = [command] { command->showScreens(); };
     w.SCADA_SSTab->setClickHandler([&w](int) { w.state().run.Cur_Screen = static_cast<int16_t>(w.SCADA_SSTab->tab()); });
     return *command;
 }

@@ -68,14 +68,10 @@ QString obsValueLine(float v)
     return (v >= 0.0f ? QStringLiteral(" ") : QString()) + text + QStringLiteral(" ");
 }
 
-ObsFileResult loadObsFile(const QString& path, PlantTables& plant)
-{
-    if (path.isEmpty())
-        return {};
-    TextLineReader reader;
-    if (!reader.open(path))
-        return failure(kFileError + QStringLiteral("Файл не відкривається"));
+namespace {
 
+ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
+{
     // Staging copy: the tables change only once the whole file has been read.
     auto staged = std::make_unique<PlantTables>();
     QString line;
@@ -101,6 +97,25 @@ ObsFileResult loadObsFile(const QString& path, PlantTables& plant)
         for (int col = 0; col < kValueCols; ++col)
             plant.SIM_Table(row, col) = staged->SIM_Table(row, col);
     return {true, QString(), ObsFileResult::Icon::None};
+}
+
+} // namespace
+
+ObsFileResult loadObsFile(const QString& path, PlantTables& plant)
+{
+    if (path.isEmpty())
+        return {};
+    TextLineReader reader;
+    if (!reader.open(path))
+        return failure(kFileError + QStringLiteral("Файл не відкривається"));
+    return readObs(reader, plant);
+}
+
+ObsFileResult loadObsBytes(const QByteArray& bytes, PlantTables& plant)
+{
+    TextLineReader reader;
+    reader.setData(bytes);
+    return readObs(reader, plant);
 }
 
 ObsFileResult saveObsFile(const QString& path, const PlantTables& plant)

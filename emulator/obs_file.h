@@ -1,6 +1,7 @@
 #pragma once
 #include "model/plant_tables.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tolmar {
@@ -17,6 +18,8 @@ struct ObsFileResult {
 // (SIM_Value is never touched); otherwise the tables stay as they were and the result
 // carries the message. An empty path does nothing and says nothing (ok false).
 ObsFileResult loadObsFile(const QString& path, PlantTables& plant);
+// The same reading from the file's bytes already in memory.
+ObsFileResult loadObsBytes(const QByteArray& bytes, PlantTables& plant);
 
 // Writes captions and table values to `path` (Windows-1251, CR LF); a failed save
 // leaves an existing file as it was.

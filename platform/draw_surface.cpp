@@ -60,14 +60,15 @@ void DrawSurface::cls()
 void DrawSurface::print(int x, int y, const QString& text)
 {
     ensureImage(std::max(width(), 1), std::max(height(), 1));
-    const QFontMetrics fm(font());
+    const QFont f = printFont();
+    const QFontMetrics fm(f);
     {
         QPainter p(&image_);
-        p.setFont(font());
+        p.setFont(f);
         p.setPen(foreColor_);
         p.drawText(x, y + fm.ascent(), text);
     }
-    printed_.push_back({QPoint(x, y), text, foreColor_, font()});
+    printed_.push_back({QPoint(x, y), text, foreColor_, f});
     currentX_ = 0;
     currentY_ = y + fm.height();
     update(QRect(x, y, fm.horizontalAdvance(text) + 1, fm.height()));

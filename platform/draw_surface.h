@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace tolmar {
@@ -31,6 +32,10 @@ public:
     // Background picture drawn at (0, 0) under the drawing; setting it clears the drawing.
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);
+    // Font of printed text; until set, the widget's own font. Setting it leaves the font
+    // of the widget and of the controls on it alone.
+    QFont printFont() const { return printFont_ ? *printFont_ : font(); }
+    void setPrintFont(const QFont& f) { printFont_ = f; }
     int drawWidth() const { return drawWidth_; }
     void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
 
@@ -41,7 +46,7 @@ public:
 
     // Clears the drawing and the print log; the current position goes to (0, 0).
     void cls();
-    // Prints text in the widget's font and the fore colour with its top-left corner at
+    // Prints text in the print font and the fore colour with its top-left corner at
     // (x, y); afterwards the current position is the start of the next line.
     void print(int x, int y, const QString& text);
     void print(const QString& text) { print(currentX_, currentY_, text); }
@@ -64,6 +69,7 @@ private:
     QImage picture_;
     QColor backColor_;
     QColor foreColor_ = Qt::black;
+    std::optional<QFont> printFont_;
     int drawWidth_ = 1;
     int currentX_ = 0;
     int currentY_ = 0;

@@ -25,6 +25,17 @@ void finish(const OpenFileRequest& request, const std::optional<QString>& chosen
         done(r);
 }
 
+void answerFromScript(const OpenFileRequest& request, const std::function<void(const OpenFileResult&)>& done)
+{
+    script->requests.push_back(request);
+    std::optional<QString> chosen;
+    if (!script->answers.empty()) {
+        chosen = script->answers.front();
+        script->answers.pop_front();
+    }
+    finish(request, chosen, done);
+}
+
 } // namespace
 
 QString qtFileFilter(const QString& filter)
@@ -42,13 +53,7 @@ QString qtFileFilter(const QString& filter)
 void askOpenFile(QWidget* parent, const OpenFileRequest& request, std::function<void(const OpenFileResult&)> done)
 {
     if (script) {
-        script->requests.push_back(request);
-        std::optional<QString> chosen;
-        if (!script->answers.empty()) {
-            chosen = script->answers.front();
-            script->answers.pop_front();
-        }
-        finish(request, chosen, done);
+        answerFromScript(request, done);
         return;
     }
     auto* dialog = new QFileDialog(parent, request.title, QDir::currentPath(), qtFileFilter(request.filter));
@@ -56,6 +61,31 @@ void askOpenFile(QWidget* parent, const OpenFileRequest& request, std::function<
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, request, done](int result) {
+        std::optional<QString> chosen;
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+        finish(request, chosen, done);
+    });
+    dialog->open();
+}
+
+void askSaveFile(QWidget* parent, const OpenFileRequest& request, const QString& proposedName,
+                 std::function<void(const OpenFileResult&)> done)
+{
+    if (script) {
+        script->proposedNames.push_back(proposedName);
+        answerFromScript(request, done);
+        return;
+    }
+    auto* dialog = new QFileDialog(parent, request.title, QDir::currentPath(), qtFileFilter(request.filter));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (!proposedName.isEmpty())
+        dialog->selectFile(proposedName);
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, request, done](int result) {
         std::optional<QString> chosen;
         if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())

@@ -29,11 +29,16 @@ struct OpenFileRequest {
 // After OK the chosen file's folder becomes the current folder.
 void askOpenFile(QWidget* parent, const OpenFileRequest& request, std::function<void(const OpenFileResult&)> done);
 
+// Shows a save dialog proposing `proposedName`, as askOpenFile does; an existing file is
+// replaced without asking and no extension is added to the name.
+void askSaveFile(QWidget* parent, const OpenFileRequest& request, const QString& proposedName,
+                 std::function<void(const OpenFileResult&)> done);
+
 // "file|*.grf|all|*.*" -> "file (*.grf);;all (*.*)".
 QString qtFileFilter(const QString& filter);
 
-// Answers open dialogs from a script while it exists: each request takes the next answer
-// (a file name, or nothing for Cancel); with no answer left the dialog is cancelled.
+// Answers open and save dialogs from a script while it exists: each request takes the next
+// answer (a file name, or nothing for Cancel); with no answer left the dialog is cancelled.
 class OpenFileScript {
 public:
     OpenFileScript();
@@ -46,6 +51,7 @@ public:
 
     std::deque<std::optional<QString>> answers;
     std::vector<OpenFileRequest> requests;
+    std::vector<QString> proposedNames;   // the name each save dialog proposed, in order
 
 private:
     OpenFileScript* previous_;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -28,16 +29,20 @@ QByteArray encode1251(const QString& text, QString* unmappable)
         throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
     QByteArray out = enc.encode(text);
     if (enc.hasError() && unmappable) {
-        // Find the characters that do not survive the round trip.
+        // Find the characters that do not survive the round trip, probing each one once.
         unmappable->clear();
+        QSet<QString> probed;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
             QString ch = text.mid(i, text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+            i += ch.size() - 1;
+            if (probed.contains(ch))
+                continue;
+            probed.insert(ch);
+            QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
             const QByteArray probe = one.encode(ch);
             Q_UNUSED(probe);
-            if (one.hasError() && !unmappable->contains(ch))
+            if (one.hasError())
                 unmappable->append(ch);
-            i += ch.size() - 1;
         }
     }
     return out;
@@ -61,7 +66,9 @@ bool TextLineReader::open(const QString& path)
 void TextLineReader::setData(const QByteArray& bytes)
 {
     // Fail loudly now if the codec is missing rather than on the first line.
-    (void)decode1251(QByteArray());
+    decoder_ = QStringDecoder(kCodec, QStringConverter::Flag::Stateless);
+    if (!decoder_.isValid())
+        throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
     data_ = bytes;
     pos_ = 0;
     lineNo_ = 0;
@@ -79,7 +86,7 @@ bool TextLineReader::readLine(QString& line)
     qsizetype stop = end;
     if (stop > pos_ && data_.at(stop - 1) == '\r')
         --stop;
-    line = decode1251(data_.mid(pos_, stop - pos_));
+    line = decoder_.decode(QByteArrayView(data_).sliced(pos_, stop - pos_));
     pos_ = nl < 0 ? data_.size() : nl + 1;
     ++lineNo_;
     return true;
@@ -87,14 +94,12 @@ bool TextLineReader::readLine(QString& line)
 
 bool TextFileWriter::save(const QString& path)
 {
-    QByteArray bytes;
+    // One encoding of the whole text: opening a codec costs more than a line.
+    QString text;
+    for (const QString& l : lines_)
+        text += l + QStringLiteral("\r\n");
     QString bad;
-    for (const QString& l : lines_) {
-        QString missing;
-        bytes += encode1251(l, &missing);
-        bad += missing;
-        bytes += "\r\n";
-    }
+    const QByteArray bytes = encode1251(text, &bad);
     if (!bad.isEmpty()) {
         error_ = QStringLiteral("Characters without a Windows-1251 code: %1").arg(bad);
         return false;

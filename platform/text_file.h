@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace tolmar {
@@ -25,6 +26,7 @@ public:
 
 private:
     QByteArray data_;
+    QStringDecoder decoder_; // made once per file: opening a codec costs more than a line
     qsizetype pos_ = 0;
     int lineNo_ = 0;
     QString error_;

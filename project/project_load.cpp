@@ -14,6 +14,7 @@
 #include "project/project_path.h"
 #include "project/prt_layout.h"
 #include "project/prt_reading.h"
+#include "project/prt_screens.h"
 
 #include <memory>
 
@@ -23,25 +24,28 @@ namespace {
 
 // Reads one section of the project file into the staging copy.
 using SectionReader = void (*)(PrtLineReader& in, StagedProject& out);
+// Writes what a section's reader staged into the shared tables.
+using SectionCommit = void (*)(const StagedProject& staged, ProjectModel& model);
 
 struct SectionEntry {
     PrtSection section;
     SectionReader read; // null: the section is passed over by its line count
+    SectionCommit commit = nullptr;
 };
 
 // Sections 2 to 12, in file order.
 constexpr SectionEntry kScreenSections[] = {
-    {PrtSection::PictureNames, nullptr},
-    {PrtSection::ScreenFlags, nullptr},
-    {PrtSection::Grid, nullptr},
-    {PrtSection::ElementsI, nullptr},
-    {PrtSection::Equipment, readEquipment},
-    {PrtSection::TextLabels, readTextLabels},
-    {PrtSection::BackColours, readBackColours},
-    {PrtSection::TrendPictures, readTrendPictures},
-    {PrtSection::Clocks, readClocks},
-    {PrtSection::OperatorControls, readOperatorControls},
-    {PrtSection::MenuButtons, readMenuButtons},
+    {PrtSection::PictureNames, readPictureNames, commitPictureNames},
+    {PrtSection::ScreenFlags, readScreenFlags, commitScreenFlags},
+    {PrtSection::Grid, readGridSettings, commitGridSettings},
+    {PrtSection::ElementsI, readElementRecordsI, commitElementRecordsI},
+    {PrtSection::Equipment, readEquipment, commitEquipment},
+    {PrtSection::TextLabels, readTextLabels, commitTextLabels},
+    {PrtSection::BackColours, readBackColours, commitBackColours},
+    {PrtSection::TrendPictures, readTrendPictures, commitTrendPictures},
+    {PrtSection::Clocks, readClocks, commitClocks},
+    {PrtSection::OperatorControls, readOperatorControls, commitOperatorControls},
+    {PrtSection::MenuButtons, readMenuButtons, commitMenuButtons},
 };
 
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
@@ -156,8 +160,12 @@ void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowStep
     model.run.Name_Schema = staged.Name_Schema;
 
     w.removePrevious(previousScreens);
-    commitElementsII(staged.elementsII, model.screens);
-    w.elementsII(staged.elementsII);
+    for (const SectionEntry& e : kScreenSections) {
+        if (!e.commit)
+            continue;
+        e.commit(staged, model);
+        w.sectionCommitted(e.section);
+    }
     commitBlockSection(staged.blocks, model);
 
     model.netlist.Netlist_Item.fill(QString());

@@ -2,6 +2,8 @@
 #include "project/netlist_reader.h"
 #include "project/prt_blocks.h"
 #include "project/prt_format.h"
+#include "project/prt_layout.h"
+#include "project/prt_screens.h"
 #include "project/prt_screens2.h"
 
 #include <QString>
@@ -28,6 +30,7 @@ struct StagedProject {
     FormatState format;     // line 1 applied to the class entries in force
     PrtHeader header;
     QString Name_Schema;    // current folder + line 7
+    StagedScreens screens;  // pictures, flags, grid, first element section
     ElementRecordsII elementsII; // sections 6 to 12
     BlockSection blocks;
     NetlistCollection netlist;
@@ -55,10 +58,9 @@ public:
     virtual void setUpLink() {}
     // Destroys the previous project's elements; `previousScreens` is its N (0 before the first).
     virtual void removePrevious(int previousScreens) { (void)previousScreens; }
-    // Sections 6 to 12, their tables committed: mechanisms, screen settings and the warning
-    // line, the animation started and the overlays placed, text labels, back colours, trend
-    // pictures, clocks, operator controls, menu buttons.
-    virtual void elementsII(const ElementRecordsII& records) { (void)records; }
+    // A screen section's tables are in place: its window step (the pictures and tabs after
+    // the screen flags, the controls after an element section).
+    virtual void sectionCommitted(PrtSection section) { (void)section; }
     // Caption, screens, animation, menus.
     virtual void finalSteps() {}
 };

@@ -1,6 +1,7 @@
 #include "project/prt_screens2.h"
 
 #include "model/screen_tables.h"
+#include "project/project_model.h"
 #include "project/project_load.h"
 #include "project/prt_reading.h"
 
@@ -174,8 +175,11 @@ void readMenuButtons(PrtLineReader& in, StagedProject& out)
     }
 }
 
-void commitElementsII(const ElementRecordsII& r, ScreenTables& t)
+void commitEquipment(const StagedProject& staged, ProjectModel& model)
 {
+    const ElementRecordsII& r = staged.elementsII;
+    ScreenTables& t = model.screens;
+    t.Screens_Max = staged.format.Screens_Max;
     t.Vent_State.fill(0);
 
     for (int s = 0; s < static_cast<int>(r.mechanisms.size()); ++s) {
@@ -197,25 +201,30 @@ void commitElementsII(const ElementRecordsII& r, ScreenTables& t)
             t.Vent_Out(s, j) = m.Vent_Out;
         }
     }
-    if (r.hasEquipment) {
-        const ScreenSettings& g = r.settings;
-        for (int k = 0; k < 16; ++k) {
-            t.Num_Net_Screen(k) = g.Num_Net_Screen[k];
-            t.Vent_Mask(k, 0) = g.maskWord0[k];
-            t.Vent_Mask(k, 1) = g.maskWord1[k];
-        }
-        t.Varning_Screen = g.Varning_Screen;
-        t.Varning_X = g.Varning_X;
-        t.Varning_Y = g.Varning_Y;
-        t.Varning_ForeColor = g.Varning_ForeColor;
-        t.Varning_BackColor = g.Varning_BackColor;
-        t.Varning_Block = g.Varning_Block;
-        t.Varning_Out = g.Varning_Out;
+    if (!r.hasEquipment)
+        return;
+    const ScreenSettings& g = r.settings;
+    for (int k = 0; k < 16; ++k) {
+        t.Num_Net_Screen(k) = g.Num_Net_Screen[k];
+        t.Vent_Mask(k, 0) = g.maskWord0[k];
+        t.Vent_Mask(k, 1) = g.maskWord1[k];
     }
+    t.Varning_Screen = g.Varning_Screen;
+    t.Varning_X = g.Varning_X;
+    t.Varning_Y = g.Varning_Y;
+    t.Varning_ForeColor = g.Varning_ForeColor;
+    t.Varning_BackColor = g.Varning_BackColor;
+    t.Varning_Block = g.Varning_Block;
+    t.Varning_Out = g.Varning_Out;
+}
 
-    for (int s = 0; s < static_cast<int>(r.textLabels.size()); ++s) {
+void commitTextLabels(const StagedProject& staged, ProjectModel& model)
+{
+    const auto& labels = staged.elementsII.textLabels;
+    ScreenTables& t = model.screens;
+    for (int s = 0; s < static_cast<int>(labels.size()); ++s) {
         for (int j = 0; j <= 64; ++j) {
-            const TextLabelRecord& l = r.textLabels[s][j];
+            const TextLabelRecord& l = labels[s][j];
             t.Text_Label_Exist(s, j) = l.Text_Label_Exist;
             t.Text_Label_X(s, j) = l.Text_Label_X;
             t.Text_Label_Y(s, j) = l.Text_Label_Y;
@@ -227,25 +236,43 @@ void commitElementsII(const ElementRecordsII& r, ScreenTables& t)
             t.Text_Label_FontSize(s, j) = l.Text_Label_FontSize;
         }
     }
+}
 
-    for (int i = 0; i < static_cast<int>(r.trendPictures.size()); ++i) {
-        const TrendPictureRecord& g = r.trendPictures[i];
+void commitBackColours(const StagedProject&, ProjectModel&) {}
+
+void commitTrendPictures(const StagedProject& staged, ProjectModel& model)
+{
+    const auto& records = staged.elementsII.trendPictures;
+    ScreenTables& t = model.screens;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const TrendPictureRecord& g = records[i];
         t.Grafik_Image_Exist(i) = g.Grafik_Image_Exist;
         t.Grafik_Image_X(i) = g.Grafik_Image_X;
         t.Grafik_Image_Y(i) = g.Grafik_Image_Y;
         t.Grafik_Image_W(i) = g.Grafik_Image_W;
         t.Grafik_Image_H(i) = g.Grafik_Image_H;
     }
-    for (int i = 0; i < static_cast<int>(r.clocks.size()); ++i) {
-        const ClockRecord& c = r.clocks[i];
+}
+
+void commitClocks(const StagedProject& staged, ProjectModel& model)
+{
+    const auto& records = staged.elementsII.clocks;
+    ScreenTables& t = model.screens;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const ClockRecord& c = records[i];
         t.Clock_Exist(i) = c.Clock_Exist;
         t.Clock_X(i) = c.Clock_X;
         t.Clock_Y(i) = c.Clock_Y;
     }
+}
 
-    for (int s = 0; s < static_cast<int>(r.operatorControls.size()); ++s) {
+void commitOperatorControls(const StagedProject& staged, ProjectModel& model)
+{
+    const auto& controls = staged.elementsII.operatorControls;
+    ScreenTables& t = model.screens;
+    for (int s = 0; s < static_cast<int>(controls.size()); ++s) {
         for (int j = 0; j <= 32; ++j) {
-            const OperatorControlRecord& c = r.operatorControls[s][j];
+            const OperatorControlRecord& c = controls[s][j];
             t.Control_Exist(s, j) = c.Control_Exist;
             t.Control_X(s, j) = c.Control_X;
             t.Control_Y(s, j) = c.Control_Y;
@@ -256,9 +283,15 @@ void commitElementsII(const ElementRecordsII& r, ScreenTables& t)
             t.Control_Kind(s, j) = c.Control_Kind;
         }
     }
-    for (int s = 0; s < static_cast<int>(r.menuButtons.size()); ++s) {
+}
+
+void commitMenuButtons(const StagedProject& staged, ProjectModel& model)
+{
+    const auto& buttons = staged.elementsII.menuButtons;
+    ScreenTables& t = model.screens;
+    for (int s = 0; s < static_cast<int>(buttons.size()); ++s) {
         for (int j = 0; j <= 8; ++j) {
-            const MenuButtonRecord& m = r.menuButtons[s][j];
+            const MenuButtonRecord& m = buttons[s][j];
             t.Menu_Exist(s, j) = m.Menu_Exist;
             t.Menu_X(s, j) = m.Menu_X;
             t.Menu_Y(s, j) = m.Menu_Y;

@@ -8,7 +8,7 @@
 namespace tolmar {
 
 class PrtLineReader;
-struct ScreenTables;
+struct ProjectModel;
 struct StagedProject;
 
 // Records of sections 6 to 12 of a project file, read before anything is replaced.
@@ -108,10 +108,17 @@ void readClocks(PrtLineReader& in, StagedProject& out);
 void readOperatorControls(PrtLineReader& in, StagedProject& out);
 void readMenuButtons(PrtLineReader& in, StagedProject& out);
 
-// Writes the records into the tables, rows 0..N only; clears every Vent_State. Without
-// equipment records only Vent_Exist, Vent_X and Vent_Y of rows 0..N are cleared, and the
-// screen settings keep what an earlier project set.
-void commitElementsII(const ElementRecordsII& records, ScreenTables& tables);
+// Commits of the same sections into the screen tables, rows 0..N only. The equipment
+// commit clears every Vent_State; without equipment records (class 1) it clears only
+// Vent_Exist, Vent_X and Vent_Y of rows 0..N, and the screen settings keep what an earlier
+// project set. Back colours have no table: their commit writes nothing.
+void commitEquipment(const StagedProject& staged, ProjectModel& model);
+void commitTextLabels(const StagedProject& staged, ProjectModel& model);
+void commitBackColours(const StagedProject& staged, ProjectModel& model);
+void commitTrendPictures(const StagedProject& staged, ProjectModel& model);
+void commitClocks(const StagedProject& staged, ProjectModel& model);
+void commitOperatorControls(const StagedProject& staged, ProjectModel& model);
+void commitMenuButtons(const StagedProject& staged, ProjectModel& model);
 
 // The mask bit of item j (1..32) of a screen's Vent_Mask words; item 0 has none.
 bool ventMaskBit(int32_t word0, int32_t word1, int item);

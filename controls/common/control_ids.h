@@ -44,6 +44,14 @@ struct ClassDescription {
 inline constexpr char kSignalClassId[] = "{BADA702D-D272-413D-A913-633D342C0535}";
 inline constexpr char kContoraClassId[] = "{D0728BCC-CEDE-49CF-8144-223EAF854389}";
 
+// Dispatch numbers of the properties the host sets.
+inline constexpr std::uint32_t kSignalForeColor = 0x68030000u;
+inline constexpr std::uint32_t kSignalBorder_Style = 0x68030001u;
+inline constexpr std::uint32_t kSignalType_Signal = 0x68030002u;
+inline constexpr std::uint32_t kContoraShape = 0x68030000u;
+inline constexpr std::uint32_t kContoraBorderColor = 0x68030001u;
+inline constexpr std::uint32_t kContoraBorderWidth = 0x68030002u;
+
 inline constexpr ClassDescription kSignalClass{
     kSignalClassId, "Signal_Z7.Signal", "Signal",
     "{7DAC2230-F5A3-4E22-99AE-587D42045D34}", "Signal_Z7", "Signal_Z7", "1.0",

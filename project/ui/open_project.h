@@ -2,7 +2,9 @@
 #include "platform/control_array.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
+#include "project/ui/element_events.h"
 #include "project/ui/screen_elements.h"
+#include "project/ui/screen_elements_create.h"
 #include "project/ui/screen_elements2.h"
 
 #include <QObject>
@@ -32,7 +34,8 @@ struct MainWindowControls {
     MenuItems* menus = nullptr;
     WindowRegistry* windows = nullptr;                 // the trend window's progress timer
     ControllerLink* link = nullptr;                    // tcpClient
-    ElementsIIControls elementsII;                     // patterns of sections 6 to 12, Varning_Text
+    ElementPatterns patterns;                          // what the screen elements are cloned from
+    ElementsIIControls patternsII;                     // patterns of sections 6 to 12, Varning_Text
 };
 
 // The open-project command of the main window ("&Відкрити проект", toolbar button 1):
@@ -64,20 +67,22 @@ public:
 
     // The elements that the sections of the project file create on the screens.
     ScreenElements& elements() { return elements_; }
-    // The elements of sections 6 to 12; reports presses and clicks with their keys.
-    ScreenElementsII& screenElementsII() { return elementsII_; }
+    // Their mouse events, each with the element's key.
+    ElementEvents& elementEvents() { return events_; }
 
 private:
     void formatApplied(const FormatState& format) override;
     void headerStarted() override;
     void removePrevious(int previousScreens) override;
-    void elementsII(const ElementRecordsII& records) override;
+    void sectionCommitted(PrtSection section) override;
     void finalSteps() override;
 
     ProjectModel model_;
     MainWindowControls c_;
     ScreenElements elements_;
-    ScreenElementsII elementsII_;
+    ElementEvents events_;
+    ScreenSectionsI screensI_;
+    ScreenSectionsII screensII_;
 };
 
 } // namespace tolmar

@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -55,13 +54,13 @@ QRect rect(int x, int y, int w, int h)
 
 } // namespace
 
-ScreenElementsII::ScreenElementsII(ScreenTables& tables, ScreenElements& elements, const ElementsIIControls& controls,
-                                   QObject* parent)
-    : QObject(parent), t_(tables), elements_(elements), c_(controls)
+ScreenSectionsII::ScreenSectionsII(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
+                                   const ElementsIIControls& controls, QObject* parent)
+    : QObject(parent), t_(tables), elements_(elements), events_(events), c_(controls)
 {
 }
 
-void ScreenElementsII::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab)
+void ScreenSectionsII::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab)
 {
     boxes_ = SCADA_Picture;
     if (tab_)
@@ -72,33 +71,42 @@ void ScreenElementsII::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabC
         tab_->installEventFilter(this);
 }
 
-QWidget* ScreenElementsII::box(int screen) const
+QWidget* ScreenSectionsII::box(int screen) const
 {
     if (!boxes_ || !boxes_->exists(screen))
         return nullptr;
     return &(*boxes_)(screen);
 }
 
-void ScreenElementsII::create(const ElementRecordsII& records)
+int ScreenSectionsII::screens() const
 {
-    const int n = static_cast<int>(records.mechanisms.size()) - 1;
-    createMechanisms(records);
-    if (timerVent_)
-        timerVent_->setEnabled(true);
-    placeOverlays(n);
-    createTextLabels(n);
-    applyBackColours(records);
-    createTrendPictures(n);
-    createClocks(n);
-    createOperatorControls(n);
-    createMenuButtons(n);
+    return t_.Screens_Max;
 }
 
-void ScreenElementsII::createMechanisms(const ElementRecordsII& records)
+void ScreenSectionsII::sectionCommitted(PrtSection section)
 {
-    if (!records.hasEquipment)
+    switch (section) {
+    case PrtSection::Equipment:
+        createMechanisms();
+        if (timerVent_)
+            timerVent_->setEnabled(true);
+        placeOverlays();
+        break;
+    case PrtSection::TextLabels: createTextLabels(); break;
+    case PrtSection::BackColours: applyBackColours(); break;
+    case PrtSection::TrendPictures: createTrendPictures(); break;
+    case PrtSection::Clocks: createClocks(); break;
+    case PrtSection::OperatorControls: createOperatorControls(); break;
+    case PrtSection::MenuButtons: createMenuButtons(); break;
+    default: break;
+    }
+}
+
+void ScreenSectionsII::createMechanisms()
+{
+    if (records_ && !records_->hasEquipment)
         return;
-    const int n = static_cast<int>(records.mechanisms.size()) - 1;
+    const int n = screens();
     for (int s = 0; s <= n; ++s) {
         for (int j = 0; j <= 32; ++j) {
             const int kind = t_.Vent_Kind(s, j);
@@ -128,25 +136,25 @@ void ScreenElementsII::createMechanisms(const ElementRecordsII& records)
                 }
             }
             if (s == 0)
-                applyScreenSettings(j, records);
+                applyScreenSettings(j);
         }
     }
 }
 
-void ScreenElementsII::applyScreenSettings(int item, const ElementRecordsII& records)
+void ScreenSectionsII::applyScreenSettings(int item)
 {
-    if (item == 1 && tab_) {
+    if (item == 1 && tab_ && records_) {
         // Each tab is selected (its change handler runs), then captioned.
         for (int k = 0; k < 16 && k < tab_->tabs(); ++k) {
             tab_->setTab(k);
-            tab_->setTabCaption(k, records.settings.tabCaptions[k]);
+            tab_->setTabCaption(k, records_->settings.tabCaptions[k]);
         }
     } else if (item == 5) {
         placeWarningLine();
     }
 }
 
-void ScreenElementsII::placeWarningLine()
+void ScreenSectionsII::placeWarningLine()
 {
     QLineEdit* v = c_.Varning_Text;
     if (!v)
@@ -159,9 +167,9 @@ void ScreenElementsII::placeWarningLine()
     v->raise();
 }
 
-void ScreenElementsII::placeOverlays(int screens)
+void ScreenSectionsII::placeOverlays()
 {
-    for (int s = 0; s <= screens; ++s) {
+    for (int s = 0; s <= screens(); ++s) {
         for (int j = 0; j <= 32; ++j) {
             if (t_.Vent_Exist(s, j) != 1)
                 continue;
@@ -184,9 +192,9 @@ void ScreenElementsII::placeOverlays(int screens)
     }
 }
 
-void ScreenElementsII::createTextLabels(int screens)
+void ScreenSectionsII::createTextLabels()
 {
-    for (int s = 0; s <= screens; ++s) {
+    for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
         for (int j = 0; j <= 64; ++j) {
             if (t_.Text_Label_Exist(s, j) != 1 || !parent)
@@ -217,21 +225,24 @@ void ScreenElementsII::createTextLabels(int screens)
     }
 }
 
-void ScreenElementsII::applyBackColours(const ElementRecordsII& records)
+void ScreenSectionsII::applyBackColours()
 {
-    for (int s = 0; s < static_cast<int>(records.backColours.size()); ++s) {
+    if (!records_)
+        return;
+    const std::vector<int32_t>& colours = records_->backColours;
+    for (int s = 0; s < static_cast<int>(colours.size()); ++s) {
         auto* b = qobject_cast<DrawSurface*>(box(s));
         if (!b)
             continue;
-        b->setBackColor(colour(records.backColours[s], *b));
+        b->setBackColor(colour(colours[s], *b));
         b->show();
     }
 }
 
-void ScreenElementsII::createTrendPictures(int screens)
+void ScreenSectionsII::createTrendPictures()
 {
     // Record r is screen r - 1's; record 0 belongs to no screen.
-    for (int r = 1; r <= screens; ++r) {
+    for (int r = 1; r <= screens(); ++r) {
         QWidget* parent = box(r - 1);
         if (t_.Grafik_Image_Exist(r) != 1 || !parent)
             continue;
@@ -246,9 +257,9 @@ void ScreenElementsII::createTrendPictures(int screens)
     }
 }
 
-void ScreenElementsII::createClocks(int screens)
+void ScreenSectionsII::createClocks()
 {
-    for (int r = 1; r <= screens; ++r) {
+    for (int r = 1; r <= screens(); ++r) {
         QWidget* parent = box(r - 1);
         if (t_.Clock_Exist(r) != 1 || !parent)
             continue;
@@ -272,9 +283,9 @@ void ScreenElementsII::createClocks(int screens)
     }
 }
 
-void ScreenElementsII::createOperatorControls(int screens)
+void ScreenSectionsII::createOperatorControls()
 {
-    for (int s = 0; s <= screens; ++s) {
+    for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
         for (int j = 0; j <= 32; ++j) {
             if (t_.Control_Exist(s, j) != 1 || !parent)
@@ -297,7 +308,7 @@ void ScreenElementsII::createOperatorControls(int screens)
                 c->setPicture(picture ? (*c_.STOP_Image)(kind).picture() : QPixmap());
                 c->show();
                 c->raise();
-                watch(c, key, Report::PressRelease);
+                events_.watch(c, key);
                 elements_.add(key, {c}, [this, s, j] { t_.Control_Exist(s, j) = 0; });
             } catch (const Fault&) {
             }
@@ -305,9 +316,9 @@ void ScreenElementsII::createOperatorControls(int screens)
     }
 }
 
-void ScreenElementsII::createMenuButtons(int screens)
+void ScreenSectionsII::createMenuButtons()
 {
-    for (int s = 0; s <= screens; ++s) {
+    for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
         for (int j = 0; j <= 8; ++j) {
             if (t_.Menu_Exist(s, j) != 1 || !parent)
@@ -328,8 +339,8 @@ void ScreenElementsII::createMenuButtons(int screens)
                 picture->show();
                 text->show();
                 text->raise();
-                watch(picture, key, Report::Click);
-                watch(text, key, Report::Click);
+                events_.watch(picture, key, 0);
+                events_.watch(text, key, 1);
                 elements_.add(key, {picture, text}, [this, s, j] { t_.Menu_Exist(s, j) = 0; });
             } catch (const Fault&) {
             }
@@ -337,49 +348,10 @@ void ScreenElementsII::createMenuButtons(int screens)
     }
 }
 
-void ScreenElementsII::watch(QWidget* w, const ElementKey& key, Report report)
+bool ScreenSectionsII::eventFilter(QObject* watched, QEvent* event)
 {
-    // A press on an element is the element's own, never its screen's.
-    w->setAttribute(Qt::WA_NoMousePropagation);
-    w->installEventFilter(this);
-    watched_[w] = Watched{key, report};
-    connect(w, &QObject::destroyed, this, [this](QObject* gone) { watched_.erase(gone); });
-}
-
-bool ScreenElementsII::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == tab_) {
-        if (type == QEvent::ZOrderChange && c_.Varning_Text)
-            c_.Varning_Text->raise();
-        return false;
-    }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
-        return false;
-    const auto it = watched_.find(watched);
-    if (it == watched_.end())
-        return false;
-    const Watched who = it->second;
-    auto* w = static_cast<QWidget*>(watched);
-    auto* me = static_cast<QMouseEvent*>(event);
-
-    if (who.report == Report::PressRelease) {
-        if (type == QEvent::MouseButtonRelease)
-            emit released(who.key);
-        else
-            emit pressed(who.key);
-        return false;
-    }
-    if (me->button() != Qt::LeftButton)
-        return false;
-    if (type == QEvent::MouseButtonPress) {
-        pressed_ = w;
-    } else if (type == QEvent::MouseButtonRelease) {
-        const bool click = pressed_ == w && w->rect().contains(me->position().toPoint());
-        pressed_ = nullptr;
-        if (click)
-            emit clicked(who.key);
-    }
+    if (watched == tab_ && event->type() == QEvent::ZOrderChange && c_.Varning_Text)
+        c_.Varning_Text->raise();
     return false;
 }
 

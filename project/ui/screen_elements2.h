@@ -1,12 +1,10 @@
 #pragma once
 #include "platform/control_array.h"
+#include "project/prt_layout.h"
+#include "project/ui/element_events.h"
 #include "project/ui/screen_elements.h"
 
-#include <QMetaType>
 #include <QObject>
-#include <QPointer>
-
-#include <map>
 
 class QLabel;
 class QLineEdit;
@@ -41,82 +39,67 @@ struct ElementsIIControls {
     QLineEdit* Varning_Text = nullptr;
 };
 
-// Creates the elements of sections 6 to 12 on the screens' picture boxes, keyed in
-// ScreenElements:
+// The window steps of sections 6 to 12, each run when its section's tables are committed.
+// Elements are copies of their patterns in their screens' picture boxes, keyed in
+// ScreenElements, their mouse events reported through ElementEvents:
 //   {Mechanism, s, j}        part 0 base picture (Ventilator_Picture), part 1 overlay
 //                            (Krylcatka for kinds 0..7, Motor for 8..21);
 //   {TextLabel, s, j}        j = 0..64;
 //   {TrendPicture, r, 0}     record r, on screen r - 1;
 //   {Clock, r, 0}            record r, on screen r - 1: part 0 Real_Clock, part 1 Real_Time;
-//   {OperatorControl, s, j}  Control_Image;
-//   {MenuButton, s, j}       part 0 Menu_Image, part 1 Menu_Text.
+//   {OperatorControl, s, j}  Control_Image: presses and releases, any button;
+//   {MenuButton, s, j}       part 0 Menu_Image, part 1 Menu_Text: clicks on either.
 // Removing an element clears its existence field. Elements of a screen without a picture
 // box (screen 16; record 0 of trend pictures and clocks) and mechanisms of a kind outside
 // 0..21 get no control; their records stay in the tables.
-class ScreenElementsII : public QObject {
+class ScreenSectionsII : public QObject {
     Q_OBJECT
 
 public:
-    ScreenElementsII(ScreenTables& tables, ScreenElements& elements, const ElementsIIControls& controls,
-                     QObject* parent = nullptr);
+    ScreenSectionsII(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
+                     const ElementsIIControls& controls, QObject* parent = nullptr);
 
     // Where the elements go and what runs between the sections.
     void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
     void setTimerVent(Timer* Timer_Vent) { timerVent_ = Timer_Vent; }
     void setWindows(WindowRegistry* windows) { windows_ = windows; }
+    // The records being committed: the tab captions and back colours, which have no table.
+    void setRecords(const ElementRecordsII* records) { records_ = records; }
 
-    // Everything, in file order, from tables already holding the records: mechanisms with
-    // the screen settings and the warning line, Timer_Vent enabled, the overlay pass, text
-    // labels, back colours, trend pictures, clocks, operator controls, menu buttons.
-    void create(const ElementRecordsII& records);
+    // Runs the step that follows a committed section; the equipment step ends with
+    // Timer_Vent enabled and the overlay pass.
+    void sectionCommitted(PrtSection section);
 
-    void createMechanisms(const ElementRecordsII& records);
+    void createMechanisms();
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a
-    // fan swaps the base for the bare impeller); screens 0..screens.
-    void placeOverlays(int screens);
-    void createTextLabels(int screens);
-    void applyBackColours(const ElementRecordsII& records);
-    void createTrendPictures(int screens);
-    void createClocks(int screens);
-    void createOperatorControls(int screens);
-    void createMenuButtons(int screens);
-
-signals:
-    // An operator control: any mouse button pressed on it (a double click presses again),
-    // and released.
-    void pressed(tolmar::ElementKey key);
-    void released(tolmar::ElementKey key);
-    // A menu button: a click on its picture or on its text.
-    void clicked(tolmar::ElementKey key);
+    // fan swaps the base for the bare impeller).
+    void placeOverlays();
+    void createTextLabels();
+    void applyBackColours();
+    void createTrendPictures();
+    void createClocks();
+    void createOperatorControls();
+    void createMenuButtons();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Report { PressRelease, Click };
-
+    int screens() const;
     QWidget* box(int screen) const;
-    void watch(QWidget* w, const ElementKey& key, Report report);
     // The closing lines of record (0, item) that act on the window.
-    void applyScreenSettings(int item, const ElementRecordsII& records);
+    void applyScreenSettings(int item);
     void placeWarningLine();
 
     ScreenTables& t_;
     ScreenElements& elements_;
+    ElementEvents& events_;
     ElementsIIControls c_;
     ControlArray<DrawSurface>* boxes_ = nullptr;
     TabControl* tab_ = nullptr;
     Timer* timerVent_ = nullptr;
     WindowRegistry* windows_ = nullptr;
-
-    struct Watched {
-        ElementKey key;
-        Report report;
-    };
-    std::map<QObject*, Watched> watched_;
-    QPointer<QWidget> pressed_;
+    const ElementRecordsII* records_ = nullptr;
 };
 
 } // namespace tolmar
-
-Q_DECLARE_METATYPE(tolmar::ElementKey)

@@ -7,6 +7,7 @@
 #include "platform/mimic_pictures.h"
 #include "platform/vent_pictures.h"
 #include "platform/window_registry.h"
+#include "project/ui/element_events.h"
 #include "project/ui/open_project.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
@@ -50,7 +51,6 @@ class ScreenElementsIITest : public ::testing::Test {
 protected:
     ScreenElementsIITest() : state(std::make_unique<AppState>())
     {
-        qRegisterMetaType<tolmar::ElementKey>();
         registerStandardWindows(windows);
         w = std::make_unique<Config_SCADA>(*state, windows);
     }
@@ -204,12 +204,14 @@ TEST_F(ScreenElementsIITest, ScreenSettingsCaptionTheTabsAndPlaceTheWarningLine)
     command().showScreens(); // "&SCADA" brings the screens forward again
     EXPECT_GT(zOf(v), zOf(w->SCADA_SSTab));
 
-    // A class 1 file keeps the warning line and the captions where they are.
+    // A class 1 file keeps the warning line where it is; the tabs beyond its screens keep
+    // their captions.
     PrtFixture one;
     one.prtClass = 1;
     open(one);
     EXPECT_EQ(v->pos(), QPoint(102, 102));
-    EXPECT_EQ(w->SCADA_SSTab->tabCaption(3), "D");
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(3), "Сторінка 4");
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(12), "M");
 }
 
 TEST_F(ScreenElementsIITest, TextLabelsBackColoursTrendPicturesAndClocks)
@@ -345,9 +347,9 @@ TEST_F(ScreenElementsIITest, OperatorControlsAndMenuButtons)
     }
     EXPECT_GT(zOf(image(ElementKind::OperatorControl, 0, 3)), zOf(valueLabel));
 
-    QSignalSpy pressed(&command().screenElementsII(), &ScreenElementsII::pressed);
-    QSignalSpy released(&command().screenElementsII(), &ScreenElementsII::released);
-    QSignalSpy clicked(&command().screenElementsII(), &ScreenElementsII::clicked);
+    QSignalSpy pressed(&command().elementEvents(), &ElementEvents::pressed);
+    QSignalSpy released(&command().elementEvents(), &ElementEvents::released);
+    QSignalSpy clicked(&command().elementEvents(), &ElementEvents::clicked);
     Image* area = image(ElementKind::OperatorControl, 0, 1); // no picture: still a key
     mouse(area, QEvent::MouseButtonPress, Qt::RightButton);
     mouse(area, QEvent::MouseButtonRelease, Qt::RightButton);
@@ -355,9 +357,11 @@ TEST_F(ScreenElementsIITest, OperatorControlsAndMenuButtons)
     ASSERT_EQ(pressed.size(), 2);
     ASSERT_EQ(released.size(), 1);
     EXPECT_EQ(pressed[0][0].value<ElementKey>(), (ElementKey{ElementKind::OperatorControl, 0, 1}));
+    EXPECT_EQ(pressed[0][2].value<Qt::MouseButton>(), Qt::RightButton);
     EXPECT_EQ(released[0][0].value<ElementKey>(), (ElementKey{ElementKind::OperatorControl, 0, 1}));
     EXPECT_EQ(pressed[1][0].value<ElementKey>(), (ElementKey{ElementKind::OperatorControl, 1, 0}));
     EXPECT_TRUE(clicked.isEmpty());
+    pressed.clear();
 
     Image* picture = image(ElementKind::MenuButton, 0, 0, 0);
     auto* text = qobject_cast<QLineEdit*>(control(ElementKind::MenuButton, 0, 0, 1));
@@ -386,7 +390,8 @@ TEST_F(ScreenElementsIITest, OperatorControlsAndMenuButtons)
     ASSERT_EQ(clicked.size(), 2);
     for (const auto& args : clicked)
         EXPECT_EQ(args[0].value<ElementKey>(), (ElementKey{ElementKind::MenuButton, 0, 0}));
-    EXPECT_EQ(pressed.size(), 2);
+    EXPECT_EQ(clicked[0][1].toInt(), 1); // the text's click, then the picture's
+    EXPECT_EQ(clicked[1][1].toInt(), 0);
 }
 
 TEST_F(ScreenElementsIITest, ScreenSixteenIsStoredWithoutControlsAndTheNextProjectRemovesEverything)

@@ -1,0 +1,238 @@
+// Commands of the main window's menus, toolbar and block map, and the simulation tick.
+#include "app/refresh_hookup.h"
+#include "app/config_scada.h"
+
+#include "app/app_state.h"
+#include "emulator/tick.h"
+#include "journal/jurnal_sheet.h"
+#include "platform/message_sink.h"
+#include "platform/window_registry.h"
+#include "trends/grafik_sheet.h"
+
+#include <QAction>
+#include <QProgressBar>
+
+namespace tolmar {
+
+namespace {
+
+// Runs a command; a fault it raises ends the command with a message, never the program.
+template <class F>
+void runCommand(F&& command)
+{
+    try {
+        command();
+    } catch (const Fault& f) {
+        showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
+    }
+}
+
+QString refreshFaultMessage()
+{
+    return QStringLiteral("СТОП програми!!!. Помилка оновлення екрана");
+}
+
+const QString kGrafik = QStringLiteral("GRAFIK_sheet");
+const QString kJurnal = QStringLiteral("JURNAL_sheet");
+
+} // namespace
+
+void Config_SCADA::connectCommands()
+{
+    struct Item {
+        const char* name;
+        void (Config_SCADA::*command)();
+    };
+    static constexpr Item items[] = {
+        {"mnuGRAFIK", &Config_SCADA::mnuGRAFIK_Click},
+        {"mnuJurnalOpen", &Config_SCADA::mnuJurnalOpen_Click},
+        {"mnuNastrojki", &Config_SCADA::mnuNastrojki_Click},
+        {"mnuSCHEMA", &Config_SCADA::mnuSCHEMA_Click},
+        {"mnuSCADA", &Config_SCADA::mnuSCADA_Click},
+        {"mnu_SIMULIATOR", &Config_SCADA::mnu_SIMULIATOR_Click},
+        {"mnuDebug", &Config_SCADA::mnuDebug_Click},
+        {"mnuStep_ALGORITM", &Config_SCADA::mnuStep_ALGORITM_Click},
+        {"mnuOsc", &Config_SCADA::mnuOsc_Click},
+        {"mnuReportList", &Config_SCADA::mnuReportList_Click},
+        {"mnuReportEXCEL", &Config_SCADA::mnuReportEXCEL_Click},
+        {"mnuJurnal", &Config_SCADA::mnuJurnal_Click},
+    };
+    for (const Item& item : items) {
+        const auto command = item.command;
+        connect(&menus_->item(QString::fromLatin1(item.name)), &QAction::triggered, this,
+                [this, command] { runCommand([&] { (this->*command)(); }); });
+    }
+    Toolbar1->setClickHandler([this](int button) { runCommand([&] { Toolbar1_ButtonClick(button); }); });
+    connect(&Block_IMAGE, &ControlArrayBase::clicked, this,
+            [this](int index) { runCommand([&] { Block_IMAGE_Click(index); }); });
+    MICRO_START.setHandler([this] { MICRO_START_Timer(); });
+    SCADA_WIEW = [this] { tolmar::SCADA_WIEW(*this); };
+    Timer_Vent.setHandler([this] { Timer_Vent_Timer(*this); });
+    Timer1.setHandler([this] { Timer1_Timer(*this); });
+}
+
+void Config_SCADA::Toolbar1_ButtonClick(int button)
+{
+    switch (button) {
+    case 1: menus_->item(QStringLiteral("mnuLoad")).trigger(); break;
+    case 3: mnuSCHEMA_Click(); break;
+    case 4: mnuSCADA_Click(); break;
+    case 6: requestCurrentTrendPage(); break;
+    case 7: mnuJurnal_Click(); break;
+    case 8: mnuReportEXCEL_Click(); break;
+    case 9: mnuReportList_Click(); break;
+    case 11: startSimulation(); break;
+    case 12: stopSimulation(); break;
+    default: break;
+    }
+}
+
+void Config_SCADA::mnuGRAFIK_Click()
+{
+    windows_.get<GRAFIK_sheet>(kGrafik).LOAD_Click();
+    windows_.show(kGrafik);
+    setEnabled(false);
+}
+
+void Config_SCADA::mnuJurnalOpen_Click()
+{
+    windows_.get<JURNAL_sheet>(kJurnal).LOAD_Click();
+    windows_.show(kJurnal);
+    setEnabled(false);
+}
+
+void Config_SCADA::mnuNastrojki_Click()
+{
+    // The dialog fills itself from the shared tables when it loads.
+    windows_.showModal(QStringLiteral("Config_Project"), *this);
+}
+
+void Config_SCADA::mnuSCHEMA_Click()
+{
+    SCADA_SSTab->setVisible(false);
+    Draw_SCHEMA();
+}
+
+void Config_SCADA::mnuSCADA_Click()
+{
+    if (showScreens)
+        showScreens();
+}
+
+void Config_SCADA::mnu_SIMULIATOR_Click()
+{
+    windows_.show(QStringLiteral("SIMULIATOR"));
+}
+
+void Config_SCADA::mnuDebug_Click()
+{
+    windows_.show(QStringLiteral("Debug_ALG"));
+}
+
+void Config_SCADA::mnuStep_ALGORITM_Click()
+{
+    windows_.show(QStringLiteral("ALGORITM_Step"));
+}
+
+void Config_SCADA::mnuOsc_Click()
+{
+    windows_.show(QStringLiteral("Grafik_NEW_Z7_IO"));
+}
+
+void Config_SCADA::mnuReportList_Click()
+{
+    windows_.showModal(QStringLiteral("Rep_form"), *this);
+}
+
+void Config_SCADA::mnuReportEXCEL_Click()
+{
+    windows_.showModal(QStringLiteral("Report"), *this);
+}
+
+void Config_SCADA::mnuJurnal_Click()
+{
+    windows_.showModal(kJurnal, *this);
+    JournalTables& j = state_.journal;
+    j.JURNAL_Page = 200;
+    j.JURNAL_Find = 0;
+    j.JURNAL_Request = 1;
+}
+
+void Config_SCADA::requestCurrentTrendPage()
+{
+    TrendTables& t = state_.trends;
+    t.GRAFIK_Packet(0) = 1;
+    t.GRAFIK_Group = 0;
+    t.GRAFIK_Page = 200;
+    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
+    grafik.Timer_ProgressBar_GRAFIK.setEnabled(true);
+    grafik.ProgressBar_GRAFIK->setVisible(true);
+    windows_.show(kGrafik);
+}
+
+void Config_SCADA::startSimulation()
+{
+    MICRO_START.setEnabled(true);
+    Toolbar1->setButtonVisible(11, false);
+    Toolbar1->setButtonVisible(12, true);
+}
+
+void Config_SCADA::stopSimulation()
+{
+    MICRO_START.setEnabled(false);
+    Toolbar1->setButtonVisible(12, false);
+    Toolbar1->setButtonVisible(11, true);
+}
+
+void Config_SCADA::MICRO_START_Timer()
+{
+    // A tick never overlaps another one, runs only while the timer is on, and waits
+    // while a project is being opened.
+    if (tickRunning_ || !MICRO_START.enabled() || state_.run.Loading_Project)
+        return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(tickRunning_);
+
+    StopResult result;
+    try {
+        result = simulationTick(scan_, state_.plant, [this] {
+            if (SCADA_WIEW)
+                SCADA_WIEW();
+        });
+    } catch (const Fault&) {
+        result = StopResult::onFault(refreshFaultMessage());
+    }
+    if (result.stopped) {
+        // Off first, so that no tick starts while the message is on the screen.
+        stopSimulation();
+        if (!result.message.isEmpty())
+            showMessage(result.message);
+    }
+}
+
+void Config_SCADA::Block_IMAGE_Click(int index)
+{
+    RunState& run = state_.run;
+    if (index == 1) {
+        mnuSCADA_Click();
+    } else if (index == 2) {
+        run.IO_Block_Num = BLOCK_GRA;
+        requestCurrentTrendPage();
+    } else if (index == 3) {
+        run.IO_Block_Num = BLOCK_JUR;
+        mnuJurnal_Click();
+    } else if (index >= 9 && index <= 8 + MAX_BLOCK) {
+        const int block = index - 8;
+        const int type = state_.blocks.Block_Type(block);
+        run.IO_Block_Type = static_cast<int16_t>(type);
+        run.IO_Block_Num = static_cast<uint8_t>(block);
+        if (type == TOU)
+            return;
+        windows_.show(QStringLiteral("Input_Output_Block"));
+    }
+}
+
+} // namespace tolmar

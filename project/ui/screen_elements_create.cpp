@@ -1,0 +1,346 @@
+#include "project/ui/screen_elements_create.h"
+
+#include "controls/common/colour.h"
+#include "controls/common/control_ids.h"
+#include "model/run_state.h"
+#include "model/screen_tables.h"
+#include "platform/control_host/control_host.h"
+#include "platform/draw_surface.h"
+#include "platform/tab_control.h"
+#include "project/project_path.h"
+#include "project/prt_screens.h"
+
+#include <QImage>
+
+namespace tolmar {
+
+namespace {
+
+QColor colour(int32_t value, const QWidget& w)
+{
+    return controls::colourOf(static_cast<uint32_t>(value), w.palette());
+}
+
+void setColours(QWidget& w, int32_t fore, int32_t back)
+{
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::WindowText, colour(fore, w));
+    pal.setColor(QPalette::Window, colour(back, w));
+    w.setPalette(pal);
+    w.setAutoFillBackground(true);
+}
+
+// Border style of a label: 0 none, 1 single line (the reader lets no other value through).
+void setLabelBorder(QLabel& l, int style)
+{
+    if (style == 1) {
+        l.setFrameStyle(QFrame::Box | QFrame::Plain);
+        l.setLineWidth(1);
+    } else {
+        l.setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+// A font size from the file; 0 keeps the pattern's.
+void setFontSize(QFont& f, int points)
+{
+    if (points > 0)
+        f.setPointSizeF(points);
+}
+
+// A hidden copy of an array's pattern in `box`; null when the array has no pattern.
+template <class T>
+T* cloneOf(ControlArray<T>* array, QWidget& box)
+{
+    if (!array || !array->exists(0))
+        return nullptr;
+    auto* w = new T(&box);
+    copyControlProperties((*array)(0), *w);
+    w->hide();
+    return w;
+}
+
+// A hidden copy of a display-control pattern, restored from the pattern's saved state.
+QWidget* cloneHosted(ControlArray<QWidget>* array, QWidget& box)
+{
+    if (!array || !array->exists(0))
+        return nullptr;
+    QWidget* w = cloneControl(&(*array)(0), &box);
+    if (w)
+        w->hide();
+    return w;
+}
+
+void setHosted(QWidget* w, quint32 dispatchId, const QVariant& value)
+{
+    // The reader has let through only values the controls take.
+    (void)setControlProperty(w, dispatchId, value);
+}
+
+// Puts a control into `box` where it is not there already, keeping its place.
+void attach(QWidget* w, QWidget* box)
+{
+    if (!w || !box || w->parentWidget() == box)
+        return;
+    const QRect g = w->geometry();
+    w->setParent(box);
+    w->setGeometry(g);
+}
+
+} // namespace
+
+ScreenSectionsI::ScreenSectionsI(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+                                 const ElementPatterns& patterns, ScreenElements& elements, ElementEvents& events)
+    : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events)
+{
+}
+
+void ScreenSectionsI::sectionCommitted(PrtSection section)
+{
+    if (section == PrtSection::ScreenFlags)
+        pictureStep();
+    else if (section == PrtSection::ElementsI)
+        createElements();
+}
+
+QWidget* ScreenSectionsI::screenBox(int s) const
+{
+    if (!screens_ || !screens_->exists(s))
+        return nullptr;
+    return &(*screens_)(s);
+}
+
+void ScreenSectionsI::pictureStep()
+{
+    const ScreenTables& t = model_.screens;
+    const int n = model_.screens.Screens_Max;
+    for (int i = 0; i < n; ++i) {
+        auto* box = static_cast<DrawSurface*>(screenBox(i));
+        if (box)
+            box->setPicture(QImage());
+        if (tabs_ && i < tabs_->tabs())
+            tabs_->setTabCaption(i, defaultTabCaption(i));
+        if (!box || !tabs_ || i >= tabs_->tabs())
+            continue;
+        if (t.Screen_Used(i) != 1)
+            continue;
+        const QString& name = t.Screen_Picture_Name(i);
+        if (name.isEmpty()) {
+            box->hide();
+            tabs_->setTab(i);
+            tabs_->setTabCaption(i, defaultTabCaption(i));
+            continue;
+        }
+        // What cannot be read as a picture (a missing file, WMF, EMF) leaves the screen
+        // with its default caption and no picture.
+        const QImage picture(projectPath(name));
+        if (picture.isNull())
+            continue;
+        box->setPicture(picture);
+        tabs_->setTab(i);
+        const std::optional<QString> caption = captionFromPictureName(name);
+        if (!caption)
+            continue;
+        tabs_->setTabCaption(i, *caption);
+        box->show();
+    }
+    if (tabs_)
+        tabs_->setTab(0);
+    model_.run.Cur_Screen = 0;
+}
+
+void ScreenSectionsI::createElements()
+{
+    if (patterns_.ensureHostedPatterns)
+        patterns_.ensureHostedPatterns();
+    const int n = model_.screens.Screens_Max;
+    for (int s = 0; s <= n; ++s) {
+        // Screen 16 of a 16-screen project has no picture box: its records stay in the
+        // tables without controls.
+        QWidget* box = screenBox(s);
+        if (!box)
+            continue;
+        for (int j = 0; j < kItemsPerScreen; ++j) {
+            createValueLabel(s, j, *box);
+            createSignal(s, j, *box);
+            createTextSignal(s, j, *box);
+            createLevelBar(s, j, *box);
+            createGoLabel(s, j, *box);
+            createShape(s, j, *box);
+        }
+    }
+}
+
+void ScreenSectionsI::createValueLabel(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Parametr_Exist(s, j) != 1)
+        return;
+    QLabel* l = cloneOf(patterns_.Parametr_Label, box);
+    if (!l)
+        return;
+    l->move(t.Parametr_X(s, j), t.Parametr_Y(s, j));
+    setColours(*l, t.Parametr_ForeColor(s, j), t.Parametr_BackColor(s, j));
+    setLabelBorder(*l, t.Parametr_Border(s, j));
+
+    const int size = t.Parametr_FontSize(s, j);
+    QFont f = l->font();
+    setFontSize(f, size);
+    if (size == 14)
+        f.setBold(false);
+    if (qFuzzyCompare(f.pointSizeF(), 18.0)) {
+        f.setPointSizeF(14);
+        f.setBold(true);
+    }
+    l->setFont(f);
+
+    // Shown again on its own screen: the placeholder comes back.
+    auto placeholder = [&t, s, j, label = QPointer<QLabel>(l)] {
+        if (!label)
+            return;
+        if (const auto text = valueLabelPlaceholder(j, t.Parametr_Digits(s, j)))
+            label->setText(*text);
+        label->adjustSize();
+    };
+    placeholder();
+    l->show();
+
+    const ElementKey key{ElementKind::ValueLabel, s, j};
+    events_.watch(l, key);
+    elements_.add(key, {l}, [&t, s, j] { t.Parametr_Exist(s, j) = 0; }, placeholder);
+}
+
+void ScreenSectionsI::createSignal(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Signal_Exist(s, j) != 1)
+        return;
+    QWidget* w = cloneHosted(patterns_.Signal_Picture, box);
+    if (!w)
+        return;
+    SignalRecord r;
+    r.X = t.Signal_X(s, j);
+    r.Y = t.Signal_Y(s, j);
+    r.W = t.Signal_W(s, j);
+    r.H = t.Signal_H(s, j);
+    const Box b = signalBox(r);
+    moveControl(w, b.left, b.top, b.width, b.height);
+    setHosted(w, controls::kSignalType_Signal, QVariant::fromValue(quint8(signalSymbol(r.W, r.H))));
+    setHosted(w, controls::kSignalForeColor, QVariant::fromValue(qint32(t.Signal_Color_OFF(s, j))));
+    setHosted(w, controls::kSignalBorder_Style, QVariant::fromValue(quint8(t.Signal_Border(s, j))));
+    w->show();
+
+    const ElementKey key{ElementKind::Signal, s, j};
+    events_.watchHosted(w, key);
+    elements_.add(key, {w}, [&t, s, j] { t.Signal_Exist(s, j) = 0; });
+}
+
+void ScreenSectionsI::createTextSignal(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Text_Signal_Exist(s, j) != 1)
+        return;
+    QLabel* l = cloneOf(patterns_.Text_Signal_Picture, box);
+    if (!l)
+        return;
+    l->move(t.Text_Signal_X(s, j), textSignalTop(t.Text_Signal_Y(s, j)));
+    setColours(*l, t.Text_Signal_ForeColor(s, j), t.Text_Signal_BackColor(s, j));
+    setLabelBorder(*l, t.Text_Signal_Border(s, j));
+    QFont f = l->font();
+    setFontSize(f, t.Text_Signal_FontSize(s, j));
+    l->setFont(f);
+    // The caption stays the pattern's until the refresh sets one.
+    l->adjustSize();
+    l->show();
+
+    const ElementKey key{ElementKind::TextSignal, s, j};
+    events_.watch(l, key);
+    elements_.add(key, {l}, [&t, s, j] { t.Text_Signal_Exist(s, j) = 0; });
+}
+
+void ScreenSectionsI::createLevelBar(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Level_Exist(s, j) != 1)
+        return;
+    PictureBox* back = cloneOf(patterns_.Level_Picture, box);
+    PictureBox* front = back ? cloneOf(patterns_.Level_Picture_1, box) : nullptr;
+    if (!front) {
+        delete back;
+        return;
+    }
+    const QRect g(t.Level_X(s, j), t.Level_Y(s, j), sizeOf(t.Level_W(s, j)), sizeOf(t.Level_H(s, j)));
+    back->setGeometry(g);
+    front->setGeometry(g);
+    const int mode = t.Level_Mode(s, j);
+    const int32_t a = t.Level_Color_A(s, j);
+    const int32_t b = t.Level_Color_B(s, j);
+    back->setBackColor(colour(mode < 2 ? a : b, *back));
+    front->setBackColor(colour(mode < 2 ? b : a, *front));
+    back->setBorderStyle(mode & 1);
+    front->setBorderStyle(mode & 1);
+    back->show();
+    front->show();
+    front->raise();
+
+    const ElementKey key{ElementKind::LevelBar, s, j};
+    events_.watch(back, key, 0);
+    events_.watch(front, key, 1);
+    QPointer<QWidget> backPtr(back), frontPtr(front), boxPtr(&box);
+    // Shown again on its own screen: both pictures back in the box, the front one in front.
+    auto reattach = [backPtr, frontPtr, boxPtr] {
+        attach(backPtr, boxPtr);
+        attach(frontPtr, boxPtr);
+        if (backPtr)
+            backPtr->show();
+        if (frontPtr) {
+            frontPtr->show();
+            frontPtr->raise();
+        }
+    };
+    elements_.add(key, {back, front}, [&t, s, j] { t.Level_Exist(s, j) = 0; }, reattach);
+}
+
+void ScreenSectionsI::createGoLabel(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Go_Exist(s, j) <= 0)
+        return;
+    QLabel* l = cloneOf(patterns_.Go_Block_Label, box);
+    if (!l)
+        return;
+    GoRecord r;
+    r.Exist = t.Go_Exist(s, j);
+    r.X = t.Go_X(s, j);
+    r.Y = t.Go_Y(s, j);
+    const Box b = goLabelBox(r);
+    // The height stays the pattern's.
+    l->setGeometry(b.left, b.top, b.width, l->height());
+    l->show();
+    l->raise();
+
+    const ElementKey key{ElementKind::GoLabel, s, j};
+    events_.watch(l, key);
+    elements_.add(key, {l}, [&t, s, j] { t.Go_Exist(s, j) = 0; });
+}
+
+void ScreenSectionsI::createShape(int s, int j, QWidget& box)
+{
+    ScreenTables& t = model_.screens;
+    if (t.Contora_Exist(s, j) != 1)
+        return;
+    QWidget* w = cloneHosted(patterns_.Contora1, box);
+    if (!w)
+        return;
+    moveControl(w, t.Contora_X(s, j), t.Contora_Y(s, j), sizeOf(t.Contora_W(s, j)), sizeOf(t.Contora_H(s, j)));
+    setHosted(w, controls::kContoraBorderColor, QVariant::fromValue(qint32(t.Contora_BorderColor(s, j))));
+    setHosted(w, controls::kContoraBorderWidth, QVariant::fromValue(qint16(t.Contora_BorderWidth(s, j))));
+    setHosted(w, controls::kContoraShape, QVariant::fromValue(qint16(t.Contora_Shape(s, j))));
+    w->show();
+
+    const ElementKey key{ElementKind::Shape, s, j};
+    events_.watchHosted(w, key);
+    elements_.add(key, {w}, [&t, s, j] { t.Contora_Exist(s, j) = 0; });
+}
+
+} // namespace tolmar

@@ -1,0 +1,332 @@
+#include "app/open_project_hookup.h"
+#include "app/simuliator.h"
+#include "designer/rep_form.h"
+#include "main_window_rig.h"
+#include "model/catalogue.h"
+#include "platform/file_dialog.h"
+#include "platform/message_sink.h"
+#include "project/ui/open_project.h"
+#include "trends/grafik_sheet.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolmar;
+using tolmar::test::MainWindowRig;
+
+namespace {
+
+class CommandsTest : public ::testing::Test, protected MainWindowRig {
+protected:
+    CommandsTest()
+    {
+        w->showScreens = [this] { ++screensShown; };
+        w->show();
+    }
+    // The state a command may change, to see that a command changed nothing.
+    QStringList loadedWindows() const
+    {
+        QStringList l;
+        for (const QString& n : windows.names())
+            if (windows.isLoaded(n))
+                l << n;
+        return l;
+    }
+    int screensShown = 0;
+    MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(CommandsTest, EveryMenuItemReachesItsCommand)
+{
+    struct Case {
+        const char* item;
+        const char* window;   // shown by the command
+        bool disablesMain;
+    };
+    const Case cases[] = {
+        {"mnuGRAFIK", "GRAFIK_sheet", true},       {"mnuJurnalOpen", "JURNAL_sheet", true},
+        {"mnuNastrojki", "Config_Project", true},  {"mnu_SIMULIATOR", "SIMULIATOR", false},
+        {"mnuDebug", "Debug_ALG", false},           {"mnuStep_ALGORITM", "ALGORITM_Step", false},
+        {"mnuOsc", "Grafik_NEW_Z7_IO", false},      {"mnuReportList", "Rep_form", true},
+        {"mnuReportEXCEL", "Report", true},         {"mnuJurnal", "JURNAL_sheet", true},
+    };
+    OpenFileScript files;   // both file dialogs cancelled
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        w->menus().item(QString::fromLatin1(c.item)).trigger();
+        EXPECT_TRUE(visible(c.window));
+        EXPECT_EQ(w->isEnabled(), !c.disablesMain);
+        // Closing the window enables the main window again.
+        windows.find(QString::fromLatin1(c.window))->close();
+        w->setEnabled(true);
+    }
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].filter, "file|*.grf");
+    EXPECT_EQ(files.requests[1].filter, "file|*.jur");
+
+    w->SCADA_SSTab->show();
+    w->menus().item("mnuSCHEMA").trigger();
+    EXPECT_TRUE(w->SCADA_SSTab->isHidden());
+    EXPECT_FALSE(w->surface().printed().empty());
+    w->menus().item("mnuSCADA").trigger();
+    EXPECT_EQ(screensShown, 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(CommandsTest, ModalWindowsEnableTheMainWindowWhenTheyClose)
+{
+    OpenFileScript files;
+    for (const char* item : {"mnuGRAFIK", "mnuJurnalOpen", "mnuReportList", "mnuReportEXCEL", "mnuJurnal"}) {
+        SCOPED_TRACE(item);
+        w->menus().item(QString::fromLatin1(item)).trigger();
+        ASSERT_FALSE(w->isEnabled());
+        const QStringList open = loadedWindows();
+        for (const QString& name : open)
+            windows.unload(name);
+        EXPECT_TRUE(w->isEnabled());
+    }
+}
+
+TEST_F(CommandsTest, JournalCommandRaisesTheCurrentPageRequestUntilTheWindowCloses)
+{
+    JournalTables& j = state->journal;
+    j.JURNAL_Page = 3;
+    j.JURNAL_Find = 1;
+    w->Toolbar1->click(7);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_EQ(j.JURNAL_Page, 200);
+    EXPECT_EQ(j.JURNAL_Find, 0);
+    EXPECT_EQ(j.JURNAL_Request, 1);
+    windows.find("JURNAL_sheet")->close();
+    EXPECT_EQ(j.JURNAL_Request, 0);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
+{
+    for (int com : {9, 1}) {
+        SCOPED_TRACE(com);
+        state->link.settings.Num_COM = static_cast<int16_t>(com);
+        TrendTables& t = state->trends;
+        t.GRAFIK_Group = 5;
+        t.GRAFIK_Page = 7;
+        w->Toolbar1->click(6);
+        auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+        EXPECT_TRUE(g.isVisible());
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(t.GRAFIK_Packet(0), 1);
+        EXPECT_EQ(t.GRAFIK_Group, 0);
+        EXPECT_EQ(t.GRAFIK_Page, 200);
+        EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
+        EXPECT_EQ(g.Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170);
+        EXPECT_TRUE(g.ProgressBar_GRAFIK->isVisible());
+
+        t.GRAFIK_Packet(1) = 4;
+        w->setEnabled(false);
+        g.close();
+        EXPECT_EQ(t.GRAFIK_Packet(0), 0);
+        EXPECT_EQ(t.GRAFIK_Packet(1), 0);
+        EXPECT_TRUE(w->isEnabled());
+    }
+}
+
+TEST_F(CommandsTest, OpeningAProjectSetsTheTrendProgressInterval)
+{
+    OpenProject* open = openProjectOf(*w);
+    ASSERT_NE(open, nullptr);
+    for (int com : {9, 3}) {
+        state->link.settings.Num_COM = static_cast<int16_t>(com);
+        open->setUpLink();
+        EXPECT_EQ(windows.get<GRAFIK_sheet>("GRAFIK_sheet").Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170)
+            << com;
+    }
+    EXPECT_FALSE(visible("GRAFIK_sheet"));
+}
+
+TEST_F(CommandsTest, TrendProgressTimerFollowsThePacketInBothBars)
+{
+    w->Toolbar1->click(6);
+    auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    ASSERT_FALSE(windows.isLoaded("Rep_form"));
+    state->trends.GRAFIK_Packet(0) = 12;
+    g.Timer_ProgressBar_GRAFIK.fire();
+    auto& form = windows.get<Rep_form>("Rep_form");
+    EXPECT_FALSE(form.isVisible());   // loaded hidden
+    EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 12);
+    EXPECT_EQ(form.ProgressBar_GRAFIK->value(), 12);
+    EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
+
+    state->trends.GRAFIK_Packet(0) = 33;
+    g.Timer_ProgressBar_GRAFIK.fire();
+    EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 0);
+    EXPECT_EQ(form.ProgressBar_GRAFIK->value(), 0);
+    EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
+}
+
+TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
+{
+    QSignalSpy open(&w->menus().item("mnuLoad"), &QAction::triggered);
+    w->Toolbar1->click(1);
+    EXPECT_EQ(open.count(), 1);
+    w->Toolbar1->click(4);
+    EXPECT_EQ(screensShown, 1);
+    w->SCADA_SSTab->show();
+    w->Toolbar1->click(3);
+    EXPECT_TRUE(w->SCADA_SSTab->isHidden());
+    EXPECT_FALSE(w->surface().printed().empty());
+
+    const struct {
+        int button;
+        const char* window;
+    } modal[] = {{8, "Report"}, {9, "Rep_form"}};
+    for (const auto& m : modal) {
+        w->Toolbar1->click(m.button);
+        EXPECT_TRUE(visible(m.window)) << m.button;
+        EXPECT_FALSE(w->isEnabled()) << m.button;
+        windows.unload(QString::fromLatin1(m.window));
+    }
+
+    // Separators and positions without a button do nothing.
+    const QStringList before = loadedWindows();
+    for (int b : {2, 5, 10, 0, 13})
+        w->Toolbar1_ButtonClick(b);
+    EXPECT_EQ(loadedWindows(), before);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(open.count(), 1);
+    EXPECT_FALSE(w->MICRO_START.enabled());
+}
+
+TEST_F(CommandsTest, CancelledTrendFileLeavesAnEmptyTrendWindowOverADisabledMainWindow)
+{
+    OpenFileScript files;
+    files.cancel();
+    w->menus().item("mnuGRAFIK").trigger();
+    EXPECT_TRUE(visible("GRAFIK_sheet"));
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(state->trends.GRAFIK_Packet(0), 0);
+    windows.find("GRAFIK_sheet")->close();
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
+{
+    place(5, PID, 0);
+    place(6, TOU, 100);
+    // Fixed icons.
+    w->Block_IMAGE_Click(1);
+    EXPECT_EQ(screensShown, 1);
+    w->Block_IMAGE_Click(2);
+    EXPECT_EQ(state->run.IO_Block_Num, 98);
+    EXPECT_TRUE(visible("GRAFIK_sheet"));
+    EXPECT_EQ(state->trends.GRAFIK_Page, 200);
+    EXPECT_TRUE(w->isEnabled());
+    w->Block_IMAGE_Click(3);
+    EXPECT_EQ(state->run.IO_Block_Num, 99);
+    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_EQ(state->journal.JURNAL_Request, 1);
+    windows.unload("JURNAL_sheet");
+    windows.unload("GRAFIK_sheet");
+
+    // Icons 4..8 do nothing.
+    const QStringList before = loadedWindows();
+    for (int i = 4; i <= 8; ++i)
+        w->Block_IMAGE_Click(i);
+    EXPECT_EQ(state->run.IO_Block_Num, 99);
+    EXPECT_EQ(loadedWindows(), before);
+
+    // A TOU block has no inspector; another block opens it beside the main window.
+    w->Block_IMAGE_Click(6 + 8);
+    EXPECT_EQ(state->run.IO_Block_Num, 6);
+    EXPECT_EQ(state->run.IO_Block_Type, TOU);
+    EXPECT_FALSE(windows.isLoaded("Input_Output_Block"));
+    w->Block_IMAGE_Click(5 + 8);
+    EXPECT_EQ(state->run.IO_Block_Num, 5);
+    EXPECT_EQ(state->run.IO_Block_Type, PID);
+    EXPECT_TRUE(visible("Input_Output_Block"));
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(CommandsTest, OnlyALeftClickOnAnIconOpensTheInspector)
+{
+    place(5, PID, 0);
+    w->Draw_SCHEMA();
+    Image& icon = w->Block_IMAGE(13);
+    ASSERT_TRUE(icon.isVisible());
+    QTest::mouseClick(&icon, Qt::RightButton);
+    QTest::mouseClick(&icon, Qt::MiddleButton);
+    EXPECT_FALSE(windows.isLoaded("Input_Output_Block"));
+    EXPECT_EQ(state->run.IO_Block_Num, 0);
+    QTest::mouseClick(&icon, Qt::LeftButton);
+    EXPECT_TRUE(visible("Input_Output_Block"));
+    EXPECT_EQ(state->run.IO_Block_Num, 5);
+}
+
+TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
+{
+    struct CurrentDirGuard {
+        QString saved = QDir::currentPath();
+        ~CurrentDirGuard() { QDir::setCurrent(saved); }
+    } cwd;   // the file dialogs make the chosen file's folder current
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    w->menus().item("mnu_SIMULIATOR").trigger();
+    auto& sim = windows.get<SIMULIATOR>("SIMULIATOR");
+    QStringList captions;
+    for (QAction* a : sim.menus().menu("mnuLS").actions())
+        captions << a->text();
+    EXPECT_EQ(sim.menus().item("mnuLS").text(), "&Файл");
+    EXPECT_EQ(captions, (QStringList{"&Відкрити", "&Зберегти"}));
+
+    state->project.Project_Name = QStringLiteral("Котельня");
+    state->plant.SIM_Table(1, 7) = 2.5f;
+    state->plant.SIM_Row_Name(1) = QStringLiteral("Рівень");
+    const QString file = dir.path() + "/plant.obs";
+    {
+        OpenFileScript files;
+        files.cancel();
+        files.answer(file);
+        sim.menus().item("mnuSave").trigger();   // cancelled: nothing written
+        EXPECT_FALSE(QFile::exists(file));
+        sim.menus().item("mnuSave").trigger();
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(files.proposedNames, (std::vector<QString>{"Котельня", "Котельня"}));
+        EXPECT_EQ(files.requests[0].filter, "object file|*.obs");
+        EXPECT_EQ(qtFileFilter(files.requests[0].filter), "object file (*.obs)");
+    }
+    state->plant.SIM_Table(1, 7) = 9;
+    state->plant.SIM_Row_Name(1).clear();
+    {
+        OpenFileScript files;
+        files.cancel();
+        files.answer(file);
+        sim.menus().item("mnuLoad").trigger();   // cancelled: nothing changes
+        EXPECT_EQ(state->plant.SIM_Table(1, 7), 9.0f);
+        sim.menus().item("mnuLoad").trigger();
+        EXPECT_EQ(files.requests[1].filter, "object file|*.obs");
+    }
+    EXPECT_EQ(state->plant.SIM_Table(1, 7), 2.5f);
+    EXPECT_EQ(state->plant.SIM_Row_Name(1), "Рівень");
+    EXPECT_TRUE(messages.messages.empty());
+
+    // A file that is not a plant table says so and changes nothing.
+    QFile bad(dir.path() + "/bad.obs");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("x\r\n");
+    bad.close();
+    {
+        OpenFileScript files;
+        files.answer(bad.fileName());
+        sim.menus().item("mnuLoad").trigger();
+    }
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(state->plant.SIM_Table(1, 7), 2.5f);
+}

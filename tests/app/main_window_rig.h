@@ -1,0 +1,44 @@
+#pragma once
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/windows.h"
+#include "platform/window_registry.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace tolmar::test {
+
+// The main window over its own tables, with the windows its commands drive.
+struct MainWindowRig {
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    std::unique_ptr<Config_SCADA> w;
+
+    MainWindowRig()
+    {
+        registerStandardWindows(windows);
+        w = std::make_unique<Config_SCADA>(*state, windows);
+        registerCommandWindows(*w);
+    }
+    ~MainWindowRig()
+    {
+        windows.unloadAll(windows.names());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Block b of type t whose cells start at `base`.
+    void place(int b, int type, int base)
+    {
+        state->blocks.Block_Type(b) = static_cast<int16_t>(type);
+        state->blocks.Block_Base(b) = static_cast<int16_t>(base);
+    }
+    bool visible(const char* window) const
+    {
+        const Form* f = windows.find(QString::fromLatin1(window));
+        return f && f->isVisible();
+    }
+};
+
+} // namespace tolmar::test
