@@ -1,5 +1,6 @@
 // Commands of the main window's menus, toolbar and block map, and the simulation tick.
 #include "app/refresh_hookup.h"
+#include "emulator/ui/alg_windows.h"
 #include "app/config_scada.h"
 
 #include "app/app_state.h"
@@ -202,6 +203,7 @@ void Config_SCADA::MICRO_START_Timer()
             if (SCADA_WIEW)
                 SCADA_WIEW();
         });
+        refreshAlgTraceWindow(windows_);
     } catch (const Fault&) {
         result = StopResult::onFault(refreshFaultMessage());
     }

@@ -3,6 +3,9 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/open_project_hookup.h"
+#include "app/refresh_hookup.h"
+#include "project/ui/element_events.h"
+#include "project/ui/open_project.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
 #include "platform/window_registry.h"
@@ -25,6 +28,15 @@ MimicScreens& installMimic(Config_SCADA& w)
     screens->registerDialogs();
     WindowRegistry* registry = &w.windows();
     QObject::connect(&w, &Config_SCADA::unloaded, screens, [registry] { registry->unload(Num_Net_Z7::Name); });
+
+    // Clicks of the screen elements, the refresh's pending clicks and the show command.
+    if (c.project)
+        QObject::connect(&c.project->elementEvents(), &ElementEvents::clicked, screens,
+                         [screens](const ElementKey& key, int part) { screens->elementClicked(key, part); });
+    MimicRefresh& refresh = mimicRefreshOf(w);
+    refresh.goToClick = [screens](int item) { screens->clicks().goToClick(item); };
+    refresh.menuClick = [screens](int item) { screens->clicks().menuClick(item); };
+    w.showScreens = [&w] { showMimicScreens(w); };
     return *screens;
 }
 

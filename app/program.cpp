@@ -4,6 +4,7 @@
 #include "app/config_scada.h"
 #include "app/mimic_hookup.h"
 #include "app/windows.h"
+#include "emulator/ui/alg_windows.h"
 #include "platform/message_box.h"
 #include "platform/window_registry.h"
 
@@ -19,6 +20,7 @@ int runProgram()
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     registerStandardWindows(windows);
+    registerAlgWindows(windows, state->alg, state->algBreakpoint);
 
     auto mainWindow = std::make_unique<Config_SCADA>(*state, windows);
     registerCommandWindows(*mainWindow);

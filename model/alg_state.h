@@ -13,6 +13,13 @@ struct AlgTimerUsed {
     uint8_t mark = 0;
 };
 
+// What the trace window shows. A run marks it loaded and in run view without touching a
+// widget; the window reads it when it paints.
+struct AlgTraceView {
+    bool loaded = false;  // loaded by the menu or, hidden, by a run
+    bool runView = false; // the entries of the last run; otherwise the whole table
+};
+
 // State of the ALGORITM step program shared by all ALG blocks. Starts at 0 with the
 // program; neither a project load nor START or STOP clears it.
 struct AlgState {
@@ -31,6 +38,8 @@ struct AlgState {
     AlgTimerUsed ALG_Timer_Used;
     Array1<int16_t, 0, 500> ALG_Trace{"ALG_Trace"}; // step numbers of the last run, ended by 0
     int16_t ALG_Pause = 0;      // 1 = held at the debugger's breakpoint
+    int16_t ALG_Trace_Index = 0; // trace entry that the debugger's step button last chose
+    AlgTraceView traceView;
 
     Array1<float, 0, 32> ALG_Timer{"ALG_Timer"};           // timers 0..32, controller seconds
     Array1<uint8_t, 0, 1000> ALG_Flag_Mem{"ALG_Flag_Mem"};  // flags in 958..961, set-point locks in 902..917

@@ -66,13 +66,11 @@ std::optional<int> screenOutputCell(const BlockModel& m, const Catalogue& c, int
     }
 }
 
-std::optional<int> algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
+int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
 {
     const int t = m.Block_Type(s);
-    if (t == 0)
-        return std::nullopt;
     if (t == A_I)
-        return analogInputCell(m, c, s, k);
+        return m.Block_Base(s) + c.ALG_AI_Cell(k & 15);
     return tableOutputCell(m, c, s, t, k);
 }
 

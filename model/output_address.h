@@ -14,8 +14,10 @@ namespace tolmar {
 std::optional<int> scanOutputCell(const BlockModel& m, const Catalogue& c, int s, int k);
 // Screen refresh: A_I and ALG as the scan, every other type (TOU too) through Type_OUT_Cell.
 std::optional<int> screenOutputCell(const BlockModel& m, const Catalogue& c, int s, int k);
-// ALGORITM operand fetch: A_I as the scan, every other type (ALG and TOU too) through Type_OUT_Cell.
-std::optional<int> algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k);
+// ALGORITM operand fetch (not optional: a block without a type reads through its row of
+// Type_OUT_Cell, which is 0): A_I output k through ALG_AI_Cell(k And 15), every other type
+// (ALG and TOU too) through Type_OUT_Cell(k, type), k 0..8.
+int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k);
 
 // Value a link to (s, k) delivers through the scan's rule: 0 for an absent block.
 float scanOutputValue(const BlockModel& m, const Catalogue& c, int s, int k);

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kStepLimit = 498; // the run ends once the count exceeds it: 499 steps
 constexpr int kLastResetTimer = 30;
+constexpr int kFirstSetPointCell = 1;
+constexpr int kFirstOutputCell = 129;
+constexpr int kLastSetPoint = 127;
+constexpr int kLastOutput = 31;
 
 const AlgBreakpoint kNoBreakpoint{};
 
@@ -51,6 +55,20 @@ void endRun(AlgState& s)
 
 double AlgRun::field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
 
+float& AlgRun::output(long long n)
+{
+    if (n < 0 || n > kLastOutput)
+        throwIndexFault("ALG output", n, 0, kLastOutput);
+    return ctx.cell(block, kFirstOutputCell + static_cast<int>(n));
+}
+
+float& AlgRun::setPoint(long long n)
+{
+    if (n < 0 || n > kLastSetPoint)
+        throwIndexFault("ALG set-point", n, 0, kLastSetPoint);
+    return ctx.cell(block, kFirstSetPointCell + static_cast<int>(n));
+}
+
 QString algStopMessage(int stepNo)
 {
     return QStringLiteral("СТОП програми!!!. Помилка крок А") + QString::number(stepNo + 1);
@@ -61,6 +79,9 @@ void runAlg(AlgRun& r)
     AlgState& s = r.st;
     if (s.ALG_Pause != 0)
         return;
+    // The trace window (loaded hidden when it is not) now shows this run.
+    s.traceView.loaded = true;
+    s.traceView.runView = true;
     s.ALG_Step_Pos = 0;
     s.ALG_Step_Count = 0;
     s.ALG_Trace_Count = 0;

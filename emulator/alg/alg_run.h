@@ -20,9 +20,10 @@ struct AlgRun {
 
     // Entry k of the step at ALG_Step_Pos, by its leading number.
     double field(int k) const;
-    // Own output n (cell 129 + n) and own set-point n (cell 1 + n).
-    float& output(int n) { return ctx.cell(block, 129 + n); }
-    float& setPoint(int n) { return ctx.cell(block, 1 + n); }
+    // Own output n (0..31, cell 129 + n) and own set-point n (0..127, cell 1 + n); a number
+    // outside its range raises Fault(Index).
+    float& output(long long n);
+    float& setPoint(long long n);
     // Input k of the block (0..33).
     float& input(int k) { return ctx.inp(k); }
 };

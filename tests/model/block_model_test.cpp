@@ -65,17 +65,21 @@ TEST_F(OutputRule, CellsPerReader)
         {3, 31, B + 160, B + 160, std::nullopt},
         {3, 3, B + 132, B + 132, B + 36},
         {4, 3, B + 3, B + 4, B + 4},
-        {5, 0, std::nullopt, std::nullopt, std::nullopt},
+        {5, 0, std::nullopt, std::nullopt, 0}, // no type: its Type_OUT_Cell row, at Block_Base 0
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "block " << k.block << " output " << k.out);
         EXPECT_EQ(scanOutputCell(*m, *c, k.block, k.out), k.scan);
         EXPECT_EQ(screenOutputCell(*m, *c, k.block, k.out), k.screen);
-        if (k.alg || k.block == 5)
-            EXPECT_EQ(algOperandOutputCell(*m, *c, k.block, k.out), k.alg);
+        if (k.alg)
+            EXPECT_EQ(algOperandOutputCell(*m, *c, k.block, k.out), *k.alg);
         else
             EXPECT_THROW(algOperandOutputCell(*m, *c, k.block, k.out), Fault);
     }
+    // The operand rule takes an A_I output number And 15, where the scan's rule faults.
+    EXPECT_EQ(algOperandOutputCell(*m, *c, 1, 17), 33);
+    EXPECT_EQ(algOperandOutputCell(*m, *c, 1, -4), 32);
+    EXPECT_THROW(scanOutputCell(*m, *c, 1, 17), Fault);
 }
 
 TEST_F(OutputRule, OutputNumbersOutsideTheRuleFault)

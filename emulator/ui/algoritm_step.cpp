@@ -1,0 +1,35 @@
+#include "emulator/ui/algoritm_step.h"
+#include "emulator/alg/alg_trace_view.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+
+namespace tolmar {
+
+ALGORITM_Step::ALGORITM_Step(AlgState& state)
+    : Form(QStringLiteral("ALGORITM_Step"), QStringLiteral("Програма АЛГОРИТМ")), state_(state)
+{
+    resize(FormWidth, FormHeight);
+}
+
+void ALGORITM_Step::formLoad()
+{
+    algTraceWindowLoaded(state_.traceView);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void ALGORITM_Step::formUnload() { algTraceWindowUnloaded(state_.traceView); }
+
+void ALGORITM_Step::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const int ascent = QFontMetrics(font()).ascent();
+    for (const AlgTraceCell& c : algTraceCells(state_))
+        p.drawText(QPoint(c.x, c.y + ascent), c.text);
+}
+
+} // namespace tolmar
