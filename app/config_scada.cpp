@@ -19,6 +19,21 @@ namespace {
 // Back colour of the mimic screens' picture boxes (&H00C0FFC0&).
 const QColor kScreenBack(0xC0, 0xFF, 0xC0);
 
+QFont designFont(const QString& family, qreal points)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void setBase(QWidget& w, const QColor& back)
+{
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Base, back);
+    w.setPalette(pal);
+}
+
 } // namespace
 
 Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
@@ -98,12 +113,18 @@ void Config_SCADA::buildControls()
     goLabel->hide();
     Go_Block_Label.addDesigned(0, goLabel);
     auto* menuText = new QLineEdit(&SCADA_Picture(0));
+    menuText->setFrame(false);
+    menuText->resize(113, 21);
+    menuText->setFont(designFont(QStringLiteral("Arial"), 9.75));
+    setBase(*menuText, QColor(0xFF, 0xFF, 0xC0));
     menuText->hide();
     Menu_Text.addDesigned(0, menuText);
 
     Varning_Text = new QLineEdit(surface_);
     Varning_Text->setObjectName(QStringLiteral("Varning_Text"));
     Varning_Text->setReadOnly(true);
+    Varning_Text->setAlignment(Qt::AlignCenter);
+    Varning_Text->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     Varning_Text->hide();
 
     // Pictures of the operator controls; never shown themselves.

@@ -35,6 +35,22 @@ OpenProject& installOpenProject(Config_SCADA& w)
     c.patterns.Go_Block_Label = &w.Go_Block_Label;
     c.patterns.Contora1 = &m.Contora1;
     c.patterns.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
+    c.patternsII = ElementsIIControls{
+        .Ventilator_Picture = &m.Ventilator_Picture,
+        .Krylcatka = &m.Krylcatka,
+        .Motor = &m.Motor,
+        .Krylcatka1 = m.Krylcatka1,
+        .Krylcatka0 = m.Krylcatka0,
+        .Text_Label_Label = &m.Text_Label_Label,
+        .Grafik_Image = &m.Grafik_Image,
+        .Real_Clock = &m.Real_Clock,
+        .Real_Time = &m.Real_Time,
+        .Control_Image = &m.Control_Image,
+        .STOP_Image = &w.STOP_Image,
+        .Menu_Image = &m.Menu_Image,
+        .Menu_Text = &w.Menu_Text,
+        .Varning_Text = w.Varning_Text,
+    };
 
     auto* command = new OpenProject(projectModel(w.state()), c, &w);
     command->setObjectName(QStringLiteral("OpenProject"));

@@ -7,6 +7,7 @@
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
+#include "model/screen_tables.h"
 #include "model/trend_tables.h"
 #include "project/compile_entry.h"
 #include "project/project_model.h"
@@ -38,13 +39,13 @@ constexpr SectionEntry kScreenSections[] = {
     {PrtSection::ScreenFlags, readScreenFlags, commitScreenFlags},
     {PrtSection::Grid, readGridSettings, commitGridSettings},
     {PrtSection::ElementsI, readElementRecordsI, commitElementRecordsI},
-    {PrtSection::Equipment, nullptr},
-    {PrtSection::TextLabels, nullptr},
-    {PrtSection::BackColours, nullptr},
-    {PrtSection::TrendPictures, nullptr},
-    {PrtSection::Clocks, nullptr},
-    {PrtSection::OperatorControls, nullptr},
-    {PrtSection::MenuButtons, nullptr},
+    {PrtSection::Equipment, readEquipment, commitEquipment},
+    {PrtSection::TextLabels, readTextLabels, commitTextLabels},
+    {PrtSection::BackColours, readBackColours, commitBackColours},
+    {PrtSection::TrendPictures, readTrendPictures, commitTrendPictures},
+    {PrtSection::Clocks, readClocks, commitClocks},
+    {PrtSection::OperatorControls, readOperatorControls, commitOperatorControls},
+    {PrtSection::MenuButtons, readMenuButtons, commitMenuButtons},
 };
 
 void commitBlockSection(const BlockSection& s, ProjectModel& m)

@@ -4,6 +4,7 @@
 #include "project/prt_format.h"
 #include "project/prt_layout.h"
 #include "project/prt_screens.h"
+#include "project/prt_screens2.h"
 
 #include <QString>
 
@@ -30,6 +31,7 @@ struct StagedProject {
     PrtHeader header;
     QString Name_Schema;    // current folder + line 7
     StagedScreens screens;  // pictures, flags, grid, first element section
+    ElementRecordsII elementsII; // sections 6 to 12
     BlockSection blocks;
     NetlistCollection netlist;
 };

@@ -46,8 +46,12 @@ const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
 OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, QObject* parent)
     : QObject(parent), model_(model), c_(controls),
-      screensI_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.patterns, elements_, events_)
+      screensI_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.patterns, elements_, events_),
+      screensII_(model.screens, elements_, events_, controls.patternsII)
 {
+    screensII_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
+    screensII_.setTimerVent(c_.Timer_Vent);
+    screensII_.setWindows(c_.windows);
 }
 
 void OpenProject::mnuLoad_Click()
@@ -79,9 +83,13 @@ void OpenProject::openFile(const QString& path)
         showMessage(message, MsgIcon::Critical);
         return;
     }
+    // The tab captions and back colours of the staged file have no table of their own.
+    screensII_.setRecords(&staged->elementsII);
     try {
         commitProject(*staged, model_, this);
+        screensII_.setRecords(nullptr);
     } catch (const Fault& f) {
+        screensII_.setRecords(nullptr);
         // Not reached with a staged project that read through; leave a consistent flag.
         model_.run.Project_Loaded = 0;
         if (c_.Timer_Vent)
@@ -133,6 +141,7 @@ void OpenProject::removePrevious(int previousScreens)
 void OpenProject::sectionCommitted(PrtSection section)
 {
     screensI_.sectionCommitted(section);
+    screensII_.sectionCommitted(section);
 }
 
 void OpenProject::showScreens()

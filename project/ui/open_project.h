@@ -5,6 +5,7 @@
 #include "project/ui/element_events.h"
 #include "project/ui/screen_elements.h"
 #include "project/ui/screen_elements_create.h"
+#include "project/ui/screen_elements2.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,7 @@ struct MainWindowControls {
     WindowRegistry* windows = nullptr;                 // the trend window's progress timer
     ControllerLink* link = nullptr;                    // tcpClient
     ElementPatterns patterns;                          // what the screen elements are cloned from
+    ElementsIIControls patternsII;                     // patterns of sections 6 to 12, Varning_Text
 };
 
 // The open-project command of the main window ("&Відкрити проект", toolbar button 1):
@@ -80,6 +82,7 @@ private:
     ScreenElements elements_;
     ElementEvents events_;
     ScreenSectionsI screensI_;
+    ScreenSectionsII screensII_;
 };
 
 } // namespace tolmar

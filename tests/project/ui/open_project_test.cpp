@@ -101,7 +101,8 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
     EXPECT_EQ(state->blocks.Block_Type(3), SUM);
     EXPECT_EQ(state->netlist.Netlist_Item(0), "(compInst \"U01\"");
 
-    EXPECT_EQ(tabsSeen, std::vector<int>{0});
+    // The equipment section captions tabs 0..15 one by one; the final steps select tab 0.
+    EXPECT_EQ(tabsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}));
     EXPECT_EQ(state->run.Cur_Screen, 0);
     EXPECT_TRUE(w->SCADA_SSTab->isVisibleTo(w.get()));
     EXPECT_EQ(w->SCADA_SSTab->geometry(), QRect(1, 44, 803, 520));

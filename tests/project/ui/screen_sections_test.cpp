@@ -226,6 +226,7 @@ TEST_F(ScreenSectionsWindow, KeysKeepNeighbouringItemsApartAndEveryElementStarts
     PrtFixture f;
     f.sections[PrtSection::PictureNames] = {"\\Red.bmp"};
     f.sections[PrtSection::ScreenFlags] = {"1"};
+    f.sections[PrtSection::BackColours] = {"0", "12648384"}; // screen 0's back colour, &H00C0FFC0
     E s(8);
     s.set(0, 32, E::Value, {"1", "10", "10", "0", "16777215", "0", "10", "0"})
         .set(1, 0, E::Value, {"1", "20", "20", "0", "16777215", "0", "10", "0"})
@@ -282,8 +283,11 @@ TEST_F(ScreenSectionsWindow, PicturesSetTheTabsAndFailuresLeaveTheDefaults)
     writePicture("k.b", QColor(70, 80, 90));
     ASSERT_TRUE(writeLines(dir.filePath("Scheme.wmf"), {"not a picture"}));
     PrtFixture f;
+    f.prtClass = 1; // no equipment section, whose captions would replace these
     f.sections[PrtSection::PictureNames] = {"\\Kotel.bmp", "", "\\Pump.bmp", "\\missing.bmp", "\\k.b", "\\Scheme.wmf"};
     f.sections[PrtSection::ScreenFlags] = {"1", "1", "0", "1", "1", "1", "0", "0", "1"};
+    for (int i = 0; i < 8; ++i) // back colours &H00C0FFC0, as at start
+        f.sections[PrtSection::BackColours] << "0" << "12648384";
     w->SCADA_SSTab->setTab(3);
     std::vector<int> tabsSeen;
     w->SCADA_SSTab->setClickHandler([&](int) {
@@ -305,9 +309,9 @@ TEST_F(ScreenSectionsWindow, PicturesSetTheTabsAndFailuresLeaveTheDefaults)
     EXPECT_EQ(QColor(w->SCADA_Picture(0).image().pixel(39, 29)), QColor(10, 20, 30));
     EXPECT_EQ(QColor(w->SCADA_Picture(0).image().pixel(40, 29)), QColor(0xC0, 0xFF, 0xC0));
     // Screens 0 (picture), 1 (no name) and 4 (picture, no caption from a short name) were
-    // selected in turn; the empty name hid its box.
+    // selected in turn; the empty name hid its box, and the back colours showed it again.
     EXPECT_EQ(tabsSeen, (std::vector<int>{0, 1, 4, 0}));
-    EXPECT_TRUE(w->SCADA_Picture(1).isHidden());
+    EXPECT_FALSE(w->SCADA_Picture(1).isHidden());
     EXPECT_EQ(state->run.Cur_Screen, 0);
     EXPECT_EQ(w->SCADA_SSTab->tab(), 0);
 }
