@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "link/controller_link.h"
@@ -14,6 +15,7 @@
 #include "model/trend_tables.h"
 #include "project/netlist_compiler.h"
 #include "model/alg_state.h"
+#include "model/alg_steps.h"
 #include "model/click_state.h"
 
 namespace tolmar {
@@ -41,6 +43,7 @@ struct AppState {
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
     AlgState alg;                 // shared by every ALG block's step program
     AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number
+    std::unique_ptr<AlgSteps> algSteps = std::make_unique<AlgSteps>(); // the flowchart import's step records
     ClickState clicks;            // what the last mimic element click left for its dialog
 };
 

@@ -1,6 +1,9 @@
 // Commands of the main window's menus, toolbar and block map, and the simulation tick.
 #include "app/refresh_hookup.h"
 #include "emulator/ui/alg_windows.h"
+#include "emulator/ui/input_output_block.h"
+#include "platform/file_dialog.h"
+#include "project/alg/alg_import.h"
 #include "app/config_scada.h"
 
 #include "app/app_state.h"
@@ -11,6 +14,7 @@
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace tolmar {
@@ -66,6 +70,11 @@ void Config_SCADA::connectCommands()
     Toolbar1->setClickHandler([this](int button) { runCommand([&] { Toolbar1_ButtonClick(button); }); });
     connect(&Block_IMAGE, &ControlArrayBase::clicked, this,
             [this](int index) { runCommand([&] { Block_IMAGE_Click(index); }); });
+    connect(&Block_IMAGE, &ControlArrayBase::mouseDown, this,
+            [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+                if (button == Qt::RightButton)
+                    runCommand([&] { Block_IMAGE_RightPress(index); });
+            });
     MICRO_START.setHandler([this] { MICRO_START_Timer(); });
     SCADA_WIEW = [this] { tolmar::SCADA_WIEW(*this); };
     Timer_Vent.setHandler([this] { Timer_Vent_Timer(*this); });
@@ -233,8 +242,29 @@ void Config_SCADA::Block_IMAGE_Click(int index)
         run.IO_Block_Num = static_cast<uint8_t>(block);
         if (type == TOU)
             return;
-        windows_.show(QStringLiteral("Input_Output_Block"));
+        const QString name = QStringLiteral("Input_Output_Block");
+        if (auto* w = dynamic_cast<Input_Output_Block*>(&windows_.touch(name))) {
+            if (w->blockImageClick(index) == IconAction::ShowBlock)
+                windows_.show(name);
+        } else {
+            windows_.show(name);
+        }
     }
+}
+
+void Config_SCADA::Block_IMAGE_RightPress(int index)
+{
+    const int target = algImportTarget(state_.run, state_.blocks, index, true);
+    if (target == 0)
+        return;
+    QPointer<Config_SCADA> self(this);
+    askOpenFile(this, {algFlowchartFilter(), CancelMode::EmptyName, {}}, [self, target](const OpenFileResult& r) {
+        if (!self)
+            return;
+        AppState& st = self->state_;
+        AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, {}};
+        runCommand([&] { importAlgFlowchart(m, target, r.fileName); });
+    });
 }
 
 } // namespace tolmar

@@ -102,6 +102,8 @@ public:
 
     // Click on icon `index` of the block map.
     void Block_IMAGE_Click(int index);
+    // A right-button press on block-map icon index: imports a flowchart into an ALG block.
+    void Block_IMAGE_RightPress(int index);
     // Draws the block map of the compiled scheme.
     void Draw_SCHEMA();
 

@@ -4,6 +4,7 @@
 #include "app/config_scada.h"
 #include "app/simuliator.h"
 #include "designer/rep_form.h"
+#include "emulator/ui/input_output_block.h"
 #include "journal/jurnal_sheet.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
@@ -100,6 +101,16 @@ void registerCommandWindows(Config_SCADA& main)
                  [&state, window] { return std::make_unique<JURNAL_sheet>(state.journal, window.data()); });
     registry.add(QStringLiteral("Report"), [window] { return std::make_unique<Report>(window.data()); });
     registry.add(QStringLiteral("Rep_form"), [window] { return std::make_unique<Rep_form>(window.data()); });
+    registry.add(QStringLiteral("Input_Output_Block"), [&state, &main, window] {
+        return std::make_unique<Input_Output_Block>(state.blocks, state.catalogue, state.run, state.scan, state.alg,
+                                                    &main.Block_ImageList, window.data());
+    });
+    main.scanContext().inspectorHook = [&registry](uint8_t n) {
+        if (Form* f = registry.find(QStringLiteral("Input_Output_Block")))
+            if (auto* w = dynamic_cast<Input_Output_Block*>(f))
+                w->Input_Output_BLOCK_ind(n);
+    };
+    registry.add(QStringLiteral("Object"), [] { return std::make_unique<Object>(); });
     registry.add(QStringLiteral("SIMULIATOR"),
                  [&state] { return std::make_unique<SIMULIATOR>(state.plant, state.project); });
 }

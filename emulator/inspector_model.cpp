@@ -335,8 +335,16 @@ void InspectorModel::showBlock(int b, InspectorChanges& ch)
     } else if (t == D_I) {
         set(view_.ddVisible, true, InspectorField::DdVisible, 0, ch);
         for (int k = 0; k < 8; ++k)
-            if (auto v = cellOf(b, 9 + k))
-                set(view_.dInp[static_cast<std::size_t>(k)], checkStateOf(*v), InspectorField::DInp, k, ch);
+            if (auto v = cellOf(b, 9 + k)) {
+                const CheckState before = view_.dInp[static_cast<std::size_t>(k)];
+                const CheckState now = checkStateOf(*v);
+                set(view_.dInp[static_cast<std::size_t>(k)], now, InspectorField::DInp, k, ch);
+                // A box that changes state stores it, as a click does; a value
+                // outside 0..2 only shows greyed.
+                const double r = roundHalfEven(*v);
+                if (now != before && (r == 0.0 || r == 1.0 || r == 2.0))
+                    writeCell(9 + k, static_cast<float>(r));
+            }
     }
 
     // Input rows.
@@ -402,6 +410,105 @@ void InspectorModel::noteUserText(InspectorField field, int row, const QString& 
 {
     if (QString* slot = rowText(field, row))
         *slot = text;
+}
+
+bool InspectorModel::editable() const
+{
+    return open_ && shownBlock_ >= 1 && run_.IO_Block_Num == shownBlock_;
+}
+
+bool InspectorModel::writeCell(long long n, float v)
+{
+    if (!editable())
+        return false;
+    const long long i = static_cast<long long>(model_.Block_Base(shownBlock_)) + n;
+    if (!model_.Block_Value.contains(i))
+        return false;
+    model_.Block_Value(i) = v;
+    return true;
+}
+
+InspectorChanges InspectorModel::sliderMoved(int c, int p)
+{
+    InspectorChanges ch;
+    if (c < 0 || c > 3 || !editable())
+        return ch;
+    const auto code = cellOf(shownBlock_, 1 + c);
+    if (!code)
+        return ch;
+    InspectorChannel& channel = view_.channels[static_cast<std::size_t>(c)];
+    SliderSetup s = channel.slider;
+    double w = 0.0;
+    if (*code == 1.0f || *code == 3.0f || *code == 5.0f || *code == 7.0f) {
+        s.minimum = 0;
+        s.maximum = 700;
+        w = 650.0 - p;
+    } else if (*code == 2.0f || *code == 4.0f || *code == 6.0f) {
+        s.minimum = 0;
+        s.maximum = 250;
+        w = 200.0 - p;
+    } else if (*code >= 12.0f && *code <= 15.0f) {
+        const auto lo = cellOf(shownBlock_, 5 + c), hi = cellOf(shownBlock_, 9 + c);
+        if (!lo || !hi)
+            return ch;
+        const auto setup = channelSliderSetup(*code, *lo, *lo, *hi);
+        if (!setup)
+            return ch; // a scale without a range
+        s.minimum = setup->slider.minimum;
+        s.maximum = setup->slider.maximum;
+        s.tickSpacing = setup->slider.tickSpacing;
+        w = static_cast<double>(*hi) + static_cast<double>(*lo) - p;
+    } else {
+        return ch;
+    }
+    s.position = std::clamp(p, s.minimum, s.maximum);
+    const float value = static_cast<float>(w);
+    if (!writeCell(33 + c, value))
+        return ch;
+    set(channel.slider, s, InspectorField::ChannelSlider, c, ch);
+    set(channel.label, generalNumberText(value), InspectorField::ChannelLabel, c, ch);
+    return ch;
+}
+
+InspectorChanges InspectorModel::dInpClicked(int k, bool on)
+{
+    InspectorChanges ch;
+    if (k < 0 || k > 7 || !writeCell(9 + k, on ? 1.0f : 0.0f))
+        return ch;
+    set(view_.dInp[static_cast<std::size_t>(k)], on ? CheckState::Set : CheckState::Clear, InspectorField::DInp, k,
+        ch);
+    return ch;
+}
+
+void InspectorModel::outputEnter(int k, const QString& text)
+{
+    if (k < 0 || k >= INSPECTOR_ROWS)
+        return;
+    noteUserText(InspectorField::OutputData, k, text);
+    const int item = view_.listItem;
+    if (item < 1 || item > MAX_BLOCK || !editable())
+        return;
+    const int t = model_.Block_Type(item);
+    long long cell = -1;
+    if (t == RS4 && k < 8)
+        cell = 3 + k;
+    else if (t == S_P && k < 8)
+        cell = k;
+    if (cell < 0)
+        return;
+    const std::optional<float> v = readTypedNumber(text);
+    if (!v) {
+        showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
+        return;
+    }
+    writeCell(cell, *v);
+}
+
+void InspectorModel::backgroundMouseMove()
+{
+    const int item = view_.listItem;
+    if (open_ && item >= 1 && item <= MAX_BLOCK && item != run_.IO_Block_Num)
+        run_.IO_Block_Num = static_cast<uint8_t>(item);
 }
 
 void InspectorModel::close()

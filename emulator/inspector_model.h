@@ -142,11 +142,24 @@ public:
     // Ok, Cancel or the close box: the window unloads; a new show starts as designed.
     void close();
 
+    // Edits. Each writes Block_Value at once, and only while IO_Block_Num is the shown
+    // block; otherwise it writes nothing.
+    // The user moved slider aINP(c) to position p.
+    InspectorChanges sliderMoved(int c, int p);
+    // The user clicked check box d_INP(k), leaving it set or clear.
+    InspectorChanges dInpClicked(int k, bool set);
+    // Enter in Output_DATA(k) holding text: RS4 outputs and S_P set-points take the number.
+    void outputEnter(int k, const QString& text);
+    // Mouse move over the background: the list's block becomes IO_Block_Num.
+    void backgroundMouseMove();
+
 private:
     void showBlock(int b, InspectorChanges& ch);
     void clear(InspectorChanges& ch);
     void setScrollInto(int s, InspectorChanges& ch);
     std::optional<float> cellOf(int b, long long n) const;
+    bool editable() const;
+    bool writeCell(long long n, float v);
     QString* rowText(InspectorField field, int row);
     void setRowText(InspectorField field, int row, const QString& text, InspectorChanges& ch);
     void setRowValue(InspectorField field, int row, std::optional<float> v, InspectorChanges& ch);

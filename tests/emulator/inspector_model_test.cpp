@@ -99,10 +99,12 @@ TEST(InspectorShow, DigitalInputBlockBoxesFromTheCells)
     r.show(4);
     using C = CheckState;
     const C want[8] = {C::Set, C::Greyed, C::Clear, C::Set, C::Clear, C::Greyed, C::Greyed, C::Greyed};
+    const float after[8] = {1.0f, 2.0f, 0.0f, 1.0f, 0.5f, 2.0f, -1.0f, cells[7]};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(r.ins.view().dInp[static_cast<std::size_t>(k)], want[k]) << k;
         EXPECT_EQ(r.row(k).outputName, QStringLiteral("Выход %1 dIN ").arg(k + 1));
-        EXPECT_EQ(std::bit_cast<uint32_t>(r.cell(4, 9 + k)), std::bit_cast<uint32_t>(cells[k])) << "showing writes no cell";
+        // A box that takes a new state stores it as a click would; 0..2 only.
+        EXPECT_EQ(std::bit_cast<uint32_t>(r.cell(4, 9 + k)), std::bit_cast<uint32_t>(after[k])) << k;
     }
     EXPECT_TRUE(r.ins.view().ddVisible);
     EXPECT_EQ(r.visibleOutputs(), 8);
