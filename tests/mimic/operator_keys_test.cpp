@@ -293,8 +293,9 @@ TEST(OperatorKeys, PressOverGoLabelAndMenuButtonLeavesClicksPending)
         };
         r.press();
         EXPECT_EQ(r.mimic.Click_Pending[MimicState::ClickGo].has_value(), c.go);
-        if (c.go)
+        if (c.go) {
             EXPECT_EQ(*r.mimic.Click_Pending[MimicState::ClickGo], 4);
+        }
     }
 }
 
