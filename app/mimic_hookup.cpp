@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/open_project_hookup.h"
+#include "app/operator_keys_hookup.h"
 #include "app/refresh_hookup.h"
 #include "project/ui/element_events.h"
 #include "project/ui/open_project.h"
@@ -37,6 +38,7 @@ MimicScreens& installMimic(Config_SCADA& w)
     refresh.goToClick = [screens](int item) { screens->clicks().goToClick(item); };
     refresh.menuClick = [screens](int item) { screens->clicks().menuClick(item); };
     w.showScreens = [&w] { showMimicScreens(w); };
+    installOperatorKeys(w, *screens);
     return *screens;
 }
 

@@ -1,0 +1,120 @@
+#include "app/operator_keys_hookup.h"
+
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/open_project_hookup.h"
+#include "mimic/operator_keys.h"
+#include "mimic/ui/mimic_screens.h"
+#include "project/ui/element_events.h"
+#include "project/ui/open_project.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace tolmar {
+
+namespace {
+
+class PauseTimer final : public KeyTimer {
+public:
+    explicit PauseTimer(Timer& t) : t_(t) {}
+    void start() override { t_.setEnabled(true); }
+    void stop() override { t_.setEnabled(false); }
+    void setInterval(int ms) override { t_.setInterval(ms); }
+
+private:
+    Timer& t_;
+};
+
+// Owns the keys and releases a held key when the main window is disabled.
+class KeysHolder final : public QObject {
+public:
+    explicit KeysHolder(Config_SCADA& w)
+        : QObject(&w), timer_(w.Timer_Key_Pause),
+          keys_(KeyModel{w.state().blocks, w.state().catalogue, w.state().run, w.state().screens, w.state().mimicState},
+                timer_)
+    {
+        setObjectName(QStringLiteral("OperatorKeys"));
+        w.installEventFilter(this);
+    }
+    OperatorKeys& keys() { return keys_; }
+    QPointer<QWidget> pressed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->isEnabled())
+                keys_.releaseHeld();
+        return false;
+    }
+
+private:
+    PauseTimer timer_;
+    OperatorKeys keys_;
+};
+
+std::optional<KeyRect> rectOf(OpenProject* command, ElementKind kind, int s, int i)
+{
+    QWidget* c = command ? command->elements().control({kind, s, i}, 0) : nullptr;
+    if (!c)
+        return std::nullopt;
+    return KeyRect{c->x(), c->y(), c->width()};
+}
+
+} // namespace
+
+OperatorKeys& installOperatorKeys(Config_SCADA& w, MimicScreens& screens)
+{
+    auto* holder = new KeysHolder(w);
+    OperatorKeys* keys = &holder->keys();
+    w.Timer_Key_Pause.setHandler([keys] { keys->repeat(); });
+
+    // The tab change ends a hold before the new screen is shown.
+    MimicScreens* sp = &screens;
+    w.SCADA_SSTab->setClickHandler([keys, sp](int) {
+        keys->releaseHeld();
+        sp->SCADA_SSTab_Click();
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, holder, [keys](Qt::ApplicationState st) {
+        if (st != Qt::ApplicationActive)
+            keys->releaseHeld();
+    });
+
+    OpenProject* command = openProjectOf(w);
+    if (!command)
+        return *keys;
+    RunState* run = &w.state().run;
+    QObject::connect(&command->elementEvents(), &ElementEvents::pressed, holder,
+                     [holder, keys, command, run](const ElementKey& key, int, Qt::MouseButton) {
+                         if (key.kind != ElementKind::OperatorControl || key.screen != run->Cur_Screen)
+                             return;
+                         KeyGeometry g;
+                         g.key = [command](int s, int j) { return rectOf(command, ElementKind::OperatorControl, s, j); };
+                         g.goLabel = [command](int s, int i) { return rectOf(command, ElementKind::GoLabel, s, i); };
+                         g.menuButton = [command](int s, int i) { return rectOf(command, ElementKind::MenuButton, s, i); };
+                         keys->releaseHeld();
+                         keys->press(key.item, g);
+                         if (holder->pressed)
+                             QObject::disconnect(holder->pressed, &QObject::destroyed, holder, nullptr);
+                         holder->pressed = command->elements().control(key, 0);
+                         if (holder->pressed)
+                             QObject::connect(holder->pressed, &QObject::destroyed, holder,
+                                              [keys] { keys->releaseHeld(); });
+                     });
+    QObject::connect(&command->elementEvents(), &ElementEvents::released, holder,
+                     [keys](const ElementKey& key, int, Qt::MouseButton) {
+                         if (key.kind == ElementKind::OperatorControl)
+                             keys->release();
+                     });
+    return *keys;
+}
+
+OperatorKeys* operatorKeysOf(Config_SCADA& w)
+{
+    auto* h = w.findChild<QObject*>(QStringLiteral("OperatorKeys"), Qt::FindDirectChildrenOnly);
+    return h ? &static_cast<KeysHolder*>(h)->keys() : nullptr;
+}
+
+} // namespace tolmar
