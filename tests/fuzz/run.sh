@@ -10,8 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
-here=tests/fuzz
-out=build-fuzz
+# Absolute: a target may change the current folder while it runs.
+here="$PWD/tests/fuzz"
+out="$PWD/build-fuzz"
 
 command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)" >&2; exit 1; }
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
