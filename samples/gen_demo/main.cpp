@@ -52,7 +52,7 @@ std::vector<Part> scheme()
         sp << names[k] << values[k];
 
     // High and low deviation, Kp, Ti, Td, range, track value, bias, ramp, low and high limits.
-    const QStringList pid{"5", "5", "0.5", "2", "0", "100", "0", "0", "0", "0", "100"};
+    const QStringList pid{"5", "5", "0.2", "1.25", "0", "100", "0", "0", "0", "0", "100"};
 
     return {
         {kAi, QStringLiteral("A_INPUT"), ai},
