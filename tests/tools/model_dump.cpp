@@ -2,6 +2,9 @@
 // the block model in the fixed text format described in README.md.
 #include "app/app_state.h"
 #include "model/catalogue.h"
+#include "emulator/obs_file.h"
+#include "emulator/scan_context.h"
+#include "emulator/tick.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
 
@@ -53,8 +56,9 @@ QString quoted(const QString& s)
 
 int usage()
 {
-    std::fputs("usage: model_dump [--cells LIST] [--texts LIST] [--items LIST] PROJECT.prt\n"
-               "LIST: numbers and ranges, e.g. 0-9,20\n",
+    std::fputs("usage: model_dump [--cells LIST] [--texts LIST] [--items LIST] [--scans N [--obs FILE]] PROJECT.prt\n"
+               "LIST: numbers and ranges, e.g. 0-9,20\n"
+               "--scans N: run N scans after loading, each followed by a plant step when --obs names a plant file\n",
                stderr);
     return 2;
 }
@@ -67,8 +71,24 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     std::vector<long long> cells, texts, items;
     QString project;
+    QString obsFile;
+    long long scans = 0;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
+        if (a == "--scans" || a == "--obs") {
+            if (args.isEmpty())
+                return usage();
+            const QString v = args.takeFirst();
+            if (a == "--obs") {
+                obsFile = QFileInfo(v).absoluteFilePath();
+                continue;
+            }
+            bool ok = false;
+            scans = v.toLongLong(&ok);
+            if (!ok || scans < 0 || scans > 10000000)
+                return usage();
+            continue;
+        }
         std::vector<long long>* list = a == "--cells" ? &cells : a == "--texts" ? &texts : a == "--items" ? &items : nullptr;
         if (list) {
             if (args.isEmpty())
@@ -102,6 +122,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!obsFile.isEmpty()) {
+        const ObsFileResult r = loadObsFile(obsFile, s.plant);
+        if (!r.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.message));
+            return 1;
+        }
+    }
+    for (long long n = 0; n < scans; ++n) {
+        ScanContext ctx{s.blocks, s.catalogue, s.run, s.scan};
+        ctx.alg = &s.alg;
+        ctx.algBreakpoint = &s.algBreakpoint;
+        const StopResult r = obsFile.isEmpty() ? MICROCONTROLLER_START(ctx) : simulationTick(ctx, s.plant, {});
+        if (r.stopped) {
+            std::fprintf(stderr, "scan %lld: %s\n", n + 1, qPrintable(r.message));
+            return 1;
+        }
+    }
+
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     const BlockModel& b = s.blocks;
@@ -114,6 +152,8 @@ int main(int argc, char** argv)
         << quoted(s.link.settings.TCP_Host) << " port " << s.link.settings.TCP_Port << '\n';
     out << "schema " << quoted(QDir(info.absolutePath()).relativeFilePath(s.run.Name_Schema)) << '\n';
     out << "loaded " << s.run.Project_Loaded << '\n';
+    if (scans > 0)
+        out << "scans " << scans << " tick " << s.scan.Scan_Tick << '\n';
 
     for (int n = 0; n <= 100; ++n) {
         const int t = b.Block_Type(n);
