@@ -262,7 +262,11 @@ void Config_SCADA::Block_IMAGE_RightPress(int index)
         if (!self)
             return;
         AppState& st = self->state_;
-        AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, {}};
+        ProjectTables& project = st.project;
+        AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, [&project](int lines) {
+                             for (int k = 0; k < lines && k <= 9184; ++k)
+                                 project.ALG_PRT_Text(k, 0) = QStringLiteral("0");
+                         }};
         runCommand([&] { importAlgFlowchart(m, target, r.fileName); });
     });
 }
