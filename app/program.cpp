@@ -14,20 +14,25 @@
 
 namespace tolmar {
 
+std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& windows)
+{
+    registerStandardWindows(windows);
+    registerAlgWindows(windows, state.alg, state.algBreakpoint);
+    auto mainWindow = std::make_unique<Config_SCADA>(state, windows);
+    registerCommandWindows(*mainWindow);
+    installMimic(*mainWindow);
+    return mainWindow;
+}
+
 int runProgram()
 {
     installMessageBoxes();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    registerStandardWindows(windows);
-    registerAlgWindows(windows, state->alg, state->algBreakpoint);
-
-    auto mainWindow = std::make_unique<Config_SCADA>(*state, windows);
-    registerCommandWindows(*mainWindow);
+    auto mainWindow = assembleProgram(*state, windows);
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow.get(), &Config_SCADA::unloaded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    installMimic(*mainWindow);
     mainWindow->show();
     return QApplication::exec();
 }

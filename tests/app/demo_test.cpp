@@ -1,25 +1,57 @@
-#include "main_window_rig.h"
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/open_project_hookup.h"
+#include "app/program.h"
 #include "app/simuliator.h"
+#include "mimic/ui/set_point_window.h"
+#include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "platform/tab_control.h"
+#include "platform/window_registry.h"
+#include "project/ui/open_project.h"
+#include "project/ui/screen_elements.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace tolmar;
-using tolmar::test::MainWindowRig;
 
 namespace {
 
 const QString kDemo = QStringLiteral(TOLMAR_SAMPLES "/demo");
 
-class DemoTest : public ::testing::Test, protected MainWindowRig {
+// Block 1 is the field input (temperature, bunker level), 3 the set-points, 8 the panel.
+constexpr int kInputs = 1, kSetPoints = 3, kPanel = 8;
+
+// The registry must be known before the main window makes its display-control patterns.
+struct ControlsRegistry {
+    ControlsRegistry() { qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY); }
+    ~ControlsRegistry() { qunsetenv("TOLMAR_CONTROLS"); }
+};
+
+// The program as it starts, on the demo project.
+class DemoTest : public ::testing::Test, private ControlsRegistry {
 protected:
-    ~DemoTest() override { QDir::setCurrent(savedDir); }
+    ~DemoTest() override
+    {
+        windows.unloadAll(windows.names());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(savedDir);
+    }
 
     void openProject()
     {
@@ -27,8 +59,52 @@ protected:
         files.answer(kDemo + "/demo.prt");
         w->menus().item("mnuLoad").trigger();
     }
+    void loadPlant()
+    {
+        w->menus().item("mnu_SIMULIATOR").trigger();
+        auto& sim = windows.get<SIMULIATOR>("SIMULIATOR");
+        OpenFileScript files;
+        files.answer(kDemo + "/demo.obs");
+        sim.menus().item("mnuLoad").trigger();
+        windows.unload("SIMULIATOR");
+    }
+    void ticks(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            w->MICRO_START.fire();
+    }
+    float cell(int block, int n) { return state->blocks.cell(block, n); }
+
+    // Captions of the value labels of the shown screen.
+    QStringList shownValueCaptions()
+    {
+        QStringList out;
+        const int s = state->run.Cur_Screen;
+        const ScreenElements& elements = openProjectOf(*w)->elements();
+        for (int j = 0; j <= 32; ++j)
+            if (state->screens.Parametr_Exist(s, j) == 1)
+                if (auto* label = qobject_cast<QLabel*>(elements.control({ElementKind::ValueLabel, s, j})))
+                    out << label->text();
+        return out;
+    }
+    // The control a mouse click at `at` on screen s reaches.
+    QWidget* under(int s, QPoint at)
+    {
+        QWidget* c = w->SCADA_Picture(s).childAt(at);
+        EXPECT_NE(c, nullptr) << at.x() << "," << at.y();
+        return c;
+    }
+    void press(int s, QPoint at)
+    {
+        QWidget* c = under(s, at);
+        QTest::mousePress(c, Qt::LeftButton);
+        QTest::mouseRelease(c, Qt::LeftButton);
+    }
 
     QString savedDir = QDir::currentPath();
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows);
 };
 
 } // namespace
@@ -42,27 +118,89 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(w->windowTitle().startsWith("Tolmar - "));
     EXPECT_TRUE(w->windowTitle().endsWith("demo.net"));
+    // Both screens have their picture and caption; the display controls loaded.
+    for (int s : {0, 1})
+        EXPECT_FALSE(w->SCADA_Picture(s).picture().isNull()) << s;
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(0), QStringLiteral("Сушарка"));
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(1), QStringLiteral("Бункер"));
+    EXPECT_TRUE(openProjectOf(*w)->elements().contains({ElementKind::Signal, 0, 4}));
 
-    w->menus().item("mnu_SIMULIATOR").trigger();
-    auto& sim = windows.get<SIMULIATOR>("SIMULIATOR");
-    {
-        OpenFileScript files;
-        files.answer(kDemo + "/demo.obs");
-        sim.menus().item("mnuLoad").trigger();
-    }
+    loadPlant();
     EXPECT_EQ(state->plant.SIM_Row_Name(1), QStringLiteral("Температура нагрівача"));
-    windows.unload("SIMULIATOR");
 
-    // Block 1 is the temperature input, block 3 the set-points, block 4 the regulator.
     const float range = 100.0f;
-    auto temperature = [&] { return state->blocks.cell(1, 33); };
-    const float setPoint = state->blocks.cell(3, 1);
+    auto temperature = [&] { return cell(kInputs, 33); };
+    const float setPoint = cell(kSetPoints, 1);
     EXPECT_GE(setPoint - temperature(), 0.2f * range);
 
     w->Toolbar1_ButtonClick(11);
-    for (int k = 0; k < 600; ++k)
-        w->MICRO_START.fire();
+    ticks(1);
+    const QStringList first = shownValueCaptions();
+    ticks(599);
     EXPECT_NEAR(temperature(), setPoint, 0.02f * range);
+    EXPECT_TRUE(messages.messages.empty());
+
+    const QStringList last = shownValueCaptions();
+    ASSERT_EQ(first.size(), last.size());
+    int changed = 0;
+    for (qsizetype k = 0; k < first.size(); ++k)
+        changed += first[k] != last[k];
+    EXPECT_GE(changed, 2) << first.join(' ').toStdString() << " / " << last.join(' ').toStdString();
+
+    w->show();
+    const QImage shot = w->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height() && colours.size() <= 16; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 16);
+}
+
+// The README's road with the mouse: set-point through the go-to label, the fan keys, the
+// menu buttons.
+TEST_F(DemoTest, SetPointFanKeysAndMenuButtonsWorkWithTheMouse)
+{
+    MessageRecorder messages;
+    openProject();
+    loadPlant();
+    w->show();
+    w->Toolbar1_ButtonClick(11);
+    ticks(300);
+
+    // The set-point's value label lies under its go-to label: the click opens the dialog
+    // with the value shown.
+    QTest::mouseClick(under(0, QPoint(660, 115)), Qt::LeftButton);
+    auto* d = qobject_cast<Set_SP_US1*>(windows.find(Set_SP_US1::Name));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text_SP_US1->text(), QStringLiteral("60"));
+    d->Text_SP_US1->setText(QStringLiteral("70"));
+    QTest::mouseClick(d->Command2, Qt::LeftButton);
+    EXPECT_EQ(cell(kSetPoints, 1), 70.0f);
+    ticks(300);
+    EXPECT_NEAR(cell(kInputs, 33), 70.0f, 2.0f);
+
+    // Fan: the tumbler puts it in hand, the stop key stops it and the heat goes with it.
+    const QPoint tumbler(460, 368), start(544, 368), stop(624, 368);
+    press(0, tumbler);
+    ticks(1);
+    EXPECT_EQ(cell(kPanel, 3), 0.0f) << "hand";
+    press(0, stop);
+    ticks(50);
+    EXPECT_EQ(cell(kPanel, 2), 0.0f) << "fan stopped";
+    EXPECT_LT(cell(kInputs, 33), 65.0f);
+    press(0, start);
+    ticks(1);
+    EXPECT_EQ(cell(kPanel, 2), 1.0f) << "fan running";
+
+    // Menu buttons switch between the two screens; the bunker level moves on screen 1.
+    QTest::mouseClick(under(0, QPoint(700, 452)), Qt::LeftButton);
+    EXPECT_EQ(state->run.Cur_Screen, 1);
+    ticks(1);
+    const QStringList level = shownValueCaptions();
+    ticks(40);
+    EXPECT_NE(shownValueCaptions(), level);
+    QTest::mouseClick(under(1, QPoint(700, 452)), Qt::LeftButton);
+    EXPECT_EQ(state->run.Cur_Screen, 0);
     EXPECT_TRUE(messages.messages.empty());
 }
 

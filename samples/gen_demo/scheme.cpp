@@ -1,0 +1,101 @@
+#include "scheme.h"
+
+#include "model/plant_tables.h"
+
+namespace tolmar::demo {
+
+std::vector<Part> scheme()
+{
+    // Module 1; per channel: sensor, scale low and high, two spare numbers around the
+    // low and high alarm limits.
+    QStringList ai{QStringLiteral("1")};
+    ai << QStringList{QString(), "0", "100", "0", "0", "90", "0"};   // temperature, 0..100
+    ai << QStringList{QString(), "0", "100", "0", "0", "100", "0"};  // bunker level, 0..100 %
+    for (int c = 2; c < 4; ++c)
+        ai << QStringList{QString(), "0", "100", "0", "0", "100", "0"};
+
+    // Caption, then name and value of each of the eight set-points.
+    QStringList sp{QStringLiteral("Завдання")};
+    const QStringList names{"Резерв", "Температура", "Дозвіл", "Резерв", "Резерв", "Резерв", "Резерв", "Резерв"};
+    const QStringList values{"0", "60", "1", "0", "0", "0", "0", "0"};
+    for (int k = 0; k < 8; ++k)
+        sp << names[k] << values[k];
+
+    // High and low deviation, Kp, Ti, Td, range, track value, bias, ramp, low and high limits.
+    const QStringList pid{"5", "5", "0.2", "1.25", "0", "100", "0", "0", "0", "0", "100"};
+
+    // Module 1, relay mode, six parameters.
+    QStringList dout{QStringLiteral("1"), QStringLiteral("Реле")};
+    for (int k = 0; k < 6; ++k)
+        dout << QStringLiteral("0");
+
+    return {
+        {kAi, QStringLiteral("A_INPUT"), ai},
+        {kAo, QStringLiteral("A_OUT"), {QStringLiteral("1")}},
+        {kSp, QStringLiteral("S_P"), sp},
+        {kPid, QStringLiteral("PID_ANALOG1"), pid},
+        {kMul, QStringLiteral("MUL"), {"1", "1", "1", "1"}},
+        {kDi, QStringLiteral("D_INPUT"), {QStringLiteral("1")}},
+        {kDo, QStringLiteral("D_OUT"), dout},
+        {kPan, QStringLiteral("PAN_HAND_AUT"), {"Пульт", "Вентилятор", "Конвеєр", "Резерв", "Резерв"}},
+        // Offset, band and hysteresis: over 75 degrees; over 90 % of the bunker.
+        {kAlarm, QStringLiteral("CMP"), {"75", "0.5", "0", "90", "0.5", "0"}},
+        // Below 30 % the conveyor fills until the level passes 45 %.
+        {kFill, QStringLiteral("CMP"), {"50", "20", "15", "0", "0", "0"}},
+        {97, QStringLiteral("SCADA"), {}},
+        {98, QStringLiteral("GRAPH"), {}},
+        {99, QStringLiteral("JURNAL"), {}},
+    };
+}
+
+std::vector<Wire> wires()
+{
+    return {
+        {kAi, kAiTemperature, {{kPid, 0}, {kAlarm, 0}}},
+        {kAi, kAiLevel, {{kAlarm, 2}, {kFill, 0}}},
+        {kSp, kSpTemperature, {{kPid, 1}}},
+        {kSp, 2, {{kPid, 6}, {kPan, 4}}},           // integral enable; the fan's automatic demand
+        {kPid, kPidOutput, {{kMul, 0}}},
+        {kPan, kPanFan, {{kMul, 1}, {kDo, 0}, {kDo, 2}}},  // no heat without air; discharge while drying
+        {kPan, kPanConveyor, {{kDo, 1}}},
+        {kMul, 0, {{kAo, 0}}},
+        {kDi, kDiEmergency, {{kPan, 0}, {kPan, 1}}},  // emergency stop resets both channels
+        {kFill, 0, {{kPan, 5}}},                      // level low: the conveyor's automatic demand
+    };
+}
+
+void fillPlant(PlantTables& p)
+{
+    for (int r = 0; r <= SIM_ROWS; ++r) {
+        p.SIM_Row_Name(r) = r == 0 ? QStringLiteral("Сушарка зерна") : QStringLiteral("Резерв");
+        for (int c = 0; c <= SIM_COLUMNS; ++c)
+            p.SIM_Table(r, c) = 0;
+    }
+    // Row 1: the heater temperature follows the heater demand and cools to 15 degrees.
+    p.SIM_Row_Name(1) = QStringLiteral("Температура нагрівача");
+    p.SIM_Table(1, 1) = kAo;  // A_O block, output 1
+    p.SIM_Table(1, 2) = 1;
+    p.SIM_Table(1, 8) = 0.2f; // cooling per tick
+    p.SIM_Table(1, 9) = 15;
+    p.SIM_Table(1, 10) = 100;
+    p.SIM_Table(1, 11) = kAi; // A_I block, input 1
+    p.SIM_Table(1, 12) = 1;
+
+    // Rows 2 and 3: the conveyor relay fills the bunker, the discharge relay empties it.
+    // Relay 8 of the module is never on.
+    auto level = [&p](int r, const QString& name, int up, int down, float step) {
+        p.SIM_Row_Name(r) = name;
+        p.SIM_Table(r, 3) = kDo;
+        p.SIM_Table(r, 4) = static_cast<float>(up);
+        p.SIM_Table(r, 5) = kDo;
+        p.SIM_Table(r, 6) = static_cast<float>(down);
+        p.SIM_Table(r, 7) = step;
+        p.SIM_Table(r, 10) = 100;
+        p.SIM_Table(r, 11) = kAi;
+        p.SIM_Table(r, 12) = 2;
+    };
+    level(2, QStringLiteral("Бункер: завантаження"), 2, 8, 0.5f);
+    level(3, QStringLiteral("Бункер: вивантаження"), 8, 3, 0.25f);
+}
+
+} // namespace tolmar::demo
