@@ -29,6 +29,17 @@ std::vector<Part> scheme()
     for (int k = 0; k < 6; ++k)
         dout << QStringLiteral("0");
 
+    // Trend and journal blocks: a number, a title, then per pen or event two numbers and
+    // a name.
+    auto list = [](const QString& title, const QStringList& names) {
+        QStringList out{QStringLiteral("1"), title};
+        for (int k = 0; k < 32; ++k)
+            out << QStringLiteral("0") << QStringLiteral("0") << names.value(k);
+        return out;
+    };
+    const QStringList gra = list(QStringLiteral("Сушарка"), {QStringLiteral("Температура"), QStringLiteral("Рівень")});
+    const QStringList jur = list(QStringLiteral("Сушарка"), {QStringLiteral("Перегрів"), QStringLiteral("Високий рівень")});
+
     return {
         {kAi, QStringLiteral("A_INPUT"), ai},
         {kAo, QStringLiteral("A_OUT"), {QStringLiteral("1")}},
@@ -43,8 +54,8 @@ std::vector<Part> scheme()
         // Below 30 % the conveyor fills until the level passes 45 %.
         {kFill, QStringLiteral("CMP"), {"50", "20", "15", "0", "0", "0"}},
         {97, QStringLiteral("SCADA"), {}},
-        {98, QStringLiteral("GRAPH"), {}},
-        {99, QStringLiteral("JURNAL"), {}},
+        {98, QStringLiteral("GRAPH"), gra},
+        {99, QStringLiteral("JURNAL"), jur},
     };
 }
 
