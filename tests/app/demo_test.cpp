@@ -157,8 +157,8 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
 }
 
 // The README's road with the mouse: set-point through the go-to label, the fan keys, the
-// menu buttons.
-TEST_F(DemoTest, SetPointFanKeysAndMenuButtonsWorkWithTheMouse)
+// menu buttons, the emergency-stop lamp.
+TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
 {
     MessageRecorder messages;
     openProject();
@@ -201,6 +201,12 @@ TEST_F(DemoTest, SetPointFanKeysAndMenuButtonsWorkWithTheMouse)
     EXPECT_NE(shownValueCaptions(), level);
     QTest::mouseClick(under(1, QPoint(700, 452)), Qt::LeftButton);
     EXPECT_EQ(state->run.Cur_Screen, 0);
+
+    // The emergency-stop lamp toggles its input, which stops the fan and the conveyor.
+    QTest::mouseClick(under(0, QPoint(660, 280)), Qt::LeftButton);
+    ticks(1);
+    EXPECT_EQ(cell(kPanel, 2), 0.0f);
+    EXPECT_EQ(cell(kPanel, 4), 0.0f);
     EXPECT_TRUE(messages.messages.empty());
 }
 
