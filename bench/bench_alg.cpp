@@ -1,8 +1,5 @@
+#include "bench_scheme.h"
 #include "emulator/alg/alg_run.h"
-#include "model/catalogue.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace tolmar;
 
@@ -10,13 +7,8 @@ namespace {
 
 // One ALG block whose program loops between two steps until the step limit: 499 steps.
 // Each step compares input 3 with a number and switches outputs and flags on both branches.
-struct AlgScheme {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    std::unique_ptr<RunState> run = std::make_unique<RunState>();
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
+struct AlgScheme : bench::BenchScheme {
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
-    ScanContext ctx{*model, *cat, *run, *scan};
 
     AlgScheme()
     {

@@ -1,26 +1,16 @@
 // Speed of the arithmetic, logic, register and timing computations: blocks 1..96
 // cycle through the fifteen types, each computed once per pass as the scan does.
-#include "emulator/dispatch.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
+#include "bench_scheme.h"
 
 using namespace tolmar;
+using namespace tolmar::bench;
 
 namespace {
 constexpr Type_Code kTypes[] = {MUL, SUM, DIV, SQR, ABS, AND, OR_, XOR, TRI, REG, S_P, RTC, TIM, COU, OSC};
 
-struct Scheme {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    std::unique_ptr<RunState> run = std::make_unique<RunState>();
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
-    ScanContext ctx{*model, *cat, *run, *scan, [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0)); },
-                    {}};
-
+struct Scheme : BenchScheme {
     Scheme()
     {
-        buildCatalogue(*cat);
         int base = 0;
         for (int b = 1; b <= MAX_BLOCK; ++b) {
             const Type_Code t = kTypes[(b - 1) % std::size(kTypes)];
@@ -47,14 +37,11 @@ struct Scheme {
     // One pass over blocks 1..96 with fresh digital inputs, as the scan hands them over.
     void pass(int n)
     {
-        if (++scan->Scan_Tick >= scan->Tick_Rate)
-            scan->Scan_Tick = 0;
+        advanceTimeBase();
         for (int b = 1; b <= MAX_BLOCK; ++b) {
             for (int u = 0; u < 8; ++u)
                 scan->Block_INP(u) = static_cast<float>(((n >> u) ^ b) & 1);
-            scan->Tick_Rate = 100;
-            scan->Cur_Block = static_cast<int16_t>(b);
-            computationFor(model->Block_Type(b))(ctx, b);
+            compute(b);
         }
     }
 };

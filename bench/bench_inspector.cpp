@@ -1,3 +1,4 @@
+#include "bench_scheme.h"
 #include "emulator/inspector_model.h"
 
 #include <benchmark/benchmark.h>
@@ -9,13 +10,9 @@ using namespace tolmar;
 namespace {
 
 // An inspector showing an ALGORITM block (block 1): the widest refresh.
-struct InspectorBench {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    RunState run;
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
+struct InspectorBench : bench::BenchScheme {
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
-    InspectorModel ins{*model, *cat, run, *scan, *alg};
+    InspectorModel ins{*model, *cat, *run, *scan, *alg};
 
     InspectorBench()
     {

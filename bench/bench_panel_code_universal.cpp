@@ -1,133 +1,40 @@
 // One scan over generated 96-block schemes: panel, code translator and universal blocks alone,
 // and every block type that has a computation so far, blocks 1..96 cycling through them.
 // Inputs change from scan to scan as 0/1 patterns; the time base advances as the scan's does.
-#include "emulator/dispatch.h"
-#include "emulator/blocks/codes.h"
-#include "emulator/blocks/panel.h"
-#include "emulator/blocks/universal.h"
-#include "model/fault.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
-#include <vector>
+#include "bench_scheme.h"
 
 using namespace tolmar;
+using namespace tolmar::bench;
 
 namespace {
 
-struct Scheme {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    std::unique_ptr<RunState> run = std::make_unique<RunState>();
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
-    ScanContext ctx{.model = *model,
-                    .cat = *cat,
-                    .run = *run,
-                    .scan = *scan,
-                    .now = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); },
-                    .inspectorHook = {}};
+void scanBlocks(benchmark::State& state, std::initializer_list<int> types)
+{
+    BenchScheme s;
+    s.layOut(types, [](int b) { return static_cast<uint8_t>(b * 37); });
     int n = 0;
-
-    explicit Scheme(const std::vector<Type_Code>& types)
-    {
-        buildCatalogue(*cat);
-        int base = 0;
-        for (int b = 1; b <= MAX_BLOCK; ++b) {
-            const Type_Code t = types[(b - 1) % types.size()];
-            if (base + cat->Type_Cells(t) > 10001)
-                break; // memory full: the remaining blocks stay absent
-            model->Block_Type(b) = t;
-            model->Block_Base(b) = static_cast<int16_t>(base);
-            model->Input_Invert(b) = static_cast<uint8_t>(b * 37);
-            base += cat->Type_Cells(t);
-            setUp(b, t);
-        }
-    }
-
-    void setUp(int b, Type_Code t)
-    {
-        auto& m = *model;
-        switch (t) {
-        case PAN: m.cell(b, pan_cell::Mode) = float(b % 6); break;
-        case COD:
-            m.cell(b, cod_cell::Mode) = float(b % 8);
-            for (int tb = 1; tb <= 3; ++tb)
-                for (int i = 0; i < 32; ++i)
-                    m.cell(b, cod_cell::entry(tb, i)) = float((i * 37 + tb) % 256);
-            break;
-        case UNI: {
-            static constexpr float kModes[] = {0, 1, 5, 8, 9, 11, 12, 13};
-            m.cell(b, uni_cell::Mode) = kModes[b % 8];
-            for (int i = 0; i < 8; ++i)
-                m.cell(b, uni_cell::param(i)) = 1;
-            break;
-        }
-        case SUM: m.cell(b, 9) = 0; break;
-        case AND: case OR_: m.cell(b, 0) = 2; break;
-        case MUX: m.cell(b, 0) = float(b % 4); break;
-        case MIN: m.cell(b, 0) = float(b % 2); break;
-        case LIM: m.cell(b, 1) = 10; m.cell(b, 3) = 5; break;
-        case CMP: m.cell(b, 1) = 2; m.cell(b, 2) = 1; m.cell(b, 4) = 1; break;
-        case TIM: m.cell(b, 1) = 0.5f; m.cell(b, 2) = 0.5f; m.cell(b, 3) = 0.5f; m.cell(b, 4) = 0.5f; break;
-        case OSC: m.cell(b, 0) = 1; for (int k = 1; k <= 8; ++k) m.cell(b, k) = 0.5f; break;
-        case RTC: m.cell(b, 0) = 8; m.cell(b, 3) = 17; break;
-        case MUL: case DIV: case SQR: for (int k = 0; k < 4; ++k) m.cell(b, k) = 0.5f; break;
-        case PID: m.cell(b, 0) = float(b % 5); m.cell(b, 11) = 1; m.cell(b, 12) = 1; m.cell(b, 13) = 1; break;
-        case PRO:
-            m.cell(b, 136) = float(b % 4);
-            for (int e = 0; e < 32; ++e) {
-                m.cell(b, 4 + e) = 1;
-                m.cell(b, 36 + e) = 1;
-                m.cell(b, 68 + e) = float(10 * (e % 8));
-                m.cell(b, 100 + e) = (e % 8 == 7) ? 3.0f : 0.0f;
-            }
-            m.cell(b, 133) = 1; // running
-            break;
-        default: break;
-        }
-    }
-
-    void scanOnce()
-    {
-        if (++scan->Scan_Tick >= scan->Tick_Rate)
-            scan->Scan_Tick = 0;
+    runScans(state, [&] {
+        s.advanceTimeBase();
         ++n;
         for (int b = 1; b <= MAX_BLOCK; ++b) {
-            const int t = model->Block_Type(b);
-            if (t <= 0)
+            if (s.model->Block_Type(b) <= 0)
                 continue;
             for (int u = 0; u < 8; ++u)
-                scan->Block_INP(u) = static_cast<float>(((n >> (u + 4)) ^ b ^ u) & 1);
-            scan->Tick_Rate = 100;
-            scan->Cur_Block = static_cast<int16_t>(b);
-            if (BlockComputation f = computationFor(t))
-                f(ctx, b);
+                s.scan->Block_INP(u) = static_cast<float>(((n >> (u + 4)) ^ b ^ u) & 1);
+            s.compute(b);
         }
-    }
-};
-
-void runScans(benchmark::State& state, const std::vector<Type_Code>& types)
-{
-    Scheme scheme(types);
-    try {
-        for (auto _ : state) {
-            scheme.scanOnce();
-            benchmark::ClobberMemory();
-        }
-    } catch (const Fault& f) {
-        state.SkipWithError(f.what());
-    }
+    });
 }
 
 } // namespace
 
-static void BM_ScanPanelCodeUniversal(benchmark::State& state) { runScans(state, {PAN, COD, UNI}); }
+static void BM_ScanPanelCodeUniversal(benchmark::State& state) { scanBlocks(state, {PAN, COD, UNI}); }
 BENCHMARK(BM_ScanPanelCodeUniversal);
 
 static void BM_FullScanAllComputedTypes(benchmark::State& state)
 {
-    runScans(state, {MUL, SUM, DIV, SQR, ABS, AND, OR_, XOR, TRI, REG, S_P, PID, MUX, PRO,
-                     PAN, RTC, COD, MIN, LIM, CMP, TIM, COU, OSC, UNI});
+    scanBlocks(state, {MUL, SUM, DIV, SQR, ABS, AND, OR_, XOR, TRI, REG, S_P, PID, MUX, PRO,
+                       PAN, RTC, COD, MIN, LIM, CMP, TIM, COU, OSC, UNI});
 }
 BENCHMARK(BM_FullScanAllComputedTypes);
 

@@ -1,19 +1,12 @@
+#include "bench_scheme.h"
 #include "emulator/blocks/pid.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace tolmar;
 
 namespace {
 
 // One PID block (block 1, base 0) with its own tables; each iteration is one scan of the block.
-struct PidBench {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    RunState run;
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
-    ScanContext ctx{*model, *cat, run, *scan, {}, {}};
+struct PidBench : bench::BenchScheme {
     float in[8] = {};
 
     PidBench(float mode, int16_t tick)

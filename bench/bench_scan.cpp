@@ -1,22 +1,14 @@
+#include "bench_scheme.h"
 #include "emulator/plant.h"
 #include "emulator/scan.h"
-#include "model/catalogue.h"
 
-#include <benchmark/benchmark.h>
-#include <memory>
 #include <stdexcept>
 
 using namespace tolmar;
 
 namespace {
 
-struct Scheme {
-    std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
-    std::unique_ptr<RunState> run = std::make_unique<RunState>();
-    std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
-    ScanContext ctx{*model, *cat, *run, *scan};
-};
+using Scheme = bench::BenchScheme;
 
 // 96 blocks cycling through the types, every input linked to an output of another block.
 std::unique_ptr<Scheme> generatedScheme()

@@ -48,18 +48,28 @@ QByteArray encode1251(const QString& text, QString* unmappable)
     return out;
 }
 
-bool TextLineReader::open(const QString& path)
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("Cannot open %1: %2").arg(path, f.errorString());
+    if (f.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    if (error)
+        *error = f.errorString();
+    return std::nullopt;
+}
+
+bool TextLineReader::open(const QString& path)
+{
+    QString why;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &why);
+    if (!bytes) {
+        error_ = QStringLiteral("Cannot read %1: %2").arg(path, why);
         return false;
     }
-    setData(f.readAll());
-    if (f.error() != QFileDevice::NoError) {
-        error_ = QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
-        return false;
-    }
+    setData(*bytes);
     return true;
 }
 

@@ -4,7 +4,13 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <optional>
+
 namespace tolmar {
+
+// The whole contents of a file; none, with the system's reason in `error`, when it cannot
+// be opened or read.
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
 
 // Reads a Windows-1251 text file line by line. Lines end at CR LF or LF (the line
 // end is not part of the line); a last line without line end is still a line.

@@ -2,7 +2,6 @@
 
 #include "platform/text_file.h"
 
-#include <QFile>
 
 namespace tolmar {
 
@@ -90,19 +89,10 @@ NetlistCollection collectNetlistItems(const QString& text)
 
 bool readNetlistFile(const QString& path, NetlistCollection& out, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes)
         return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    out = collectNetlistItems(decode1251(bytes));
+    out = collectNetlistItems(decode1251(*bytes));
     return true;
 }
 

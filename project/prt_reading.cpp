@@ -2,7 +2,6 @@
 
 #include "platform/text_file.h"
 
-#include <QFile>
 
 #include <charconv>
 #include <cmath>
@@ -194,19 +193,10 @@ QString PrtReadError::message() const
 
 bool PrtLineReader::open(const QString& path, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes)
         return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    setData(bytes, path);
+    setData(*bytes, path);
     return true;
 }
 
