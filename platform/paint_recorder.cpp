@@ -1,0 +1,52 @@
+#include "platform/paint_recorder.h"
+
+namespace tolmar {
+
+void PaintRecorder::text(int x, int y, const QString& text)
+{
+    Op op{Kind::Text};
+    op.x1 = x;
+    op.y1 = y;
+    op.colour = textColour_;
+    op.width = width_;
+    op.style = style_;
+    op.font = font_;
+    op.text = text;
+    ops_.push_back(op);
+}
+
+void PaintRecorder::line(int x1, int y1, int x2, int y2, std::uint32_t bgr)
+{
+    Op op{Kind::Line, x1, y1, x2, y2, bgr & 0xFFFFFFu, width_, style_};
+    ops_.push_back(op);
+}
+
+void PaintRecorder::box(int x1, int y1, int x2, int y2, std::uint32_t bgr, bool filled)
+{
+    Op op{filled ? Kind::FilledBox : Kind::Box, x1, y1, x2, y2, bgr & 0xFFFFFFu, width_, style_};
+    ops_.push_back(op);
+}
+
+void PaintRecorder::clear()
+{
+    ops_.push_back(Op{Kind::Clear});
+}
+
+std::vector<PaintRecorder::Op> PaintRecorder::ofKind(Kind kind) const
+{
+    std::vector<Op> out;
+    for (const Op& op : ops_)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+const PaintRecorder::Op* PaintRecorder::findText(const QString& text) const
+{
+    for (const Op& op : ops_)
+        if (op.kind == Kind::Text && op.text == text)
+            return &op;
+    return nullptr;
+}
+
+} // namespace tolmar
