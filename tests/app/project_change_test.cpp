@@ -28,15 +28,6 @@ using namespace tolmar;
 
 namespace {
 
-const QStringList kNetlist = {
-    QStringLiteral("ACCEL_ASCII \"scheme.net\""),
-    QStringLiteral("(netlist \"scheme\""),
-    QStringLiteral("  (compInst \"U01\""),
-    QStringLiteral("  (compInst \"U03\""),
-    QStringLiteral("    (originalName \"SUM8\")"),
-    QStringLiteral(")"),
-};
-
 constexpr int kSource = 3;   // the SUM block whose output 0 selects the warning
 constexpr int kLevel = 3;    // level bar (0, 3)
 constexpr int kMenu = 1;     // menu button (0, 1)
@@ -48,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), kNetlist));
+        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), sumSchemeNetlist()));
 
         PrtFixture warning;
         warning.blockTypes[kSource] = SUM;
