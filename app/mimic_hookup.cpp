@@ -31,9 +31,16 @@ MimicScreens& installMimic(Config_SCADA& w)
     QObject::connect(&w, &Config_SCADA::unloaded, screens, [registry] { registry->unload(Num_Net_Z7::Name); });
 
     // Clicks of the screen elements, the refresh's pending clicks and the show command.
-    if (c.project)
+    if (c.project) {
         QObject::connect(&c.project->elementEvents(), &ElementEvents::clicked, screens,
                          [screens](const ElementKey& key, int part) { screens->elementClicked(key, part); });
+        // What the previous project left on the screens goes with it; the banner it emptied
+        // shows the next warning afresh.
+        QObject::connect(c.project, &OpenProject::previousRemoved, screens, [screens, mimicState = &s.mimicState] {
+            screens->hideZoomMarker();
+            mimicState->Varning_Last = 0;
+        });
+    }
     MimicRefresh& refresh = mimicRefreshOf(w);
     refresh.goToClick = [screens](int item) { screens->clicks().goToClick(item); };
     refresh.menuClick = [screens](int item) { screens->clicks().menuClick(item); };

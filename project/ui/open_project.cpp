@@ -14,6 +14,7 @@
 #include "platform/toolbar.h"
 #include "platform/window_registry.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
@@ -133,9 +134,15 @@ void OpenProject::setUpLink()
 
 void OpenProject::removePrevious(int previousScreens)
 {
-    // Every element the previous project made goes, on all of its screens 0..N.
+    // Every element the previous project made goes, on all of its screens 0..N, and its
+    // warning with them: the new project's refresh shows its own.
     (void)previousScreens;
     elements_.removeAll();
+    if (QLineEdit* banner = c_.patternsII.Varning_Text) {
+        banner->hide();
+        banner->clear();
+    }
+    emit previousRemoved();
 }
 
 void OpenProject::sectionCommitted(PrtSection section)

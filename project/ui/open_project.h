@@ -70,6 +70,11 @@ public:
     // Their mouse events, each with the element's key.
     ElementEvents& elementEvents() { return events_; }
 
+signals:
+    // The previous project's elements are gone and the warning line is hidden and empty;
+    // what others show for that project goes now.
+    void previousRemoved();
+
 private:
     void formatApplied(const FormatState& format) override;
     void headerStarted() override;
