@@ -3,15 +3,18 @@
 #include "app/open_project_hookup.h"
 #include "app/program.h"
 #include "app/simuliator.h"
+#include "emulator/ui/input_output_block.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
 #include "project/ui/screen_elements.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -284,4 +287,42 @@ TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
         ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
         EXPECT_TRUE(made.readAll() == committed.readAll());
     }
+}
+
+// One main window throughout: opening the project, the settings dialog with Ok and the
+// block inspector show their own windows beside it and never a second main window.
+TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
+{
+    MessageRecorder messages;
+    auto shownWindows = [] {
+        QStringList out;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                out << t->objectName();
+        out.sort();
+        return out;
+    };
+    const QStringList main{QStringLiteral("Config_SCADA")};
+    w->show();
+    EXPECT_EQ(shownWindows(), main);
+    openProject();
+    EXPECT_EQ(shownWindows(), main);
+
+    w->menus().item("mnuNastrojki").trigger();
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_Project"), QStringLiteral("Config_SCADA")}));
+    QTest::mouseClick(windows.get<Config_Project>("Config_Project").Ok, Qt::LeftButton);
+    EXPECT_EQ(shownWindows(), main);
+    EXPECT_TRUE(w->isEnabled());
+
+    w->Toolbar1_ButtonClick(11);
+    ticks(3);
+    w->Block_IMAGE_Click(8 + 4); // the regulator
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_SCADA"), QStringLiteral("Input_Output_Block")}));
+    ticks(3);
+    QTest::mouseClick(windows.get<Input_Output_Block>("Input_Output_Block").Cancel_IO, Qt::LeftButton);
+    ticks(1);
+    EXPECT_EQ(shownWindows(), main);
+    openProject(); // again, over the loaded one
+    EXPECT_EQ(shownWindows(), main);
+    EXPECT_TRUE(messages.messages.empty());
 }
