@@ -6,9 +6,13 @@
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
 #include "platform/message_box.h"
+#include "platform/single_instance.h"
 #include "platform/window_registry.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -26,6 +30,14 @@ std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& w
 
 int runProgram()
 {
+    // One main window per desktop: a second start brings the running program to the front.
+    SingleInstance instance(SingleInstance::desktopName(QStringLiteral("tolmar")),
+                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.claim()) {
+        instance.callRunning();
+        std::fputs("Tolmar вже працює на цьому екрані.\n", stderr);
+        return 0;
+    }
     installMessageBoxes();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
@@ -33,6 +45,12 @@ int runProgram()
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow.get(), &Config_SCADA::unloaded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    Config_SCADA* main = mainWindow.get();
+    QObject::connect(&instance, &SingleInstance::called, main, [main] {
+        main->showNormal();
+        main->raise();
+        main->activateWindow();
+    });
     mainWindow->show();
     return QApplication::exec();
 }
