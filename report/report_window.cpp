@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tolmar {
 
@@ -21,7 +22,19 @@ namespace {
 
 // Fixed single border, no minimise and no maximise button.
 constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Keeps `window` above `owner` on the screen; no Qt parent ties them, so disabling the
+// owner leaves the window enabled.
+void keepAbove(QWidget& window, QWidget* owner)
+{
+    if (!owner)
+        return;
+    window.winId();
+    owner->winId();
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at)
 {
@@ -81,14 +94,14 @@ Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow
     connect(&name, &QAction::triggered, this, [this] { mnuName_Click(); });
     connect(&archive, &QAction::triggered, this, [this] { mnuRapWiew_Click(); });
 
-    Label1 = label(body, "Label1", QStringLiteral("Округлення"), {12, 14, 92, 20});
+    Label1 = label(body, "Label1", QStringLiteral("Округлення"), {12, 18, 92, 20});
     Tocnost_EXC = list(body, "Tocnost_EXC",
                        {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.000")},
-                       {112, 12, 136, 24});
-    Load_Z7 = button(body, "Load_Z7", QStringLiteral("Завантажити з Z7"), {12, 48, 236, 28});
-    LabelCOM = label(body, "LabelCOM", QString(), {12, 92, 72, 20});
-    LabelZ7 = label(body, "LabelZ7", QStringLiteral("Z7 №1"), {92, 92, 64, 20});
-    Paket_Num = label(body, "Paket_Num", QStringLiteral("Пакет № 0"), {164, 92, 84, 20});
+                       {112, 16, 136, 24});
+    Load_Z7 = button(body, "Load_Z7", QStringLiteral("Завантажити з Z7"), {12, 56, 236, 30});
+    LabelCOM = label(body, "LabelCOM", QString(), {12, 102, 72, 20});
+    LabelZ7 = label(body, "LabelZ7", QStringLiteral("Z7 №1"), {92, 102, 64, 20});
+    Paket_Num = label(body, "Paket_Num", QStringLiteral("Пакет № 0"), {164, 102, 84, 20});
     connect(Tocnost_EXC, &QComboBox::activated, this, [this] { Tocnost_EXC_Click(); });
     connect(Load_Z7, &QPushButton::clicked, this, [this] { Load_Z7_Click(); });
 }
@@ -100,8 +113,10 @@ void Report::formLoad()
     link_.reopenSerialPort(); // a port that does not open is not reported
     menus_->setChecked(QStringLiteral("mnuRapWiew"), project_.REPORT_Archive != 0);
     LabelCOM->setText(QStringLiteral("COM ") + QString::number(link_.settings.Num_COM));
-    if (main_)
+    if (main_) {
         move(main_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        keepAbove(*this, main_);
+    }
 }
 
 void Report::formUnload()
@@ -143,6 +158,7 @@ void Report::mnuName_Click()
     if (!registry())
         return;
     setEnabled(false);
+    keepAbove(registry()->touch(Name_sobytie::Name), this);
     registry()->show(Name_sobytie::Name);
 }
 
