@@ -108,27 +108,24 @@ TEST(SetPointDialog, CancelAndTheCloseBoxWriteNothing)
 
 TEST(SetPointDialog, EnterConfirmsAndEscapeCancels)
 {
-    // Enter in the text box and Enter on the focused Ok both write; Escape writes nothing.
-    for (const bool fromOk : {false, true}) {
+    // Enter in the text box or on the focused Ok writes; Escape writes nothing.
+    const struct {
+        bool onOk;
+        Qt::Key key;
+        float written;
+    } cases[] = {{false, Qt::Key_Return, 70.0f}, {true, Qt::Key_Return, 70.0f}, {false, Qt::Key_Escape, 4.0f}};
+    for (const auto& c : cases) {
         SetPointRig r;
         r.state->SP_Target_Block = ClickRig::kPID;
         r.state->SP_Num = 2;
+        r.cell(ClickRig::kPID, 2) = 4.0f;
         Set_SP_US1& d = r.open(QStringLiteral("70"));
         d.Timer1.fire();
-        QTest::keyClick(fromOk ? static_cast<QWidget*>(d.Command2) : d.Text_SP_US1, Qt::Key_Return);
-        EXPECT_EQ(r.cell(ClickRig::kPID, 2), 70.0f) << fromOk;
+        QTest::keyClick(c.onOk ? static_cast<QWidget*>(d.Command2) : d.Text_SP_US1, c.key);
+        EXPECT_EQ(r.cell(ClickRig::kPID, 2), c.written) << c.key << " on Ok " << c.onOk;
         EXPECT_TRUE(r.main.isEnabled());
         EXPECT_FALSE(r.loaded());
     }
-    SetPointRig r;
-    r.state->SP_Target_Block = ClickRig::kPID;
-    r.state->SP_Num = 2;
-    r.cell(ClickRig::kPID, 2) = 4.0f;
-    Set_SP_US1& d = r.open(QStringLiteral("70"));
-    QTest::keyClick(d.Text_SP_US1, Qt::Key_Escape);
-    EXPECT_EQ(r.cell(ClickRig::kPID, 2), 4.0f);
-    EXPECT_TRUE(r.main.isEnabled());
-    EXPECT_FALSE(r.loaded());
 }
 
 TEST(SetPointDialog, NumberBeyondSinglePrecisionKeepsTheDialogOpen)
