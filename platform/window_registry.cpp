@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include "platform/window_place.h"
+
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -14,6 +16,11 @@ Form::Form(const QString& name, const QString& caption)
 }
 
 Form::~Form() = default;
+
+void Form::placeOnScreen()
+{
+    placeSecondaryWindow(*this, registry_ ? registry_->mainWindow() : nullptr);
+}
 
 void Form::closeEvent(QCloseEvent* event)
 {
