@@ -5,10 +5,12 @@
 #include "app/mimic_hookup.h"
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
+#include "platform/control_host/control_host.h"
 #include "platform/message_box.h"
 #include "platform/window_registry.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -24,9 +26,17 @@ std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& w
     return mainWindow;
 }
 
+QStringList besideRegistryFolders(const QString& programFolder)
+{
+    const QDir dir(programFolder);
+    return {QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_BUILD))),
+            QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_INSTALL)))};
+}
+
 int runProgram()
 {
     installMessageBoxes();
+    setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     auto mainWindow = assembleProgram(*state, windows);
