@@ -83,7 +83,7 @@ void reportUnregistered(const std::vector<const controls::ClassDescription*>& cl
     QStringList lines;
     for (const controls::ClassDescription* c : classes)
         lines << QStringLiteral("Клас елементів «%1» %2 не зареєстровано, тому елементи %1 на екранах не показано.\n"
-                                "Зареєструйте бібліотеку класу командою: regctl <шлях>/lib%1.so")
+                                "Зареєструйте бібліотеку класу командою:\n    regctl <шлях>/lib%1.so")
                      .arg(QLatin1String(c->className), QLatin1String(c->classId));
     showMessage(lines.join(QStringLiteral("\n\n")), MsgIcon::Exclamation);
 }
