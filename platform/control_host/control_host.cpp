@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <limits>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace tolmar {
 
