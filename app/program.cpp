@@ -5,6 +5,7 @@
 #include "app/mimic_hookup.h"
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
+#include "platform/desktop_install.h"
 #include "platform/message_box.h"
 #include "platform/window_registry.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& w
 int runProgram()
 {
     installMessageBoxes();
+    installDesktopServices();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     auto mainWindow = assembleProgram(*state, windows);

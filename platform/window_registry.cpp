@@ -17,6 +17,11 @@ Form::~Form() = default;
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // While a dialog of this window is open, the window is disabled and stays.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (registry_)
         registry_->unload(name_);

@@ -1,0 +1,208 @@
+#include "platform/choose_dialogs.h"
+
+#include "platform/painter_target.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolmar {
+
+namespace {
+
+ChooseScript* script = nullptr;
+
+constexpr double MinFontSize = 1;
+constexpr double MaxFontSize = 1638;
+constexpr double DefaultFontSize = 8.25;
+
+std::uint32_t bgrOf(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+FontChoice clamped(FontChoice c)
+{
+    c.colour &= 0xFFFFFFu;
+    if (!std::isfinite(c.font.size) || c.font.size <= 0)
+        c.font.size = DefaultFontSize;
+    c.font.size = std::clamp(c.font.size, MinFontSize, MaxFontSize);
+    return c;
+}
+
+QFont qtFontOf(const PaintFont& f)
+{
+    QFont q;
+    if (!f.name.isEmpty())
+        q.setFamily(f.name);
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikeOut);
+    return q;
+}
+
+PaintFont paintFontOf(const QFont& q)
+{
+    PaintFont f;
+    f.name = q.family();
+    f.size = q.pointSizeF() > 0 ? q.pointSizeF() : DefaultFontSize;
+    f.bold = q.bold();
+    f.italic = q.italic();
+    f.underline = q.underline();
+    f.strikeOut = q.strikeOut();
+    return f;
+}
+
+struct NamedColour {
+    const char* name;
+    std::uint32_t bgr;
+};
+
+// The colours a font's colour list offers.
+constexpr NamedColour fontColours[] = {
+    {"Чорний", 0x000000},      {"Бордовий", 0x000080},    {"Зелений", 0x008000},    {"Оливковий", 0x008080},
+    {"Темно-синій", 0x800000}, {"Фіолетовий", 0x800080},  {"Бірюзовий", 0x808000},  {"Сірий", 0x808080},
+    {"Сріблястий", 0xC0C0C0},  {"Червоний", 0x0000FF},    {"Салатовий", 0x00FF00},  {"Жовтий", 0x00FFFF},
+    {"Синій", 0xFF0000},       {"Пурпуровий", 0xFF00FF},  {"Блакитний", 0xFFFF00},  {"Білий", 0xFFFFFF},
+};
+
+void addColour(QComboBox& box, const QString& name, std::uint32_t bgr)
+{
+    QPixmap swatch(16, 12);
+    swatch.fill(colourFromBgr(bgr));
+    box.addItem(QIcon(swatch), name, QVariant::fromValue(bgr));
+}
+
+// The font dialog with a colour list under it.
+QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::function<void(const FontAnswer&)> done)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(QStringLiteral("Шрифт"));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* fonts = new QFontDialog(qtFontOf(start.font), dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    layout->addWidget(fonts);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Колір:"), dialog);
+    auto* colours = new QComboBox(dialog);
+    colours->setObjectName(QStringLiteral("fontColour"));
+    label->setBuddy(colours);
+    int current = -1;
+    for (const NamedColour& c : fontColours) {
+        if (c.bgr == start.colour)
+            current = colours->count();
+        addColour(*colours, QString::fromUtf8(c.name), c.bgr);
+    }
+    if (current < 0) {
+        current = colours->count();
+        addColour(*colours, QStringLiteral("Інший"), start.colour);
+    }
+    colours->setCurrentIndex(current);
+    row->addWidget(label);
+    row->addWidget(colours, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(dialog, &QDialog::finished, dialog, [fonts, colours, start, done](int result) {
+        FontAnswer a{result != QDialog::Accepted, start};
+        if (!a.cancelled) {
+            a.choice.font = paintFontOf(fonts->currentFont());
+            a.choice.colour = colours->currentData().value<std::uint32_t>();
+        }
+        if (done)
+            done(FontAnswer{a.cancelled, clamped(a.choice)});
+    });
+    return dialog;
+}
+
+} // namespace
+
+void askColour(QWidget* parent, std::uint32_t initial, std::function<void(const ColourAnswer&)> done)
+{
+    initial &= 0xFFFFFFu;
+    if (script) {
+        script->colourRequests.push_back(initial);
+        ColourAnswer a{true, initial};
+        if (!script->colours.empty()) {
+            if (script->colours.front())
+                a = ColourAnswer{false, *script->colours.front() & 0xFFFFFFu};
+            script->colours.pop_front();
+        }
+        if (done)
+            done(a);
+        return;
+    }
+    auto* dialog = new QColorDialog(colourFromBgr(initial), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, initial, done](int result) {
+        const ColourAnswer a = result == QDialog::Accepted ? ColourAnswer{false, bgrOf(dialog->selectedColor())}
+                                                           : ColourAnswer{true, initial};
+        if (done)
+            done(a);
+    });
+    dialog->open();
+}
+
+void askFont(QWidget* parent, const FontChoice& initial, FontDialogKind kind,
+             std::function<void(const FontAnswer&)> done)
+{
+    const FontChoice start = clamped(initial);
+    if (script) {
+        script->fontRequests.push_back(start);
+        script->fontKinds.push_back(kind);
+        FontAnswer a{true, start};
+        if (!script->fonts.empty()) {
+            if (script->fonts.front())
+                a = FontAnswer{false, clamped(*script->fonts.front())};
+            script->fonts.pop_front();
+        }
+        if (done)
+            done(a);
+        return;
+    }
+    QDialog* dialog = nullptr;
+    if (kind == FontDialogKind::FontAndColour) {
+        dialog = fontAndColourDialog(parent, start, done);
+    } else {
+        auto* fonts = new QFontDialog(qtFontOf(start.font), parent);
+        fonts->setOption(QFontDialog::DontUseNativeDialog);
+        QObject::connect(fonts, &QDialog::finished, fonts, [fonts, start, done](int result) {
+            FontAnswer a{result != QDialog::Accepted, start};
+            if (!a.cancelled)
+                a.choice.font = paintFontOf(fonts->selectedFont());
+            if (done)
+                done(FontAnswer{a.cancelled, clamped(a.choice)});
+        });
+        dialog = fonts;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->open();
+}
+
+ChooseScript::ChooseScript() : previous_(script)
+{
+    script = this;
+}
+
+ChooseScript::~ChooseScript()
+{
+    script = previous_;
+}
+
+} // namespace tolmar
