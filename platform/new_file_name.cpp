@@ -26,8 +26,12 @@ QString moveToNewName(const QString& source, const QString& folder, const QStrin
         if (QFileInfo::exists(target))
             continue;
         // QFile::rename never replaces an existing file.
-        if (QFile::rename(source, target))
+        if (QFile::rename(source, target)) {
+            // A temporary file is private to its owner; the document is not.
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther);
             return target;
+        }
         if (!QFileInfo::exists(target))
             return QString();
     }

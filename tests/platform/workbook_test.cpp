@@ -28,7 +28,7 @@ QString packagePart(const QString& xlsx, const QString& part)
 }
 
 // Runs the test in a fresh current folder.
-class InFolder : public ::testing::Test {
+class WorkbookFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -155,7 +155,7 @@ TEST(Workbook, ValuesMergesSizesAndThePageSetup)
         EXPECT_NEAR(margins[i], expected[i], 1e-12) << i;
 }
 
-TEST_F(InFolder, WorkbookWrittenToANewFileReadsBack)
+TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 {
     OpenerRecorder opener;
     Workbook book;
@@ -205,7 +205,7 @@ TEST_F(InFolder, WorkbookWrittenToANewFileReadsBack)
     EXPECT_TRUE(styles.contains(R"(<left style="medium">)"));
 }
 
-TEST_F(InFolder, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
+TEST_F(WorkbookFile, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
 {
     OpenerRecorder opener;
     ASSERT_TRUE(QDir().mkdir("gone"));
