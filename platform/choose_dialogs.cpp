@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -39,6 +42,21 @@ FontChoice clamped(FontChoice c)
     return c;
 }
 
+// The family's style that is bold and italic as asked; the shortest name among those, so
+// "Bold" before "Condensed Bold". Without a style name the dialog would show the first
+// style of the list, whatever it is.
+QString styleFor(const QString& family, bool bold, bool italic)
+{
+    QString best;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const bool styleBold = QFontDatabase::weight(family, style) >= QFont::DemiBold;
+        if (QFontDatabase::italic(family, style) == italic && styleBold == bold
+            && (best.isEmpty() || style.size() < best.size()))
+            best = style;
+    }
+    return best;
+}
+
 QFont qtFontOf(const PaintFont& f)
 {
     QFont q;
@@ -49,6 +67,9 @@ QFont qtFontOf(const PaintFont& f)
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
+    const QString style = styleFor(QFontInfo(q).family(), f.bold, f.italic);
+    if (!style.isEmpty())
+        q.setStyleName(style);
     return q;
 }
 
@@ -84,6 +105,31 @@ void addColour(QComboBox& box, const QString& name, std::uint32_t bgr)
     box.addItem(QIcon(swatch), name, QVariant::fromValue(bgr));
 }
 
+// Enter and Escape inside the embedded font dialog answer the whole dialog; left to
+// the embedded one, Enter would do nothing and Escape would hide the font lists.
+class DialogKeys : public QObject {
+public:
+    explicit DialogKeys(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            dialog_->accept();
+        else if (key == Qt::Key_Escape)
+            dialog_->reject();
+        else
+            return false;
+        return true;
+    }
+
+private:
+    QDialog* dialog_;
+};
+
 // The font dialog with a colour list under it.
 QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::function<void(const FontAnswer&)> done)
 {
@@ -92,6 +138,8 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
     auto* layout = new QVBoxLayout(dialog);
     auto* fonts = new QFontDialog(qtFontOf(start.font), dialog);
     fonts->setWindowFlags(Qt::Widget);
+    fonts->setSizeGripEnabled(false);
+    fonts->installEventFilter(new DialogKeys(dialog));
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     layout->addWidget(fonts);
     auto* row = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,10 +24,10 @@ T* openDialog()
     return nullptr;
 }
 
-FontChoice arial(double size, std::uint32_t colour)
+FontChoice sans(double size, std::uint32_t colour)
 {
     FontChoice c;
-    c.font.name = "Arial";
+    c.font.name = "DejaVu Sans";
     c.font.size = size;
     c.colour = colour;
     return c;
@@ -55,19 +57,19 @@ TEST(ChooseDialogs, ScriptedColoursIncludingCancelWhichGivesBackTheStart)
 TEST(ChooseDialogs, ScriptedFontsIncludingCancelAndSizesKeptWithinBounds)
 {
     ChooseScript script;
-    FontChoice bold = arial(12, 0xFF0000);
+    FontChoice bold = sans(12, 0xFF0000);
     bold.font.bold = true;
     bold.font.strikeOut = true;
     script.answerFont(bold);
     script.cancelFont();
-    script.answerFont(arial(5000, 0x1000000FF));
+    script.answerFont(sans(5000, 0x1000000FF));
     std::vector<FontAnswer> got;
     auto ask = [&](const FontChoice& start) {
         askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got.push_back(a); });
     };
-    ask(arial(8, 0));
-    ask(arial(-3, 0x808080));
-    ask(arial(8, 0));
+    ask(sans(8, 0));
+    ask(sans(-3, 0x808080));
+    ask(sans(8, 0));
     ASSERT_EQ(got.size(), 3u);
     EXPECT_FALSE(got[0].cancelled);
     EXPECT_EQ(got[0].choice, bold);
@@ -104,10 +106,10 @@ TEST(ChooseDialogs, ColourDialogStartsFromTheColourAndAnswersInBgr)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainian)
+TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainianAndKeepsTheStartFont)
 {
     std::optional<FontAnswer> got;
-    askFont(nullptr, arial(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+    askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
     QDialog* d = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->isVisible() && dlg->findChild<QComboBox*>("fontColour"))
@@ -117,11 +119,26 @@ TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainian)
     auto* colours = d->findChild<QComboBox*>("fontColour");
     EXPECT_EQ(colours->currentText(), "Червоний");
     colours->setCurrentIndex(colours->findText("Синій"));
-    d->findChild<QFontDialog*>()->setCurrentFont(QFont("Arial", 14));
-    d->accept();
+    // Enter in the font name box answers the whole dialog.
+    auto* name = d->findChild<QFontDialog*>()->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    QTest::keyClick(name, Qt::Key_Return);
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->cancelled);
     EXPECT_EQ(got->choice.colour, 0xFF0000u);
-    EXPECT_EQ(got->choice.font.size, 14);
+    // The font comes back as it started: the dialog does not slip to another style.
+    EXPECT_EQ(got->choice.font.size, 10);
+    EXPECT_FALSE(got->choice.font.italic);
+    EXPECT_FALSE(got->choice.font.bold);
+
+    // Escape anywhere in it cancels the whole dialog.
+    got.reset();
+    askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+    QDialog* second = openDialog<QDialog>();
+    ASSERT_NE(second, nullptr);
+    QTest::keyClick(second->findChild<QFontDialog*>()->findChild<QLineEdit*>(), Qt::Key_Escape);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->cancelled);
+    EXPECT_FALSE(second->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
