@@ -140,6 +140,9 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
     fonts->setWindowFlags(Qt::Widget);
     fonts->setSizeGripEnabled(false);
     fonts->installEventFilter(new DialogKeys(dialog));
+    // Enter in its lists answers the embedded dialog itself: pass that on.
+    QObject::connect(fonts, &QDialog::accepted, dialog, &QDialog::accept);
+    QObject::connect(fonts, &QDialog::rejected, dialog, &QDialog::reject);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     layout->addWidget(fonts);
     auto* row = new QHBoxLayout;
