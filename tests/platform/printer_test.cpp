@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QImage>
@@ -66,19 +67,8 @@ bool near(const QColor& a, const QColor& b, int tolerance = 40)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-class PrinterTest : public ::testing::Test {
+class PrinterTest : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dir;
-    QString previous;
     OpenerRecorder opener;
 };
 
@@ -172,10 +162,7 @@ TEST_F(PrinterTest, AnAbortedOrEmptyJobLeavesNoFile)
 
 TEST_F(PrinterTest, AFolderThatCannotBeWrittenFailsTheJob)
 {
-    ASSERT_TRUE(QDir().mkdir("gone"));
-    QDir::setCurrent("gone");
-    ASSERT_TRUE(QDir(dir.path()).rmdir("gone"));
-
+    loseCurrentFolder();
     Printer printer("Графіки", PrinterChoice::Pdf);
     printer.setFontSize(10);
     EXPECT_FALSE(printer.failed());

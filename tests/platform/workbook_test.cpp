@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 #include "platform/workbook.h"
 #include "platform/xlsx_writer.h"
+#include "temp_folder.h"
 
 #include "model/fault.h"
 
@@ -27,19 +28,7 @@ QString packagePart(const QString& xlsx, const QString& part)
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
-// Runs the test in a fresh current folder.
-class WorkbookFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-    QTemporaryDir dir;
-    QString previous;
-};
+using WorkbookFile = TempFolderTest;
 
 double number(const CellValue& v)
 {
@@ -179,7 +168,7 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
     EXPECT_EQ(QFileInfo(second.path).fileName(), "Графік 2024-03-05 09-05-07 (2).xlsx");
     EXPECT_EQ(opener.opened, (std::vector<QString>{first.path, second.path}));
     // Only the two workbooks: no temporary file stays.
-    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(files().size(), 2);
 
     const QString sheet = packagePart(first.path, "xl/worksheets/sheet1.xml");
     ASSERT_FALSE(sheet.isEmpty()) << "unzip could not read the workbook";
@@ -208,14 +197,12 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 TEST_F(WorkbookFile, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
 {
     OpenerRecorder opener;
-    ASSERT_TRUE(QDir().mkdir("gone"));
-    QDir::setCurrent("gone");
-    ASSERT_TRUE(QDir(dir.path()).rmdir("gone"));   // the current folder no longer exists
+    loseCurrentFolder();
 
     Workbook book;
     book.activeSheet().range("A1").setValue(1.0);
     const SavedWorkbook saved = saveNewWorkbook(book, "Графік");
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(opener.opened.empty());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(files().isEmpty());
 }
