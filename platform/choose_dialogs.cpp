@@ -28,11 +28,6 @@ constexpr double MinFontSize = 1;
 constexpr double MaxFontSize = 1638;
 constexpr double DefaultFontSize = 8.25;
 
-std::uint32_t bgrOf(const QColor& c)
-{
-    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
-}
-
 FontChoice clamped(FontChoice c)
 {
     c.colour &= 0xFFFFFFu;
@@ -201,7 +196,7 @@ void askColour(QWidget* parent, std::uint32_t initial, std::function<void(const 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, initial, done](int result) {
-        const ColourAnswer a = result == QDialog::Accepted ? ColourAnswer{false, bgrOf(dialog->selectedColor())}
+        const ColourAnswer a = result == QDialog::Accepted ? ColourAnswer{false, bgrFromColour(dialog->selectedColor())}
                                                            : ColourAnswer{true, initial};
         if (done)
             done(a);

@@ -193,8 +193,7 @@ std::uint32_t Grid::backColour(int row, int col) const
     const auto back = at(row, col).back;
     if (back >= 0)
         return std::uint32_t(back);
-    const QColor c = palette().color(row < fixedRows_ || col < fixedCols_ ? QPalette::Button : QPalette::Base);
-    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+    return bgrFromColour(palette().color(row < fixedRows_ || col < fixedCols_ ? QPalette::Button : QPalette::Base));
 }
 
 void Grid::setBackColour(int row, int col, std::uint32_t bgr)

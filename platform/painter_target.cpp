@@ -22,6 +22,11 @@ QColor colourFromBgr(std::uint32_t bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+std::uint32_t bgrFromColour(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
 PainterTarget::PainterTarget(QPaintDevice& device, double unitsPerInch, double defaultFontSize)
     : device_(device), scale_(device.logicalDpiX() / unitsPerInch), defaultSize_(defaultFontSize)
 {

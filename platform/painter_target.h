@@ -9,7 +9,9 @@ class QPaintDevice;
 
 namespace tolmar {
 
+// &HBBGGRR to a colour and back; only the low 24 bits count.
 QColor colourFromBgr(std::uint32_t bgr);
+std::uint32_t bgrFromColour(const QColor& colour);
 
 // The drawing calls on a QPainter, in units of `unitsPerInch` (1440 for twips). Line
 // widths are device pixels. Sizes of text are measured on the device, so they are right
