@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,8 @@ TEST(Workbook, ValuesMergesSizesAndThePageSetup)
 
 TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 {
+    if (QStandardPaths::findExecutable("unzip").isEmpty())
+        GTEST_SKIP() << "unzip is not installed";
     OpenerRecorder opener;
     Workbook book;
     Sheet& s = book.activeSheet();
