@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
 #include "platform/control_host/control_host.h"
+#include "platform/desktop_install.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/window_registry.h"
@@ -49,6 +50,7 @@ int runProgram()
     }
     installMessageBoxes();
     setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
+    installDesktopServices();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     auto mainWindow = assembleProgram(*state, windows);

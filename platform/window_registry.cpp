@@ -24,6 +24,11 @@ void Form::placeOnScreen()
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // While a dialog of this window is open, the window is disabled and stays.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (registry_)
         registry_->unload(name_);

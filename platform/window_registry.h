@@ -18,7 +18,7 @@ class WindowRegistry;
 // A secondary window: a parentless top-level that the registry loads on first touch
 // and destroys on unload. Subclasses build their controls in the constructor and put
 // their start-up code in formLoad(); formUnload() runs before the window goes.
-// Closing the window with its close box unloads it.
+// Closing the window with its close box unloads it, unless the window is disabled.
 class Form : public QWidget {
     Q_OBJECT
 
