@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "report/report_file.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/report/report_fixture.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,14 +27,7 @@ struct Marked {
             project->REPORT_Names(k) = QStringLiteral("name %1").arg(k);
     }
 
-    bool same(const Marked& o) const
-    {
-        for (int k = 0; k <= 16; ++k)
-            if (project->REPORT_Names(k) != o.project->REPORT_Names(k))
-                return false;
-        return link.Num_COM == o.link.Num_COM && link.Num_Net == o.link.Num_Net &&
-               project->REPORT_Round == o.project->REPORT_Round && project->REPORT_Signal == o.project->REPORT_Signal;
-    }
+    bool same(const Marked& o) const { return test::sameReportValues(*project, link, *o.project, o.link); }
 };
 
 const QString kPath = QStringLiteral("C:\\Z7\\Night shift.rep");

@@ -1,4 +1,5 @@
 #include "report/report_file.h"
+#include "tests/report/report_fixture.h"
 
 #include "platform/message_sink.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace tolmar;
+using tolmar::test::reportBytes;
 
 namespace {
 
@@ -28,25 +30,8 @@ struct Tables {
         project->REPORT_Names(1) = QStringLiteral("Тиск пари");
     }
 
-    bool same(const Tables& o) const
-    {
-        for (int k = 0; k <= 16; ++k)
-            if (project->REPORT_Names(k) != o.project->REPORT_Names(k))
-                return false;
-        return link.Num_COM == o.link.Num_COM && link.Num_Net == o.link.Num_Net &&
-               project->REPORT_Round == o.project->REPORT_Round && project->REPORT_Signal == o.project->REPORT_Signal;
-    }
+    bool same(const Tables& o) const { return test::sameReportValues(*project, link, *o.project, o.link); }
 };
-
-// A settings file with the given lines 2 to 5; `lines` cuts it short.
-QByteArray reportBytes(const QString& numCom, const QString& net, const QString& round, const QString& signal,
-                       int lines = kReportFileLines)
-{
-    QStringList l{kReportFileHeader, numCom, net, round, signal};
-    for (int k = 0; k <= 16; ++k)
-        l << QStringLiteral("Інша назва %1").arg(k);
-    return encode1251(l.mid(0, lines).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -223,12 +208,7 @@ TEST(ReportFile, NamesWithoutACodeAreSavedWithQuestionMarks)
     Tables t;
     t.project->REPORT_Names(0) = QStringLiteral("Зміна \u2460");
     ASSERT_TRUE(saveReportFile(path, *t.project, t.link));
-    TextLineReader in;
-    ASSERT_TRUE(in.open(path));
-    QString line;
-    for (int k = 0; k < 6; ++k)
-        in.readLine(line);
-    EXPECT_EQ(line, QStringLiteral("Зміна ?"));
+    EXPECT_EQ(test::fileLine(path, 6), QStringLiteral("Зміна ?"));
 }
 
 TEST(ReportSignal, OnlyTheChosenItemRequestsAReportAndNothingClearsIt)

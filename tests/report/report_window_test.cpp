@@ -5,6 +5,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "report/report_file.h"
+#include "tests/report/report_fixture.h"
 #include "tests/support/com_variable.h"
 #include "tests/support/pty_pair.h"
 
@@ -25,6 +26,7 @@
 using namespace tolmar;
 using tolmar::test::ComVariable;
 using tolmar::test::PtyPair;
+using tolmar::test::reportBytes;
 
 namespace {
 
@@ -81,15 +83,6 @@ protected:
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     WindowRegistry windows;
 };
-
-QByteArray reportBytes(const char* numCom, const char* net, const char* round, const char* signal)
-{
-    QStringList l{kReportFileHeader, QString::fromLatin1(numCom), QString::fromLatin1(net),
-                  QString::fromLatin1(round), QString::fromLatin1(signal)};
-    for (int k = 0; k <= 16; ++k)
-        l << QStringLiteral("Назва %1").arg(k);
-    return encode1251(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
 
 TEST_F(ReportWindowTest, OpeningAndLoadMoveThePortToNumComAndClosingLeavesItOpen)
 {
@@ -235,12 +228,7 @@ TEST_F(ReportWindowTest, SavingProposesTheProjectNameAndACancelWritesNothing)
         EXPECT_EQ(files.proposedNames[0], QStringLiteral("Котельня"));
         EXPECT_EQ(files.requests[1].filter, QStringLiteral("report file|*.rep"));
     }
-    TextLineReader in;
-    ASSERT_TRUE(in.open(path));
-    QString line;
-    for (int k = 0; k < 5; ++k)
-        in.readLine(line);
-    EXPECT_EQ(line, QStringLiteral(" 5 "));
+    EXPECT_EQ(test::fileLine(path, 5), QStringLiteral(" 5 "));
 }
 
 TEST_F(ReportWindowTest, SignalDialogStoresOnOkOnlyAndEveryWayOutEnablesTheReport)
