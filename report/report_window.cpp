@@ -2,17 +2,14 @@
 
 #include "link/controller_link.h"
 #include "model/project_tables.h"
+#include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
 #include "report/report_file.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -126,15 +123,6 @@ void Report::formUnload()
         main_->setEnabled(true);
 }
 
-void Report::closeEvent(QCloseEvent* event)
-{
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
-}
-
 void Report::Load_Z7_Click()
 {
     link_.reopenSerialPort();
@@ -200,6 +188,7 @@ Name_sobytie::Name_sobytie(ProjectTables& project, QWidget* reportWindow)
     Command1 = button(this, "Command1", QStringLiteral("Відміна"), {167, 62, 140, 28});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    bindDialogKeys(*this, *Command2, *Command1);
 }
 
 Name_sobytie::~Name_sobytie() = default;
@@ -209,8 +198,7 @@ void Name_sobytie::formLoad()
     // A number the list lacks selects nothing.
     const int n = project_.REPORT_Signal;
     Combo1->setCurrentIndex(n >= 0 && n < Combo1->count() ? n : -1);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placeOnScreen();
 }
 
 void Name_sobytie::formUnload()
@@ -235,24 +223,6 @@ void Name_sobytie::Command1_Click()
 {
     enableReport();
     close();
-}
-
-void Name_sobytie::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
-            focused->click();
-        else
-            Command2->click();
-        return;
-    case Qt::Key_Escape:
-        Command1->click();
-        return;
-    default:
-        Form::keyPressEvent(event);
-    }
 }
 
 } // namespace tolmar

@@ -46,8 +46,6 @@ public:
 protected:
     void formLoad() override;
     void formUnload() override;
-    // The close box does nothing while the signal-number dialog is open.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     ControllerLink& link_;
@@ -78,8 +76,6 @@ public:
 protected:
     void formLoad() override;
     void formUnload() override;
-    // Enter presses the focused button, or Ok; Escape presses Відміна.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void enableReport();
