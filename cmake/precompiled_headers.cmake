@@ -2,13 +2,12 @@
 # (tolmar_precompile_tree at the end of the top CMakeLists.txt): nothing to add per target.
 #
 # One header is precompiled per kind of target and reused by all targets of that kind
-# (REUSE_FROM). The kind is code model x Qt level: libraries build position-independent
-# code (-fPIC), programs and tests -fPIE, and GCC only takes a header precompiled with the
-# same setting; a target that reaches Qt6::Widgets through its links gets the window
+# (REUSE_FROM). A target that reaches Qt6::Widgets through its links gets the window
 # headers, any other only QtCore's, so a QtCore-only layer still cannot include a window
-# header by accident. Programs that link GoogleTest (the tests) get it too.
-# Each kind's header is built by a small target of its own (tolmar_pch_<kind>), linked like
-# the targets that reuse it. CMake adds -Winvalid-pch: it reports a target whose flags stop
+# header by accident; programs that link GoogleTest (the tests) get it too. Each kind's
+# header is built by a small target of its own (tolmar_pch_<kind>) with the same flags as
+# the targets that reuse it: GCC refuses a header built with other code-model, optimisation
+# or macro settings. CMake adds -Winvalid-pch: it reports a target whose flags stop
 # it from using the shared header; -DTOLMAR_PCH=OFF builds without any (e.g. to check includes).
 
 option(TOLMAR_PCH "Precompile the Qt, GoogleTest and standard headers" ON)
@@ -23,7 +22,8 @@ set(tolmar_pch_gui_headers
   <QAction> <QApplication> <QComboBox> <QDialog> <QGuiApplication> <QImage> <QLabel>
   <QLineEdit> <QMainWindow> <QMenu> <QMenuBar> <QMouseEvent> <QPainter> <QPixmap>
   <QPushButton> <QScreen> <QWidget>)
-# Not QTest: it reads QT_TESTCASE_BUILDDIR, which differs per target.
+# Nothing of QtTest: it brings QT_TESTCASE_BUILDDIR, which differs per target and would make
+# GCC refuse the shared header.
 set(tolmar_pch_test_headers <gtest/gtest.h> <QTemporaryDir>)
 
 if(TOLMAR_PCH)
@@ -35,41 +35,25 @@ if(TOLMAR_PCH)
   endif()
 endif()
 
-# The header-owning targets; built only when a target reuses their header.
+# The header-owning targets; built only when a target reuses their header. Static
+# libraries suffice for programs too: Qt makes every target that links it compile -fPIC.
 function(tolmar_make_pch_owners)
   set(anchor ${CMAKE_BINARY_DIR}/tolmar_pch_anchor.cpp)
   file(WRITE ${anchor} "int tolmar_pch_anchor() { return 0; }\n")
-  set(anchor_main ${CMAKE_BINARY_DIR}/tolmar_pch_anchor_main.cpp)
-  file(WRITE ${anchor_main} "int main() { return 0; }\n")
-
-  add_library(tolmar_pch_lib_core STATIC EXCLUDE_FROM_ALL ${anchor})
-  target_link_libraries(tolmar_pch_lib_core PRIVATE Qt6::Core)
-  target_precompile_headers(tolmar_pch_lib_core PRIVATE ${tolmar_pch_core_headers})
-
-  add_library(tolmar_pch_lib_gui STATIC EXCLUDE_FROM_ALL ${anchor})
-  target_link_libraries(tolmar_pch_lib_gui PRIVATE Qt6::Widgets)
-  target_precompile_headers(tolmar_pch_lib_gui PRIVATE ${tolmar_pch_gui_headers})
-
-  add_executable(tolmar_pch_exe_core EXCLUDE_FROM_ALL ${anchor_main})
-  target_link_libraries(tolmar_pch_exe_core PRIVATE Qt6::Core)
-  target_precompile_headers(tolmar_pch_exe_core PRIVATE ${tolmar_pch_core_headers})
-
-  add_executable(tolmar_pch_exe_gui EXCLUDE_FROM_ALL ${anchor_main})
-  target_link_libraries(tolmar_pch_exe_gui PRIVATE Qt6::Widgets)
-  target_precompile_headers(tolmar_pch_exe_gui PRIVATE ${tolmar_pch_gui_headers})
-
-  add_executable(tolmar_pch_test_core EXCLUDE_FROM_ALL ${anchor_main})
+  foreach(kind core gui test_core test_gui)
+    add_library(tolmar_pch_${kind} STATIC EXCLUDE_FROM_ALL ${anchor})
+    set_target_properties(tolmar_pch_${kind} PROPERTIES AUTOMOC OFF)
+  endforeach()
+  target_link_libraries(tolmar_pch_core PRIVATE Qt6::Core)
+  target_precompile_headers(tolmar_pch_core PRIVATE ${tolmar_pch_core_headers})
+  target_link_libraries(tolmar_pch_gui PRIVATE Qt6::Widgets)
+  target_precompile_headers(tolmar_pch_gui PRIVATE ${tolmar_pch_gui_headers})
   target_link_libraries(tolmar_pch_test_core PRIVATE Qt6::Core GTest::gtest)
   target_precompile_headers(tolmar_pch_test_core PRIVATE
     ${tolmar_pch_core_headers} ${tolmar_pch_test_headers})
-
-  add_executable(tolmar_pch_test_gui EXCLUDE_FROM_ALL ${anchor_main})
-  target_link_libraries(tolmar_pch_test_gui PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+  target_link_libraries(tolmar_pch_test_gui PRIVATE Qt6::Widgets GTest::gtest)
   target_precompile_headers(tolmar_pch_test_gui PRIVATE
     ${tolmar_pch_gui_headers} ${tolmar_pch_test_headers})
-
-  set_target_properties(tolmar_pch_lib_core tolmar_pch_lib_gui tolmar_pch_exe_core
-    tolmar_pch_exe_gui tolmar_pch_test_core tolmar_pch_test_gui PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # Sets <out> to TRUE when <item> (a target or a link item) reaches <wanted> through its links.
@@ -122,30 +106,25 @@ endfunction()
 
 function(tolmar_precompile_target target)
   get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+    return()
+  endif()
+  set(kind "")
   if(type STREQUAL "EXECUTABLE")
     tolmar_links_to(${target} GTest::gtest is_test)
-    if(NOT is_test)
-      tolmar_links_to(${target} GTest::GTest is_test)
-    endif()
     if(is_test)
-      set(kind test)
-    else()
-      set(kind exe)
+      set(kind test_)
     endif()
-  elseif(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
-    set(kind lib)
-  else()
-    return()
   endif()
   tolmar_links_to(${target} Qt6::Widgets gui)
   if(gui)
-    set(owner tolmar_pch_${kind}_gui)
+    set(owner tolmar_pch_${kind}gui)
   else()
     tolmar_links_to(${target} Qt6::Core core)
     if(NOT core)
       return()
     endif()
-    set(owner tolmar_pch_${kind}_core)
+    set(owner tolmar_pch_${kind}core)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
@@ -155,7 +134,7 @@ function(tolmar_precompile_tree dir)
   if(NOT TOLMAR_PCH)
     return()
   endif()
-  if(NOT TARGET tolmar_pch_lib_core)
+  if(NOT TARGET tolmar_pch_core)
     tolmar_make_pch_owners()
   endif()
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
