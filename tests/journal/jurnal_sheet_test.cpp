@@ -25,7 +25,6 @@ struct SheetRig {
 
     SheetRig()
     {
-        buildCatalogue(*catalogue);
         blocks->Block_Text_Base(BLOCK_JUR) = 40;
         blocks->Block_Text(41) = QStringLiteral("Перегрів");
         sheet = std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, nullptr);
