@@ -5,11 +5,14 @@
 #include "app/mimic_hookup.h"
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
+#include "platform/control_host/control_host.h"
+#include "platform/desktop_install.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/window_registry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -28,6 +31,13 @@ std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& w
     return mainWindow;
 }
 
+QStringList besideRegistryFolders(const QString& programFolder)
+{
+    const QDir dir(programFolder);
+    return {QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_BUILD))),
+            QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_INSTALL)))};
+}
+
 int runProgram()
 {
     // One main window per desktop: a second start brings the running program to the front.
@@ -39,6 +49,8 @@ int runProgram()
         return 0;
     }
     installMessageBoxes();
+    setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
+    installDesktopServices();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     auto mainWindow = assembleProgram(*state, windows);

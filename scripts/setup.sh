@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-serialport-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          cmake ninja-build g++ pkg-config fonts-dejavu-core socat)
+          cmake ninja-build g++ pkg-config fonts-dejavu-core socat
+          fonts-liberation qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "platform/paint_recorder.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/table_compare.h"
 #include "trends/trend_chart.h"
 #include "trends/trend_record.h"
 
@@ -53,37 +54,19 @@ struct Marked {
     }
 };
 
-// Everything a read may change; `close` compares samples and limits within the seven
-// significant digits a line keeps.
-bool samePage(const Marked& a, const Marked& b, bool close)
+// Block 98's texts that a read may change.
+bool sameTexts(const BlockModel& a, const BlockModel& b)
 {
-    const auto near = [close](float x, float y) {
-        if (!close)
-            return x == y;
-        return std::fabs(x - y) <= 1e-6f * std::fabs(x) + 2 * std::numeric_limits<float>::denorm_min();
-    };
-    const TrendTables& x = *a.trends;
-    const TrendTables& y = *b.trends;
-    if (x.GRAFIK_Group != y.GRAFIK_Group || x.GRAFIK_Page != y.GRAFIK_Page || x.GRAFIK_Count != y.GRAFIK_Count ||
-        x.GRAFIK_Zero_Y != y.GRAFIK_Zero_Y || x.GRAFIK_Time_Str != y.GRAFIK_Time_Str)
-        return false;
-    for (int i = 0; i <= 32; ++i)
-        if (x.GRAFIK_Param(i) != y.GRAFIK_Param(i))
-            return false;
-    for (int i = 0; i <= 6; ++i)
-        if (x.GRAFIK_Color(i) != y.GRAFIK_Color(i))
-            return false;
-    for (int i = 0; i <= 4; ++i)
-        if (!near(x.GRAFIK_Min(i), y.GRAFIK_Min(i)) || !near(x.GRAFIK_Max(i), y.GRAFIK_Max(i)))
-            return false;
-    for (int n = 0; n <= 480; ++n)
-        for (int p = 0; p < 4; ++p)
-            if (!near(x.GRAFIK_Data(n, p), y.GRAFIK_Data(n, p)))
-                return false;
     for (int i = 0; i <= 60; ++i)
-        if (a.blocks->Block_Text(kTextBase + i) != b.blocks->Block_Text(kTextBase + i))
+        if (a.Block_Text(kTextBase + i) != b.Block_Text(kTextBase + i))
             return false;
     return true;
+}
+
+// Within the seven significant digits a line keeps.
+bool closeEnough(float written, float read)
+{
+    return std::fabs(written - read) <= 1e-6f * std::fabs(written) + 2 * std::numeric_limits<float>::denorm_min();
 }
 
 bool survivesWindows1251(const QString& text)
@@ -107,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!r.ok) {
         // A refused record names a line of it and leaves everything as it was.
         FUZZ_CHECK(r.failedLine >= 1 && r.failedLine <= kTrendRecordLines);
-        FUZZ_CHECK(samePage(page, before, false));
+        FUZZ_CHECK(fuzz::sameTrendPage(*page.trends, *before.trends) && sameTexts(*page.blocks, *before.blocks));
         return 0;
     }
     const TrendTables& t = *page.trends;
@@ -139,8 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TextLineReader back;
     back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
     FUZZ_CHECK(readTrendRecord(back, *again.trends, *again.blocks).ok);
-    // The chart rewrote the zero line and the scale; the rest must match.
-    again.trends->GRAFIK_Zero_Y = page.trends->GRAFIK_Zero_Y;
-    FUZZ_CHECK(samePage(again, page, true) || page.trends->GRAFIK_Page == 200);
+    // Numbers within their seven digits, the rest exactly; a current page (200) comes
+    // back as the controller's page number.
+    TrendTables& x = *again.trends;
+    const TrendTables& y = *page.trends;
+    for (int n = 0; n <= 480; ++n)
+        for (int p = 0; p < 4; ++p)
+            FUZZ_CHECK(closeEnough(y.GRAFIK_Data(n, p), x.GRAFIK_Data(n, p)));
+    for (int i = 0; i <= 4; ++i)
+        FUZZ_CHECK(closeEnough(y.GRAFIK_Min(i), x.GRAFIK_Min(i)) && closeEnough(y.GRAFIK_Max(i), x.GRAFIK_Max(i)));
+    x.GRAFIK_Data = y.GRAFIK_Data;
+    x.GRAFIK_Min = y.GRAFIK_Min;
+    x.GRAFIK_Max = y.GRAFIK_Max;
+    if (y.GRAFIK_Page == 200)
+        x.GRAFIK_Page = 200;
+    FUZZ_CHECK(fuzz::sameTrendPage(x, y) && sameTexts(*again.blocks, *page.blocks));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "trends/trend_record.h"
 
+#include "tests/fuzz/table_compare.h"
 #include "tests/trends/trend_fixture.h"
 
 #include <QTemporaryDir>
@@ -33,28 +34,7 @@ TrendRecordResult readInto(const QByteArray& bytes, TrendFixture& f)
 // Everything a read may change.
 bool samePage(const TrendFixture& a, const TrendFixture& b)
 {
-    const TrendTables& x = *a.trends;
-    const TrendTables& y = *b.trends;
-    if (x.GRAFIK_Group != y.GRAFIK_Group || x.GRAFIK_Page != y.GRAFIK_Page || x.GRAFIK_Count != y.GRAFIK_Count ||
-        x.GRAFIK_Zero_Y != y.GRAFIK_Zero_Y || x.GRAFIK_Time_Str != y.GRAFIK_Time_Str)
-        return false;
-    for (int i = 0; i <= 32; ++i)
-        if (x.GRAFIK_Param(i) != y.GRAFIK_Param(i))
-            return false;
-    for (int i = 0; i <= 6; ++i)
-        if (x.GRAFIK_Color(i) != y.GRAFIK_Color(i))
-            return false;
-    for (int i = 0; i <= 4; ++i)
-        if (x.GRAFIK_Min(i) != y.GRAFIK_Min(i) || x.GRAFIK_Max(i) != y.GRAFIK_Max(i))
-            return false;
-    for (int n = 0; n <= 480; ++n)
-        for (int p = 0; p < 4; ++p)
-            if (x.GRAFIK_Data(n, p) != y.GRAFIK_Data(n, p))
-                return false;
-    for (int i = 0; i <= 20000; ++i)
-        if (a.blocks->Block_Text(i) != b.blocks->Block_Text(i))
-            return false;
-    return true;
+    return fuzz::sameTrendPage(*a.trends, *b.trends) && fuzz::same(a.blocks->Block_Text, b.blocks->Block_Text);
 }
 
 } // namespace
