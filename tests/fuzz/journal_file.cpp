@@ -4,31 +4,23 @@
 #include "journal/journal_page.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/journal/journal_fixture.h"
 
 #include <cstdint>
-#include <memory>
 
 using namespace tolmar;
+using tolmar::test::samePage;
 
 namespace {
 
-struct Fixed {
-    std::unique_ptr<CatalogueTables> catalogue = std::make_unique<CatalogueTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-
-    Fixed()
-    {
-        buildCatalogueTables(*catalogue);
-        // The event names reach past the end of the text store.
-        blocks->Block_Text_Base(BLOCK_JUR) = 19980;
-        for (int i = 19980; i <= 20000; ++i)
-            blocks->Block_Text(i) = QStringLiteral("event %1").arg(i);
-    }
-};
-
-const Fixed& fixed()
+// Start-up tables; the event names reach past the end of the text store.
+const test::JournalFixture& fixed()
 {
-    static const Fixed f;
+    static const test::JournalFixture f = [] {
+        test::JournalFixture made;
+        made.blocks->Block_Text_Base(BLOCK_JUR) = 19980;
+        return made;
+    }();
     return f;
 }
 
@@ -44,20 +36,12 @@ JournalTables marked()
     return j;
 }
 
-bool samePage(const JournalTables& a, const JournalTables& b)
-{
-    for (int i = 0; i <= 330; ++i)
-        if (a.JURNAL_Byte(i) != b.JURNAL_Byte(i))
-            return false;
-    return a.JURNAL_Page == b.JURNAL_Page && a.JURNAL_Count == b.JURNAL_Count && a.JURNAL_Find == b.JURNAL_Find;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const Fixed& f = fixed();
+    const test::JournalFixture& f = fixed();
     JournalTables j = marked();
     const JournalTables before = marked();
 

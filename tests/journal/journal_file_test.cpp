@@ -32,14 +32,6 @@ JournalFileResult readInto(const QByteArray& bytes, JournalFixture& f)
     return readJournalFile(in, f.journal, *f.catalogue);
 }
 
-bool samePage(const JournalTables& a, const JournalTables& b)
-{
-    for (int i = 0; i <= 330; ++i)
-        if (a.JURNAL_Byte(i) != b.JURNAL_Byte(i))
-            return false;
-    return a.JURNAL_Page == b.JURNAL_Page && a.JURNAL_Count == b.JURNAL_Count && a.JURNAL_Find == b.JURNAL_Find;
-}
-
 } // namespace
 
 TEST(JournalFile, WritesPageLineTitleAndBytesInCrLfLines)

@@ -36,6 +36,15 @@ struct JournalFixture {
     }
 };
 
+// Everything a file read or a decoding may change.
+inline bool samePage(const JournalTables& a, const JournalTables& b)
+{
+    for (int i = 0; i <= 330; ++i)
+        if (a.JURNAL_Byte(i) != b.JURNAL_Byte(i))
+            return false;
+    return a.JURNAL_Page == b.JURNAL_Page && a.JURNAL_Count == b.JURNAL_Count && a.JURNAL_Find == b.JURNAL_Find;
+}
+
 inline QByteArray fileBytes(const QStringList& lines)
 {
     return encode1251(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -3,6 +3,7 @@
 #include "journal/journal_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "tests/journal/journal_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,9 +103,6 @@ TEST(JurnalSheet, LoadDecodesAGoodFileAndRefusesABadOne)
     EXPECT_EQ(r.messages.messages[0].text, QStringLiteral("Помилка файлу журналу!!! Рядок 2"));
     EXPECT_EQ(r.messages.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(r.messages.messages[1].text, QStringLiteral("Помилка файлу журналу!!! Файл не відкривається"));
-    EXPECT_EQ(r.journal.JURNAL_Page, before.JURNAL_Page);
-    EXPECT_EQ(r.journal.JURNAL_Count, before.JURNAL_Count);
-    for (int i = 0; i <= 330; ++i)
-        ASSERT_EQ(r.journal.JURNAL_Byte(i), before.JURNAL_Byte(i));
+    EXPECT_TRUE(test::samePage(r.journal, before));
     EXPECT_EQ(r.sheet->shownPage().label, "7");
 }
