@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/numeric.h"
+#include "trends/trend_colours.h"
 #include "trends/trend_page.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@ namespace tolmar {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kLightGrid = 0xE0E0E0;
-constexpr std::uint32_t kDarkGrid = 0xC0C0C0;
 constexpr std::uint32_t kPercentColour = 0x808000;
 
 constexpr int kLeft = 150;
@@ -27,11 +22,6 @@ constexpr float kStopBelow = -2100000.0f;
 constexpr int kTwipsPerPixel = 25;
 
 const char* const kPercent[9] = {" 100%", "87.5%", "  75%", "62.5%", "  50%", "37.5%", "  25%", "12.5%", "   0%"};
-
-std::uint32_t colourOf(std::int32_t value)
-{
-    return static_cast<std::uint32_t>(value) & 0xFFFFFFu;
-}
 
 int penWidth(std::int32_t value)
 {
@@ -92,10 +82,10 @@ QString trendDateLabel(const QString& timeStr)
 void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr)
 {
     s.setFontSize(8);
-    s.setTextColour(kBlue);
+    s.setTextColour(kTrendBlue);
     for (int k = 0; k <= 7; ++k)
         s.text(150 + 60 * k, 424, trendStampLabel(timeStr, k));
-    s.setTextColour(kBlack);
+    s.setTextColour(kTrendBlack);
     s.text(150, 436, trendDateLabel(timeStr));
     s.setFontSize(10);
 }
@@ -124,12 +114,12 @@ void TrendChart::GRAFIK_NEW()
 
     // Header. "Група - " takes whatever text colour the surface holds.
     s.text(387, 4, QStringLiteral("Група - "));
-    s.setTextColour(kRed);
+    s.setTextColour(kTrendRed);
     s.text(440, 4, QString::number(t_.GRAFIK_Group + 1));
-    s.setTextColour(kBlack);
+    s.setTextColour(kTrendBlack);
     s.text(190, 4, QStringLiteral("Графіки: "));
     s.text(485, 4, QStringLiteral("Сторінка - "));
-    s.box(555, 4, 590, 15, kWhite, true);
+    s.box(555, 4, 590, 15, kTrendWhite, true);
     s.text(555, 4, QString::number((t_.GRAFIK_Page == 200 ? t_.GRAFIK_Page_Tek : t_.GRAFIK_Page) + 1));
 
     const int z = trendZeroY(t_, blocks_);
@@ -138,21 +128,21 @@ void TrendChart::GRAFIK_NEW()
 
     if (onReport || t_.GRAFIK_Print_Pass == 0) {
         for (int x = 160; x <= kRight; x += 10)
-            s.line(x, kChartTop, x, kChartBottom, kLightGrid);
+            s.line(x, kChartTop, x, kChartBottom, kTrendLightGrid);
         for (int y = kChartTop; y <= kChartBottom; y += 10)
-            s.line(kLeft + 1, y, kRight, y, kLightGrid);
+            s.line(kLeft + 1, y, kRight, y, kTrendLightGrid);
         for (int x = 210; x <= kRight; x += 60)
-            s.line(x, kChartTop, x, kChartBottom, kDarkGrid);
+            s.line(x, kChartTop, x, kChartBottom, kTrendDarkGrid);
         for (int y = kChartTop; y <= kChartBottom; y += 50)
-            s.line(kLeft + 1, y, kRight, y, kDarkGrid);
-        s.line(kLeft, kChartTop, kLeft, kChartBottom, kBlack);
-        s.line(kLeft, z, kRight, z, kBlack);
+            s.line(kLeft + 1, y, kRight, y, kTrendDarkGrid);
+        s.line(kLeft, kChartTop, kLeft, kChartBottom, kTrendBlack);
+        s.line(kLeft, z, kRight, z, kTrendBlack);
     }
 
-    s.setTextColour(kRed);
+    s.setTextColour(kTrendRed);
     s.text(250, 4, trendTitle(blocks_));
     for (int p = 0; p < 4; ++p) {
-        s.setTextColour(colourOf(t_.GRAFIK_Color(p + 1)));
+        s.setTextColour(trendColour(t_.GRAFIK_Color(p + 1)));
         s.text(660, 118 + 50 * p, trendInputName(blocks_, trendPenInput(t_, p)));
     }
 
@@ -195,8 +185,8 @@ void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
                 prev = y;
             prev = std::clamp(prev, kChartTop, kChartBottom);
 
-            const std::uint32_t colour = colourOf(t_.GRAFIK_Color(p + 1));
-            if (pointShown && colour != kWhite) {
+            const std::uint32_t colour = trendColour(t_.GRAFIK_Color(p + 1));
+            if (pointShown && colour != kTrendWhite) {
                 const int width = penWidth(t_.GRAFIK_Color(0));
                 s.setLineWidth(width);
                 if (currentPage && n == count) {
@@ -242,7 +232,7 @@ void TrendChart::Skal_GRAF_label_Click()
 
     // Writes the nine texts from u0 on, d apart, at y0 + step * t.
     const auto numbers = [&](float u, float d, int y0, int step) {
-        s.setTextColour(colourOf(t_.GRAFIK_Color(pen + 1)));
+        s.setTextColour(trendColour(t_.GRAFIK_Color(pen + 1)));
         for (int t = 0; t <= 8; ++t) {
             const QString text = trendScaleNumber(u);
             s.text(100, y0 + step * t, text);
@@ -259,7 +249,7 @@ void TrendChart::Skal_GRAF_label_Click()
         }
     };
 
-    s.box(100, 15, 148, 450, kWhite, true);
+    s.box(100, 15, 148, 450, kTrendWhite, true);
 
     if (z == 220) {
         t_.GRAFIK_Skal_Step = 25;

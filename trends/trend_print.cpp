@@ -1,29 +1,17 @@
 #include "trends/trend_print.h"
 
+#include "trends/trend_colours.h"
 #include "trends/trend_page.h"
 
 namespace tolmar {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kLightGrid = 0xE0E0E0;
-constexpr std::uint32_t kDarkGrid = 0xC0C0C0;
-
 // The plot area on paper: chart pixels x 150..630, y 20..420 at 25 twips each.
 constexpr int kLeft = 3750;
 constexpr int kRight = 15750;
 constexpr int kTop = 500;
 constexpr int kBottom = 10500;
-
-std::uint32_t colourOf(std::int32_t value)
-{
-    return static_cast<std::uint32_t>(value) & 0xFFFFFFu;
-}
 
 // Clears the print pass flag however the pass ends.
 struct PrintPassGuard {
@@ -39,7 +27,7 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
     pr.setCopies(1);
     pr.setLineWidth(6);
     pr.setLineStyle(LineStyle::Solid);
-    pr.setTextColour(kGreen);
+    pr.setTextColour(kTrendGreen);
     pr.setLineWidth(4);
     pr.setLineStyle(LineStyle::Solid);
     if (pr.failed())
@@ -47,12 +35,12 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
 
     // Header; "Група - " in the green just set.
     pr.text(9675, 100, QStringLiteral("Група - "));
-    pr.setTextColour(kRed);
+    pr.setTextColour(kTrendRed);
     pr.text(11000, 100, QString::number(t.GRAFIK_Group + 1));
-    pr.setTextColour(kBlack);
+    pr.setTextColour(kTrendBlack);
     pr.text(4750, 100, QStringLiteral("Графіки: "));
     pr.text(12125, 100, QStringLiteral("Сторінка - "));
-    pr.box(13875, 100, 14750, 375, kWhite, true);
+    pr.box(13875, 100, 14750, 375, kTrendWhite, true);
     pr.text(13875, 100, QString::number((t.GRAFIK_Page == 200 ? t.GRAFIK_Page_Tek : t.GRAFIK_Page) + 1));
     if (pr.failed())
         return false;
@@ -61,22 +49,22 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
     pr.text(16000, zero - 75, QStringLiteral("Т"));
 
     for (int x = 4000; x <= kRight && !pr.failed(); x += 250)
-        pr.line(x, kTop, x, kBottom, kLightGrid);
+        pr.line(x, kTop, x, kBottom, kTrendLightGrid);
     for (int y = kTop; y <= kBottom && !pr.failed(); y += 250)
-        pr.line(3775, y, kRight, y, kLightGrid);
+        pr.line(3775, y, kRight, y, kTrendLightGrid);
     for (int x = 5250; x <= kRight && !pr.failed(); x += 1500)
-        pr.line(x, kTop, x, kBottom, kDarkGrid);
+        pr.line(x, kTop, x, kBottom, kTrendDarkGrid);
     for (int y = kTop; y <= kBottom && !pr.failed(); y += 1250)
-        pr.line(3775, y, kRight, y, kDarkGrid);
-    pr.line(kLeft, kTop, kLeft, kBottom, kBlack);
-    pr.line(kLeft, zero, kRight, zero, kBlack);
+        pr.line(3775, y, kRight, y, kTrendDarkGrid);
+    pr.line(kLeft, kTop, kLeft, kBottom, kTrendBlack);
+    pr.line(kLeft, zero, kRight, zero, kTrendBlack);
     if (pr.failed())
         return false;
 
-    pr.setTextColour(kRed);
+    pr.setTextColour(kTrendRed);
     pr.text(6250, 100, trendTitle(blocks));
     for (int p = 0; p < 4; ++p) {
-        pr.setTextColour(colourOf(t.GRAFIK_Color(p + 1)));
+        pr.setTextColour(trendColour(t.GRAFIK_Color(p + 1)));
         pr.text(660, 2950 + 1250 * p, trendInputName(blocks, trendPenInput(t, p)));
     }
     if (pr.failed())
@@ -84,14 +72,14 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
 
     // The scale texts as the screen last wrote them; the percent view takes colour 5.
     const int scalePen = t.GRAFIK_Skal_Pen >= 0 && t.GRAFIK_Skal_Pen <= 4 ? t.GRAFIK_Skal_Pen : 0;
-    pr.setTextColour(colourOf(t.GRAFIK_Color(scalePen + 1)));
+    pr.setTextColour(trendColour(t.GRAFIK_Color(scalePen + 1)));
     for (int k = 0; k <= 8; ++k)
         pr.text(2750, 500 + 1250 * k, t.GRAFIK_Skal_Text(k));
 
-    pr.setTextColour(kBlue);
+    pr.setTextColour(kTrendBlue);
     for (int k = 0; k <= 7; ++k)
         pr.text(kLeft + 1500 * k, 10600, trendStampLabel(t.GRAFIK_Time_Str, k));
-    pr.setTextColour(kBlack);
+    pr.setTextColour(kTrendBlack);
     pr.text(kLeft, 10900, trendDateLabel(t.GRAFIK_Time_Str));
     return !pr.failed();
 }

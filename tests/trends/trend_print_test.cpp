@@ -131,35 +131,33 @@ TEST(TrendPrint, ZeroLineFollowsTheConfiguredMinimaOfTheGroup)
 
 TEST(TrendPrint, ScaleTextsAsTheScreenLastWroteThem)
 {
-    // Percent view: the screen's texts in the sixth colour entry.
-    PrintCase c;
-    c.trends->GRAFIK_Skal_Pen = 4;
-    c.chart.GRAFIK_NEW();
-    c.print();
-    expectText(c.printer, " 100%", 2750, 500, 0x123456);
-    expectText(c.printer, "  50%", 2750, 5500, 0x123456);
-    expectText(c.printer, "   0%", 2750, 10500, 0x123456);
-
-    // Zero line in the middle: the upper half's nine numbers still span the whole height.
-    PrintCase m;
-    m.negativeMinimum();
-    m.trends->GRAFIK_Min(0) = -50;
-    m.trends->GRAFIK_Max(0) = 100;
-    m.chart.GRAFIK_NEW();
-    m.print();
-    expectText(m.printer, " 100", 2750, 500, 0x0000FF);
-    expectText(m.printer, " 50", 2750, 5500, 0x0000FF);
-    expectText(m.printer, " 0", 2750, 10500, 0x0000FF);
-
-    // A pen wholly below zero keeps the lower half's numbers.
-    PrintCase b;
-    b.negativeMinimum();
-    b.trends->GRAFIK_Min(0) = -80;
-    b.trends->GRAFIK_Max(0) = -10;
-    b.chart.GRAFIK_NEW();
-    b.print();
-    expectText(b.printer, "-80", 2750, 500, 0x0000FF);
-    expectText(b.printer, "-10", 2750, 10500, 0x0000FF);
+    // Top, middle and bottom text of the scale the screen shows, spread over 500..10500.
+    struct Case {
+        const char* what;
+        int scalePen;
+        bool middleZero;
+        float mn, mx;   // range of pen 0
+        const char* texts[3];
+        std::uint32_t colour;
+    };
+    const Case cases[] = {
+        {"percent view in colour 5", 4, false, 0, 100, {" 100%", "  50%", "   0%"}, 0x123456},
+        {"upper half over the whole height", 0, true, -50, 100, {" 100", " 50", " 0"}, 0x0000FF},
+        {"a pen below zero keeps the lower half", 0, true, -80, -10, {"-80", "-45", "-10"}, 0x0000FF},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PrintCase c;
+        if (k.middleZero)
+            c.negativeMinimum();
+        c.trends->GRAFIK_Skal_Pen = static_cast<int16_t>(k.scalePen);
+        c.trends->GRAFIK_Min(0) = k.mn;
+        c.trends->GRAFIK_Max(0) = k.mx;
+        c.chart.GRAFIK_NEW();
+        c.print();
+        for (int i = 0; i < 3; ++i)
+            expectText(c.printer, k.texts[i], 2750, 500 + 5000 * i, k.colour);
+    }
 }
 
 TEST(TrendPrint, PenLinesComeFromThePrintPassAfterThePage)
