@@ -2,6 +2,7 @@
 #include "platform/workbook.h"
 #include "platform/xlsx_writer.h"
 #include "temp_folder.h"
+#include "xlsx_package.h"
 
 #include "model/fault.h"
 
@@ -16,18 +17,9 @@
 #include <limits>
 
 using namespace tolmar;
+using tolmar::test::packagePart;
 
 namespace {
-
-// The file of the package, read with unzip; empty when it cannot be read.
-QString packagePart(const QString& xlsx, const QString& part)
-{
-    QProcess unzip;
-    unzip.start("unzip", {"-p", xlsx, part});
-    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
-}
 
 using WorkbookFile = TempFolderTest;
 
@@ -147,7 +139,7 @@ TEST(Workbook, ValuesMergesSizesAndThePageSetup)
 
 TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 {
-    if (QStandardPaths::findExecutable("unzip").isEmpty())
+    if (!tolmar::test::canReadPackages())
         GTEST_SKIP() << "unzip is not installed";
     OpenerRecorder opener;
     Workbook book;
