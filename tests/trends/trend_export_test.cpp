@@ -60,8 +60,9 @@ TEST(TrendExport, ClockPageHasOnlyTheStampRowsInColumnA)
     EXPECT_EQ(text(s, 64, 1), "05/03/24       09:06:07");
     EXPECT_EQ(text(s, 424, 1), "05/03/24       09:12:07");
     for (int r = 4; r <= 484; ++r) {
-        if ((r - 4) % 60 != 0)
+        if ((r - 4) % 60 != 0) {
             EXPECT_TRUE(empty(s, r, 1)) << "A" << r;
+        }
     }
 
     // A short time text gives shorter stamps, and none past its end.
