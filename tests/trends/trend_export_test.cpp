@@ -241,11 +241,7 @@ TEST_F(TrendExportFile, WrittenWorkbookReadsBackAndItsPathIsShown)
     EXPECT_TRUE(sheet.contains(R"(<mergeCell ref="A1:E1"/>)"));
     EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<c r="A4"[^>]* t="s"[^>]*><v>\d+</v></c>)")));
     EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<c r="B4"[^>]*><v>0.063</v></c>)")));
-    EXPECT_TRUE(sheet.contains(QRegularExpression(
-        R"(<pageMargins left="0.29370078740157\d*" right="0.29370078740157\d*" top="0.68425196850393\d*" )"
-        R"(bottom="0.58425196850393\d*" header="0.51181102362204\d*" footer="0.51181102362204\d*"/>)")))
-        << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<pageSetup paperSize="9" orientation="portrait")")));
+    EXPECT_TRUE(hasExportPageSetup(sheet)) << sheet.toStdString();
     const QString strings = packagePart(saved.path, "xl/sharedStrings.xml");
     EXPECT_TRUE(strings.contains("05/03/24       09:05:07"));
     EXPECT_TRUE(strings.contains("Сушарка 1"));
