@@ -101,8 +101,9 @@ void registerCommandWindows(Config_SCADA& main)
     registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [&state, window] {
         return std::make_unique<Grafik_NEW_Z7_IO>(state.ioGraf, state.scan.IO_Record, state.blocks, window.data());
     });
-    registry.add(QStringLiteral("JURNAL_sheet"),
-                 [&state, window] { return std::make_unique<JURNAL_sheet>(state.journal, window.data()); });
+    registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {
+        return std::make_unique<JURNAL_sheet>(state.journal, state.blocks, state.catalogue, window.data());
+    });
     registry.add(QStringLiteral("Report"), [window] { return std::make_unique<Report>(window.data()); });
     registry.add(QStringLiteral("Rep_form"), [window] { return std::make_unique<Rep_form>(window.data()); });
     registry.add(QStringLiteral("Input_Output_Block"), [&state, &main, window] {
