@@ -1,11 +1,11 @@
 #include "trends/grafik_new_z7_io.h"
 
-#include "controls/common/colour.h"
 #include "model/number_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/message_sink.h"
+#include "platform/painter_target.h"
 #include "platform/question.h"
 #include "platform/window_place.h"
 #include "trends/osc_drawing.h"
@@ -32,11 +32,6 @@ constexpr int kCursorTop = 1;
 constexpr int kCursorHeight = 620;
 constexpr int kHandleWidth = 20;
 constexpr int kPercentX = 1270;
-
-QColor qcolour(std::uint32_t bgr)
-{
-    return controls::colourOf(bgr & 0xFFFFFFu, QPalette());
-}
 
 void paintBack(QWidget* w, const QColor& c)
 {
@@ -109,7 +104,7 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
     auto* strip = new QLabel(body);
     strip->setObjectName(QStringLiteral("Label6"));
     strip->setGeometry(136, 0, 23, 628);
-    paintBack(strip, qcolour(0x808080));
+    paintBack(strip, colourFromBgr(0x808080));
 
     GR_GR = new QWidget(body);
     GR_GR->setObjectName(QStringLiteral("GR_GR"));
@@ -124,10 +119,10 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
     LineCursor = new QLabel(Grafik_K3);
     LineCursor->setObjectName(QStringLiteral("LineCursor"));
     LineCursor->setGeometry(0, kCursorTop, 1, kCursorHeight);
-    paintBack(LineCursor, qcolour(cursorColour_));
+    paintBack(LineCursor, colourFromBgr(cursorColour_));
     Cur_Ekran = new QLabel(Grafik_K3);
     Cur_Ekran->setObjectName(QStringLiteral("Cur_Ekran"));
-    paintText(Cur_Ekran, qcolour(0x0000FF));
+    paintText(Cur_Ekran, colourFromBgr(0x0000FF));
     Cur_Ekran->hide();
     LineCursor1 = new QLabel(Grafik_K3);
     LineCursor1->setObjectName(QStringLiteral("LineCursor1"));
@@ -146,12 +141,13 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
 
     QFont bold = font();
     bold.setBold(true);
+    // Names stand 13 px apart in 11 px high labels.
+    QFont small = font();
+    small.setPixelSize(9);
     for (int k = 0; k < kOscChannels; ++k) {
         auto* name = new QLabel(body);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         name->setGeometry(k < 6 ? 0 : 55, nameTop(k), 73, 11);
-        QFont small = name->font();
-        small.setPixelSize(10);
         name->setFont(small);
         if (k < 6)
             paintBack(name, palette().color(QPalette::Button));
@@ -176,6 +172,7 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
 
     auto* timeCaption = new QLabel(QStringLiteral("Час, мс"), body);
     timeCaption->setObjectName(QStringLiteral("Label9"));
+    timeCaption->setFont(small);
     timeCaption->setGeometry(48, 608, 42, 15);
     Time_ms = new QLineEdit(body);
     Time_ms->setObjectName(QStringLiteral("Time_ms"));
@@ -185,7 +182,7 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
     Curr_Data->setObjectName(QStringLiteral("Curr_Data"));
     Curr_Data->setGeometry(350, 0, 628, 39);
     Curr_Data->setFrameShape(QFrame::Box);
-    paintBack(Curr_Data, qcolour(kOscScaleFrameColour));
+    paintBack(Curr_Data, colourFromBgr(kOscScaleFrameColour));
     auto* selected = new QLabel(Curr_Data);
     selected->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     selected->setGeometry(8, 12, 73, 15);
@@ -308,14 +305,14 @@ void Grafik_NEW_Z7_IO::mouseReleaseEvent(QMouseEvent* event)
 void Grafik_NEW_Z7_IO::setLamp(int c, std::uint32_t bgr)
 {
     lampColour_.at(static_cast<std::size_t>(c)) = bgr & 0xFFFFFFu;
-    paintBack(&OFF_ON_IO(c), qcolour(bgr));
+    paintBack(&OFF_ON_IO(c), colourFromBgr(bgr));
 }
 
 void Grafik_NEW_Z7_IO::setValueBoxColours(int k)
 {
     QLabel& box = aINP_OUT(k);
-    paintBack(&box, qcolour(valueBack_));
-    paintText(&box, qcolour(valueText_.at(static_cast<std::size_t>(k))));
+    paintBack(&box, colourFromBgr(valueBack_));
+    paintText(&box, colourFromBgr(valueText_.at(static_cast<std::size_t>(k))));
 }
 
 void Grafik_NEW_Z7_IO::Form_Click()
@@ -331,7 +328,7 @@ void Grafik_NEW_Z7_IO::selectChannel(int k)
 {
     for (int i = 0; i < 6; ++i)
         paintBack(&Name_IO_Z7(i), palette().color(QPalette::Button));
-    paintBack(&Name_IO_Z7(k), qcolour(kOscScaleFrameColour));
+    paintBack(&Name_IO_Z7(k), colourFromBgr(kOscScaleFrameColour));
     g_.IO_Graf_Channel = static_cast<int16_t>(45 - k);
 }
 
@@ -421,17 +418,15 @@ void Grafik_NEW_Z7_IO::Grafik_K3_Click()
 void Grafik_NEW_Z7_IO::Grafik_K3_DblClick()
 {
     Name_IO_Z7_Text->hide();
-    const QColor back = Grafik_K3->backColor();
-    const std::uint32_t initial = std::uint32_t(back.red()) | std::uint32_t(back.green()) << 8
-                                  | std::uint32_t(back.blue()) << 16;
+    const std::uint32_t initial = bgrFromColour(Grafik_K3->backColor());
     QPointer<Grafik_NEW_Z7_IO> self(this);
     askColour(this, initial, [self](const ColourAnswer& a) {
         if (!self)
             return;
         const std::uint32_t colour = a.colour & 0xFFFFFFu;
-        self->Grafik_K3->setBackColor(qcolour(colour));
+        self->Grafik_K3->setBackColor(colourFromBgr(colour));
         self->cursorColour_ = 0xFFFFFFu - colour;
-        paintBack(self->LineCursor, qcolour(self->cursorColour_));
+        paintBack(self->LineCursor, colourFromBgr(self->cursorColour_));
         self->valueBack_ = colour;
         for (int k = 0; k < 6; ++k)
             self->setValueBoxColours(k);
@@ -546,16 +541,13 @@ void Grafik_NEW_Z7_IO::LineCursor1_MouseMove(Qt::MouseButtons buttons, QPoint po
     const int n = oscCursorSample(line);
     g_.IO_Graf_Cursor = static_cast<int16_t>(n);
     const OscReading r = oscReading(g_, record_, n);
-    const std::uint32_t off = [this] {
-        const QColor b = Grafik_K3->backColor();
-        return std::uint32_t(b.red()) | std::uint32_t(b.green()) << 8 | std::uint32_t(b.blue()) << 16;
-    }();
+    const std::uint32_t off = bgrFromColour(Grafik_K3->backColor());
     for (int c = 0; c < kOscDigital; ++c)
         setLamp(c, r.lampOn[static_cast<std::size_t>(c)] ? static_cast<std::uint32_t>(g_.IO_Graf_Color(c)) : off);
     for (int k = 0; k < 6; ++k)
         aINP_OUT(k).setText(r.values[static_cast<std::size_t>(k)]);
     Time_ms->setText(r.time);
-    paintText(Cur_Ekran, qcolour(r.readoutColour));
+    paintText(Cur_Ekran, colourFromBgr(r.readoutColour));
     Cur_Ekran->setText(r.readout);
     Cur_Ekran->adjustSize();
     Cur_Ekran->move(line + 10, pos.y() + 20);

@@ -247,6 +247,9 @@ TEST(OscWindow, LoadCommandDrawsRowsAndTraces)
     }
     o.w->mnuLoadOSC_Click();
     EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    // TOLMAR_OSC_PNG=<file> saves the window.
+    if (const QByteArray path = qgetenv("TOLMAR_OSC_PNG"); !path.isEmpty())
+        o.w->grab().save(QString::fromLocal8Bit(path));
     const QImage& img = o.w->Grafik_K3->image();
     EXPECT_EQ(img.pixelColor(151, 32), QColor(0, 255, 0));   // row of channel 2 is on
     EXPECT_EQ(img.pixelColor(151, 570), QColor(255, 255, 0)); // trace at 50 %
