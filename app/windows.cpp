@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QPointer>
@@ -96,6 +97,9 @@ void registerCommandWindows(Config_SCADA& main)
     });
     registry.add(QStringLiteral("GRAFIK_sheet"), [&state, window] {
         return std::make_unique<GRAFIK_sheet>(state.trends, state.link.settings, window.data());
+    });
+    registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [&state, window] {
+        return std::make_unique<Grafik_NEW_Z7_IO>(state.ioGraf, state.scan.IO_Record, state.blocks, window.data());
     });
     registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {
         return std::make_unique<JURNAL_sheet>(state.journal, state.blocks, state.catalogue, window.data());
