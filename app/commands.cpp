@@ -171,12 +171,9 @@ void Config_SCADA::mnuJurnal_Click()
 void Config_SCADA::requestCurrentTrendPage()
 {
     TrendTables& t = state_.trends;
-    t.GRAFIK_Packet(0) = 1;
     t.GRAFIK_Group = 0;
     t.GRAFIK_Page = 200;
-    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
-    grafik.Timer_ProgressBar_GRAFIK.setEnabled(true);
-    grafik.ProgressBar_GRAFIK->setVisible(true);
+    windows_.get<GRAFIK_sheet>(kGrafik).requestPage();
     windows_.show(kGrafik);
 }
 
