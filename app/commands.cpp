@@ -99,8 +99,10 @@ void Config_SCADA::Toolbar1_ButtonClick(int button)
 
 void Config_SCADA::mnuGRAFIK_Click()
 {
-    windows_.get<GRAFIK_sheet>(kGrafik).LOAD_Click();
+    // Shown first, so that the file dialog opens over the window rather than behind it.
+    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
     windows_.show(kGrafik);
+    grafik.LOAD_Click();
     setEnabled(false);
 }
 

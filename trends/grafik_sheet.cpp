@@ -147,10 +147,10 @@ void GRAFIK_sheet::buildControls()
     Text1 = new QLineEdit(QStringLiteral("200"), s);
     Text1->setGeometry(682, 516, 43, 24);
     Label1 = new QLabel(QStringLiteral("Час опитування (100-500)"), s);
-    Label1->setGeometry(518, 518, 153, 19);
+    Label1->setGeometry(506, 518, 172, 19); // wider to the left, clear of the bar, for the whole caption
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Check1 = new QCheckBox(QStringLiteral("Монітор"), s);
-    Check1->setGeometry(72, 544, 73, 16);
+    Check1->setGeometry(72, 544, 82, 16);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     tekst = new QLineEdit(QStringLiteral("Text1"), s);
     tekst->setGeometry(156, 542, 571, 21);
