@@ -306,34 +306,35 @@ void GRAFIK_sheet::requestPage()
     ProgressBar_GRAFIK->setVisible(true);
 }
 
+void GRAFIK_sheet::navigate(TrendStep step)
+{
+    stepTrendPage(links_.trends, step);
+    requestPage();
+}
+
 void GRAFIK_sheet::Command_Tekus_Click()
 {
-    stepTrendPage(links_.trends, TrendStep::Current);
-    requestPage();
+    navigate(TrendStep::Current);
 }
 
 void GRAFIK_sheet::Grafik_DEC_Click()
 {
-    stepTrendPage(links_.trends, TrendStep::PageBack);
-    requestPage();
+    navigate(TrendStep::PageBack);
 }
 
 void GRAFIK_sheet::Grafik_INC_Click()
 {
-    stepTrendPage(links_.trends, TrendStep::PageOn);
-    requestPage();
+    navigate(TrendStep::PageOn);
 }
 
 void GRAFIK_sheet::Image2_Click()
 {
-    stepTrendPage(links_.trends, TrendStep::GroupBack);
-    requestPage();
+    navigate(TrendStep::GroupBack);
 }
 
 void GRAFIK_sheet::Image3_Click()
 {
-    stepTrendPage(links_.trends, TrendStep::GroupOn);
-    requestPage();
+    navigate(TrendStep::GroupOn);
 }
 
 Form* GRAFIK_sheet::openDialog(const std::function<Form&()>& show)

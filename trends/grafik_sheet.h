@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "trends/trend_chart.h"
+#include "trends/trend_navigation.h"
 
 #include <QPointer>
 
@@ -118,6 +119,7 @@ private:
     void removeScaleBorder() override;
     void resizeForChart() override;
     void buildControls();
+    void navigate(TrendStep step);
     void readPageFile(const QString& path);
     void writePageFile(const QString& path);
     void setFramesEnabled(bool on);
