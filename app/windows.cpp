@@ -110,8 +110,9 @@ void registerCommandWindows(Config_SCADA& main)
         return std::make_unique<GRAFIK_sheet>(links);
     });
     registry.add(QStringLiteral("GO"), [&state] { return std::make_unique<GO>(state.trends, state.blocks); });
-    registry.add(QStringLiteral("JURNAL_sheet"),
-                 [&state, window] { return std::make_unique<JURNAL_sheet>(state.journal, window.data()); });
+    registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {
+        return std::make_unique<JURNAL_sheet>(state.journal, state.blocks, state.catalogue, window.data());
+    });
     registry.add(QStringLiteral("Report"), [window] { return std::make_unique<Report>(window.data()); });
     registry.add(QStringLiteral("Rep_form"), [window] { return std::make_unique<Rep_form>(window.data()); });
     registry.add(QStringLiteral("Input_Output_Block"), [&state, &main, window] {
