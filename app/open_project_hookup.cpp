@@ -2,7 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
+#include "platform/window_registry.h"
 #include "project/ui/open_project.h"
+#include "trends/grafik_sheet.h"
 
 #include <QAction>
 
@@ -25,6 +27,15 @@ OpenProject& installOpenProject(Config_SCADA& w)
     c.Timer_Vent = &w.Timer_Vent;
     c.menus = &w.menus();
     c.windows = &w.windows();
+    WindowRegistry& windows = w.windows();
+    const QString trend = QStringLiteral("GRAFIK_sheet");
+    c.trendLinkSetUp = [&windows, trend](bool tcp) {
+        windows.get<GRAFIK_sheet>(trend).Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170);
+    };
+    c.trendProjectOpened = [&windows, trend] {
+        if (auto* t = dynamic_cast<GRAFIK_sheet*>(windows.find(trend)))
+            t->projectOpened();
+    };
     c.link = &w.state().link;
     MimicControls& m = w.mimic;
     c.patterns.Parametr_Label = &m.Parametr_Label;

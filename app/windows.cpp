@@ -9,8 +9,11 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/go_dialog.h"
 #include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
+
+#include <QProgressBar>
 
 #include <QPointer>
 
@@ -95,12 +98,22 @@ void registerCommandWindows(Config_SCADA& main)
         t.link = &main.state().link;
         return std::make_unique<Config_Project>(t);
     });
-    registry.add(QStringLiteral("GRAFIK_sheet"), [&state, window] {
-        return std::make_unique<GRAFIK_sheet>(state.trends, state.link.settings, window.data());
+    registry.add(QStringLiteral("GRAFIK_sheet"), [&state, &registry, window] {
+        TrendWindowLinks links{state.trends, state.blocks, state.run, state.link, state.project, window.data(), {}, {},
+                               {}, {}};
+        const QString form = QStringLiteral("Rep_form");
+        links.reportGraph = [&registry, form]() -> DrawSurface& { return *registry.get<Rep_form>(form).Grafik_Rep; };
+        links.reportProgressBar = [&registry, form]() -> QProgressBar& {
+            return *registry.get<Rep_form>(form).ProgressBar_GRAFIK;
+        };
+        links.showGo = [&registry]() -> Form& { return registry.show(QStringLiteral("GO")); };
+        links.showFind = [&registry]() -> Form& { return registry.show(QStringLiteral("Find_GRAFIK_DATA")); };
+        return std::make_unique<GRAFIK_sheet>(links);
     });
     registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [&state, window] {
         return std::make_unique<Grafik_NEW_Z7_IO>(state.ioGraf, state.scan.IO_Record, state.blocks, window.data());
     });
+    registry.add(QStringLiteral("GO"), [&state] { return std::make_unique<GO>(state.trends, state.blocks); });
     registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {
         return std::make_unique<JURNAL_sheet>(state.journal, state.blocks, state.catalogue, window.data());
     });

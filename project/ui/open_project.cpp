@@ -89,6 +89,8 @@ void OpenProject::openFile(const QString& path)
     try {
         commitProject(*staged, model_, this);
         screensII_.setRecords(nullptr);
+        if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
+            c_.trendProjectOpened();
     } catch (const Fault& f) {
         screensII_.setRecords(nullptr);
         // Not reached with a staged project that read through; leave a consistent flag.
@@ -123,11 +125,8 @@ void OpenProject::setUpLink()
             c_.link->connectTcp();
         if (!tcp && c_.link)
             c_.link->tcpClient.close();
-        if (c_.windows) {
-            Form& trend = c_.windows->touch(QStringLiteral("GRAFIK_sheet"));
-            if (auto* t = trend.findChild<Timer*>(QStringLiteral("Timer_ProgressBar_GRAFIK")))
-                t->setInterval(tcp ? 250 : 170);
-        }
+        if (c_.trendLinkSetUp)
+            c_.trendLinkSetUp(tcp);
     } catch (const Fault&) {
     }
 }

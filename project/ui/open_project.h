@@ -8,6 +8,7 @@
 #include "project/ui/screen_elements2.h"
 
 #include <QObject>
+#include <functional>
 #include <QString>
 
 class QWidget;
@@ -32,7 +33,11 @@ struct MainWindowControls {
     ControlArray<DrawSurface>* SCADA_Picture = nullptr;
     Timer* Timer_Vent = nullptr;
     MenuItems* menus = nullptr;
-    WindowRegistry* windows = nullptr;                 // the trend window's progress timer
+    WindowRegistry* windows = nullptr;
+    // The trend window's share of the link set-up (loads it hidden), and of a project
+    // that has been opened.
+    std::function<void(bool tcp)> trendLinkSetUp;
+    std::function<void()> trendProjectOpened;
     ControllerLink* link = nullptr;                    // tcpClient
     ElementPatterns patterns;                          // what the screen elements are cloned from
     ElementsIIControls patternsII;                     // patterns of sections 6 to 12, Varning_Text
