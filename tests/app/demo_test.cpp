@@ -393,6 +393,7 @@ TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
     EXPECT_TRUE(w->isEnabled());
     EXPECT_FALSE(windows.isLoaded(Report::Name));
     EXPECT_TRUE(messages.messages.empty());
+}
 
 // The trend window's first use after opening a project: loaded hidden by the opening, its
 // page and group frames usable; the shipped trend page draws from "&Відкрити графік".
