@@ -10,6 +10,7 @@
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
 #include "platform/window_registry.h"
+#include "report/report_file.h"
 
 namespace tolmar {
 
@@ -44,6 +45,7 @@ MimicScreens& installMimic(Config_SCADA& w)
     MimicRefresh& refresh = mimicRefreshOf(w);
     refresh.goToClick = [screens](int item) { screens->clicks().goToClick(item); };
     refresh.menuClick = [screens](int item) { screens->clicks().menuClick(item); };
+    refresh.reportSignalOn = [&project = s.project](int item) { noteReportSignal(project, item); };
     w.showScreens = [&w] { showMimicScreens(w); };
     installOperatorKeys(w, *screens);
     return *screens;

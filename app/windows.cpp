@@ -117,7 +117,11 @@ void registerCommandWindows(Config_SCADA& main)
     registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {
         return std::make_unique<JURNAL_sheet>(state.journal, state.blocks, state.catalogue, window.data());
     });
-    registry.add(QStringLiteral("Report"), [window] { return std::make_unique<Report>(window.data()); });
+    registry.add(Report::Name,
+                 [&state, window] { return std::make_unique<Report>(state.link, state.project, window.data()); });
+    registry.add(Name_sobytie::Name, [&state, &registry] {
+        return std::make_unique<Name_sobytie>(state.project, registry.find(Report::Name));
+    });
     registry.add(QStringLiteral("Rep_form"), [window] { return std::make_unique<Rep_form>(window.data()); });
     registry.add(QStringLiteral("Input_Output_Block"), [&state, &main, window] {
         return std::make_unique<Input_Output_Block>(state.blocks, state.catalogue, state.run, state.scan, state.alg,
