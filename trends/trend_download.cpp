@@ -45,7 +45,7 @@ void TrendDownload::tick()
 {
     if (!running_)
         return;
-    w_.setFramesEnabled(false);
+    w_.enableFrames(false);
     ++ticks_;
     w_.setBusy(true);
     if (ticks_ > kTickLimit) {
@@ -66,7 +66,7 @@ void TrendDownload::timeOut()
     ticks_ = 0;
     t_.GRAFIK_Packet(0) = 0;
     t_.Rep_Load_State = 0;
-    w_.setFramesEnabled(true);
+    w_.enableFrames(true);
     w_.endProgress(false);
     w_.setPollTimer(false);
     running_ = false;
@@ -139,7 +139,7 @@ void TrendDownload::finish()
 {
     w_.setBusy(false);
     t_.GRAFIK_Packet(0) = 0;
-    w_.setFramesEnabled(true);
+    w_.enableFrames(true);
     w_.endProgress(true);
     w_.setPollTimer(false);
     running_ = false;

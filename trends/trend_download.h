@@ -46,7 +46,7 @@ private:
 class TrendDownloadWindow {
 public:
     virtual ~TrendDownloadWindow() = default;
-    virtual void setFramesEnabled(bool on) = 0;
+    virtual void enableFrames(bool on) = 0;
     virtual void setBusy(bool on) = 0;
     virtual void showProgress(int value) = 0;
     // Hides the window's bar; the report form's bar is hidden (hideReportBar) or set to 0.
@@ -81,6 +81,8 @@ public:
     void start();
     // One tick of the poll timer.
     void tick();
+    // The window is going: later ticks do nothing.
+    void stop() { running_ = false; }
     bool running() const { return running_; }
 
     int ticks() const { return ticks_; }

@@ -56,7 +56,7 @@ public:
     std::vector<int> intervals;
     PaintRecorder labels;
 
-    void setFramesEnabled(bool on) override { frames = on; }
+    void enableFrames(bool on) override { frames = on; }
     void setBusy(bool on) override { busy = on; }
     void showProgress(int v) override { barShown = true, bar = v; }
     void endProgress(bool hideReport) override { barShown = false, reportBarHidden = hideReport; }
