@@ -5,7 +5,7 @@
 #include "app/open_project_hookup.h"
 #include "app/operator_keys_hookup.h"
 #include "app/refresh_hookup.h"
-#include "project/ui/element_events.h"
+#include "mimic/ui/element_events.h"
 #include "project/ui/open_project.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"

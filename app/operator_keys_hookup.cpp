@@ -5,7 +5,7 @@
 #include "app/open_project_hookup.h"
 #include "mimic/operator_keys.h"
 #include "mimic/ui/mimic_screens.h"
-#include "project/ui/element_events.h"
+#include "mimic/ui/element_events.h"
 #include "project/ui/open_project.h"
 
 #include <QEvent>

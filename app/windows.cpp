@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "designer/rep_form.h"
 #include "emulator/ui/input_output_block.h"
 #include "journal/jurnal_sheet.h"

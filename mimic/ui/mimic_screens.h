@@ -1,7 +1,7 @@
 #pragma once
 #include "mimic/element_clicks.h"
 #include "platform/control_array.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/screen_elements.h"
 
 #include <QLabel>
 #include <QObject>

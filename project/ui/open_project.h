@@ -2,10 +2,10 @@
 #include "platform/control_array.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
-#include "project/ui/element_events.h"
-#include "project/ui/screen_elements.h"
-#include "project/ui/screen_elements_create.h"
-#include "project/ui/screen_elements2.h"
+#include "mimic/ui/element_events.h"
+#include "mimic/ui/screen_elements.h"
+#include "mimic/ui/indicator_elements.h"
+#include "mimic/ui/equipment_elements.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "app/open_project_hookup.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "designer/rep_form.h"
 #include "main_window_rig.h"
 #include "model/catalogue.h"

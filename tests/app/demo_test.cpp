@@ -2,7 +2,7 @@
 #include "app/config_scada.h"
 #include "app/open_project_hookup.h"
 #include "app/program.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
@@ -10,7 +10,7 @@
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/screen_elements.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "model/fault.h"
-#include "platform/vent_pictures.h"
+#include "mimic/ui/vent_pictures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

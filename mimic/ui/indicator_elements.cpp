@@ -1,4 +1,4 @@
-#include "project/ui/screen_elements_create.h"
+#include "mimic/ui/indicator_elements.h"
 
 #include "controls/common/colour.h"
 #include "controls/common/control_ids.h"

@@ -1,4 +1,4 @@
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 
 #include "emulator/obs_file.h"
 #include "emulator/plant_grid.h"

@@ -3,8 +3,8 @@
 #include "platform/picture_box.h"
 #include "project/project_model.h"
 #include "project/prt_layout.h"
-#include "project/ui/element_events.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/element_events.h"
+#include "mimic/ui/screen_elements.h"
 
 #include <QLabel>
 

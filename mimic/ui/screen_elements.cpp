@@ -1,4 +1,4 @@
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/screen_elements.h"
 
 namespace tolmar {
 

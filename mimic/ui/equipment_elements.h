@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/control_array.h"
 #include "project/prt_layout.h"
-#include "project/ui/element_events.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/element_events.h"
+#include "mimic/ui/screen_elements.h"
 
 #include <QObject>
 

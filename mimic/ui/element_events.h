@@ -1,5 +1,5 @@
 #pragma once
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/screen_elements.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "mimic_pictures.h"
+#include "mimic/ui/mimic_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "platform/message_sink.h"
 
 #include <gtest/gtest.h>

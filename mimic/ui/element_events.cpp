@@ -1,4 +1,4 @@
-#include "project/ui/element_events.h"
+#include "mimic/ui/element_events.h"
 
 #include "platform/control_host/control_host.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/mimic_pictures.h"
+#include "mimic/ui/mimic_pictures.h"
 
 #include <QPixmap>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "vent_pictures.h"
+#include "mimic/ui/vent_pictures.h"
 
 #include "model/fault.h"
 

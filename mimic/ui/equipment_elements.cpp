@@ -1,14 +1,14 @@
-#include "project/ui/screen_elements2.h"
+#include "mimic/ui/equipment_elements.h"
 
 #include "controls/common/colour.h"
 #include "model/fault.h"
 #include "model/screen_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
-#include "platform/mimic_pictures.h"
+#include "mimic/ui/mimic_pictures.h"
 #include "platform/tab_control.h"
 #include "platform/timer.h"
-#include "platform/vent_pictures.h"
+#include "mimic/ui/vent_pictures.h"
 #include "platform/window_registry.h"
 #include "project/prt_screens2.h"
 
