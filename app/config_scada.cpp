@@ -1,7 +1,6 @@
 #include "config_scada.h"
 
 #include "app/app_state.h"
-#include "app/open_project_hookup.h"
 #include "app/windows.h"
 #include "platform/pictures.h"
 #include "platform/window_registry.h"
@@ -52,7 +51,6 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
     connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
-    installOpenProject(*this);
 }
 
 Config_SCADA::~Config_SCADA() = default;

@@ -2,11 +2,8 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
 #include "mimic/operator_keys.h"
-#include "mimic/ui/mimic_screens.h"
-#include "mimic/ui/element_events.h"
-#include "project/ui/open_project.h"
+#include "mimic/ui/mimic_elements.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -35,7 +32,6 @@ public:
           keys_(KeyModel{w.state().blocks, w.state().catalogue, w.state().run, w.state().screens, w.state().mimicState},
                 timer_)
     {
-        setObjectName(QStringLiteral("OperatorKeys"));
         w.installEventFilter(this);
     }
     OperatorKeys& keys() { return keys_; }
@@ -55,9 +51,9 @@ private:
     OperatorKeys keys_;
 };
 
-std::optional<KeyRect> rectOf(OpenProject* command, ElementKind kind, int s, int i)
+std::optional<KeyRect> rectOf(const ScreenElements& elements, ElementKind kind, int s, int i)
 {
-    QWidget* c = command ? command->elements().control({kind, s, i}, 0) : nullptr;
+    QWidget* c = elements.control({kind, s, i}, 0);
     if (!c)
         return std::nullopt;
     return KeyRect{c->x(), c->y(), c->width()};
@@ -65,56 +61,41 @@ std::optional<KeyRect> rectOf(OpenProject* command, ElementKind kind, int s, int
 
 } // namespace
 
-OperatorKeys& installOperatorKeys(Config_SCADA& w, MimicScreens& screens)
+OperatorKeys& installOperatorKeys(Config_SCADA& w, MimicElements& mimic)
 {
     auto* holder = new KeysHolder(w);
     OperatorKeys* keys = &holder->keys();
     w.Timer_Key_Pause.setHandler([keys] { keys->repeat(); });
-
-    // The tab change ends a hold before the new screen is shown.
-    MimicScreens* sp = &screens;
-    w.SCADA_SSTab->setClickHandler([keys, sp](int) {
-        keys->releaseHeld();
-        sp->SCADA_SSTab_Click();
-    });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, holder, [keys](Qt::ApplicationState st) {
         if (st != Qt::ApplicationActive)
             keys->releaseHeld();
     });
 
-    OpenProject* command = openProjectOf(w);
-    if (!command)
-        return *keys;
     RunState* run = &w.state().run;
-    QObject::connect(&command->elementEvents(), &ElementEvents::pressed, holder,
-                     [holder, keys, command, run](const ElementKey& key, int, Qt::MouseButton) {
+    const ScreenElements* elements = &mimic.elements();
+    QObject::connect(&mimic.events(), &ElementEvents::pressed, holder,
+                     [holder, keys, elements, run](const ElementKey& key, int, Qt::MouseButton) {
                          if (key.kind != ElementKind::OperatorControl || key.screen != run->Cur_Screen)
                              return;
                          KeyGeometry g;
-                         g.key = [command](int s, int j) { return rectOf(command, ElementKind::OperatorControl, s, j); };
-                         g.goLabel = [command](int s, int i) { return rectOf(command, ElementKind::GoLabel, s, i); };
-                         g.menuButton = [command](int s, int i) { return rectOf(command, ElementKind::MenuButton, s, i); };
+                         g.key = [elements](int s, int j) { return rectOf(*elements, ElementKind::OperatorControl, s, j); };
+                         g.goLabel = [elements](int s, int i) { return rectOf(*elements, ElementKind::GoLabel, s, i); };
+                         g.menuButton = [elements](int s, int i) { return rectOf(*elements, ElementKind::MenuButton, s, i); };
                          keys->releaseHeld();
                          keys->press(key.item, g);
                          if (holder->pressed)
                              QObject::disconnect(holder->pressed, &QObject::destroyed, holder, nullptr);
-                         holder->pressed = command->elements().control(key, 0);
+                         holder->pressed = elements->control(key, 0);
                          if (holder->pressed)
                              QObject::connect(holder->pressed, &QObject::destroyed, holder,
                                               [keys] { keys->releaseHeld(); });
                      });
-    QObject::connect(&command->elementEvents(), &ElementEvents::released, holder,
+    QObject::connect(&mimic.events(), &ElementEvents::released, holder,
                      [keys](const ElementKey& key, int, Qt::MouseButton) {
                          if (key.kind == ElementKind::OperatorControl)
                              keys->release();
                      });
     return *keys;
-}
-
-OperatorKeys* operatorKeysOf(Config_SCADA& w)
-{
-    auto* h = w.findChild<QObject*>(QStringLiteral("OperatorKeys"), Qt::FindDirectChildrenOnly);
-    return h ? &static_cast<KeysHolder*>(h)->keys() : nullptr;
 }
 
 } // namespace tolmar

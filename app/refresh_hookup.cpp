@@ -2,9 +2,8 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
+#include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/refresh_applier.h"
-#include "project/ui/open_project.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +40,7 @@ MechanismFrames frameSet(FrameArray a)
 // the window's hidden pictures.
 class MainWindowWidgets final : public RefreshWidgets {
 public:
-    explicit MainWindowWidgets(Config_SCADA& w) : w_(w), command_(openProjectOf(w)) {}
+    MainWindowWidgets(Config_SCADA& w, const ScreenElements& elements) : w_(w), elements_(elements) {}
 
     QLabel* valueLabel(int s, int j) override { return part<QLabel>(ElementKind::ValueLabel, s, j, 0); }
     QWidget* levelFront(int s, int j) override { return part<QWidget>(ElementKind::LevelBar, s, j, LevelFrontPart); }
@@ -76,18 +75,17 @@ private:
     template <class T>
     T* part(ElementKind kind, int s, int j, int p) const
     {
-        return command_ ? qobject_cast<T*>(command_->elements().control({kind, s, j}, p)) : nullptr;
+        return qobject_cast<T*>(elements_.control({kind, s, j}, p));
     }
 
     Config_SCADA& w_;
-    OpenProject* command_;
+    const ScreenElements& elements_;
 };
 
 } // namespace
 
-MimicRefresh::MimicRefresh(Config_SCADA& window) : QObject(&window), w_(window)
+MimicRefresh::MimicRefresh(Config_SCADA& window, MimicElements& mimic) : QObject(&window), w_(window), mimic_(mimic)
 {
-    setObjectName(QStringLiteral("MimicRefresh"));
 }
 
 void MimicRefresh::SCADA_WIEW()
@@ -95,7 +93,7 @@ void MimicRefresh::SCADA_WIEW()
     AppState& s = w_.state();
     const RefreshModel model{s.blocks, s.catalogue, s.scan, s.screens, s.run, s.mimicState};
     const ScreenView view = refreshScreen(model, RefreshHooks{goToClick, menuClick, reportSignalOn});
-    MainWindowWidgets widgets(w_);
+    MainWindowWidgets widgets(w_, mimic_.elements());
     applyScreenView(view, widgets);
 }
 
@@ -104,21 +102,14 @@ void MimicRefresh::Timer_Vent_Timer()
     AppState& s = w_.state();
     const int screen = s.run.Cur_Screen;
     const auto frames = animateMechanisms(s.screens, screen, s.mimicState);
-    MainWindowWidgets widgets(w_);
+    MainWindowWidgets widgets(w_, mimic_.elements());
     applyMechanismFrames(screen, frames, widgets);
 }
 
 void MimicRefresh::Timer1_Timer()
 {
-    MainWindowWidgets widgets(w_);
+    MainWindowWidgets widgets(w_, mimic_.elements());
     applyClock(clockView(w_.state().run.Cur_Screen, now ? now() : QDateTime::currentDateTime()), widgets);
-}
-
-MimicRefresh& mimicRefreshOf(Config_SCADA& w)
-{
-    if (auto* r = w.findChild<MimicRefresh*>(QStringLiteral("MimicRefresh"), Qt::FindDirectChildrenOnly))
-        return *r;
-    return *new MimicRefresh(w);
 }
 
 } // namespace tolmar

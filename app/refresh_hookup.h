@@ -7,6 +7,7 @@
 namespace tolmar {
 
 class Config_SCADA;
+class MimicElements;
 
 // The mimic screens' refresh (SCADA_WIEW, third step of the simulation tick), mechanism
 // animation (Timer_Vent) and clock (Timer1) on the main window.
@@ -14,7 +15,8 @@ class MimicRefresh : public QObject {
     Q_OBJECT
 
 public:
-    explicit MimicRefresh(Config_SCADA& window);
+    // Writes to the window's warning line and the elements of `mimic`.
+    MimicRefresh(Config_SCADA& window, MimicElements& mimic);
 
     void SCADA_WIEW();
     void Timer_Vent_Timer();
@@ -30,14 +32,7 @@ public:
 
 private:
     Config_SCADA& w_;
+    MimicElements& mimic_;
 };
-
-// The window's refresh, made on first use.
-MimicRefresh& mimicRefreshOf(Config_SCADA& window);
-
-// One line each for the tick and the two timers.
-inline void SCADA_WIEW(Config_SCADA& window) { mimicRefreshOf(window).SCADA_WIEW(); }
-inline void Timer_Vent_Timer(Config_SCADA& window) { mimicRefreshOf(window).Timer_Vent_Timer(); }
-inline void Timer1_Timer(Config_SCADA& window) { mimicRefreshOf(window).Timer1_Timer(); }
 
 } // namespace tolmar

@@ -164,7 +164,7 @@ void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowStep
         if (!e.commit)
             continue;
         e.commit(staged, model);
-        w.sectionCommitted(e.section);
+        w.sectionCommitted(e.section, staged);
     }
     commitBlockSection(staged.blocks, model);
 

@@ -60,7 +60,11 @@ public:
     virtual void removePrevious(int previousScreens) { (void)previousScreens; }
     // A screen section's tables are in place: its window step (the pictures and tabs after
     // the screen flags, the controls after an element section).
-    virtual void sectionCommitted(PrtSection section) { (void)section; }
+    virtual void sectionCommitted(PrtSection section, const StagedProject& staged)
+    {
+        (void)section;
+        (void)staged;
+    }
     // Caption, screens, animation, menus.
     virtual void finalSteps() {}
 };

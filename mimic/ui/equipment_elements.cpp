@@ -83,8 +83,13 @@ int ScreenSectionsII::screens() const
     return t_.Screens_Max;
 }
 
-void ScreenSectionsII::sectionCommitted(PrtSection section)
+void ScreenSectionsII::sectionCommitted(PrtSection section, const ElementRecordsII& records)
 {
+    // The records are only borrowed for the step, whatever way it ends.
+    struct Borrow {
+        const ElementRecordsII*& held;
+        ~Borrow() { held = nullptr; }
+    } borrow{records_ = &records};
     switch (section) {
     case PrtSection::Equipment:
         createMechanisms();

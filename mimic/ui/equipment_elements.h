@@ -63,12 +63,11 @@ public:
     void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
     void setTimerVent(Timer* Timer_Vent) { timerVent_ = Timer_Vent; }
     void setWindows(WindowRegistry* windows) { windows_ = windows; }
-    // The records being committed: the tab captions and back colours, which have no table.
-    void setRecords(const ElementRecordsII* records) { records_ = records; }
 
     // Runs the step that follows a committed section; the equipment step ends with
-    // Timer_Vent enabled and the overlay pass.
-    void sectionCommitted(PrtSection section);
+    // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
+    // tab captions and back colours, which have no table, come from them.
+    void sectionCommitted(PrtSection section, const ElementRecordsII& records);
 
     void createMechanisms();
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a

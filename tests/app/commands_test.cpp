@@ -1,4 +1,3 @@
-#include "app/open_project_hookup.h"
 #include "emulator/ui/simuliator.h"
 #include "designer/rep_form.h"
 #include "main_window_rig.h"
@@ -141,7 +140,7 @@ TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
 
 TEST_F(CommandsTest, OpeningAProjectSetsTheTrendProgressInterval)
 {
-    OpenProject* open = openProjectOf(*w);
+    OpenProject* open = program.openProject;
     ASSERT_NE(open, nullptr);
     for (int com : {9, 3}) {
         state->link.settings.Num_COM = static_cast<int16_t>(com);

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
 #include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "emulator/ui/simuliator.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
@@ -80,7 +80,7 @@ protected:
     {
         QStringList out;
         const int s = state->run.Cur_Screen;
-        const ScreenElements& elements = openProjectOf(*w)->elements();
+        const ScreenElements& elements = program.elements->elements();
         for (int j = 0; j <= 32; ++j)
             if (state->screens.Parametr_Exist(s, j) == 1)
                 if (auto* label = qobject_cast<QLabel*>(elements.control({ElementKind::ValueLabel, s, j})))
@@ -104,7 +104,8 @@ protected:
     QString savedDir = QDir::currentPath();
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
 } // namespace
@@ -123,7 +124,7 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
         EXPECT_FALSE(w->SCADA_Picture(s).picture().isNull()) << s;
     EXPECT_EQ(w->SCADA_SSTab->tabCaption(0), QStringLiteral("Сушарка"));
     EXPECT_EQ(w->SCADA_SSTab->tabCaption(1), QStringLiteral("Бункер"));
-    EXPECT_TRUE(openProjectOf(*w)->elements().contains({ElementKind::Signal, 0, 4}));
+    EXPECT_TRUE(program.elements->elements().contains({ElementKind::Signal, 0, 4}));
 
     loadPlant();
     EXPECT_EQ(state->plant.SIM_Row_Name(1), QStringLiteral("Температура нагрівача"));

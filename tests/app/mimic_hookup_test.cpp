@@ -1,15 +1,13 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/mimic_hookup.h"
-#include "app/open_project_hookup.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
-#include "project/ui/open_project.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,9 +28,9 @@ class MimicWindowTest : public ::testing::Test {
 protected:
     MimicWindowTest() : state(std::make_unique<AppState>())
     {
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
-        mimic = &installMimic(*w);
+        program = assembleProgram(*state, windows);
+        w = std::move(program.window);
+        mimic = program.screens;
         state->project.Screens_Max = 8;
         w->show();
     }
@@ -42,7 +40,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ScreenElements& elements() { return openProjectOf(*w)->elements(); }
+    ScreenElements& elements() { return program.elements->elements(); }
 
     QLabel* valueLabel(int s, int j, int block, int out, QPoint at, const QString& caption, int digits = 0)
     {
@@ -65,6 +63,7 @@ protected:
 
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
+    Program program;
     std::unique_ptr<Config_SCADA> w;
     MimicScreens* mimic = nullptr;
 };
@@ -73,7 +72,6 @@ protected:
 
 TEST_F(MimicWindowTest, TabsAndMenuButtonsSwitchTheShownScreen)
 {
-    EXPECT_EQ(mimicScreensOf(*w), mimic);
     QTest::mouseClick(w->SCADA_SSTab->tabButton(1), Qt::LeftButton);
     EXPECT_EQ(state->run.Cur_Screen, 1);
 
@@ -161,7 +159,7 @@ TEST_F(MimicWindowTest, DoubleClickOnTheTabsOpensTheShownScreensNumber)
     state->screens.Num_Net_Screen(2) = 3;
     state->screens.Num_Net_Screen(4) = 9;
     const int16_t numNet = state->link.settings.Num_Net;
-    showMimicScreens(*w);
+    w->showScreens();
     QTest::mouseClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
     QTest::mouseDClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
     auto* d = qobject_cast<Num_Net_Z7*>(windows.find(Num_Net_Z7::Name));
@@ -193,7 +191,7 @@ TEST_F(MimicWindowTest, ShowCommandReturnsToScreenZeroWithItsPlaceholders)
     w->SCADA_SSTab->setTab(2);
     w->SCADA_SSTab->hide();
 
-    showMimicScreens(*w);
+    w->showScreens();
     EXPECT_EQ(state->run.Cur_Screen, 0);
     EXPECT_EQ(w->SCADA_SSTab->tab(), 0);
     EXPECT_TRUE(w->SCADA_SSTab->isVisible());

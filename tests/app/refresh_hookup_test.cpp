@@ -1,8 +1,8 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
+#include "app/program.h"
 #include "app/refresh_hookup.h"
-#include "app/windows.h"
+#include "mimic/ui/mimic_elements.h"
 #include "platform/control_host/control_host.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
@@ -20,9 +20,10 @@ protected:
     RefreshHookupTest()
     {
         qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY);
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
-        elements = &openProjectOf(*w)->elements();
+        program = assembleProgram(*state, windows);
+        w = std::move(program.window);
+        refresh = program.refresh;
+        elements = &program.elements->elements();
         MimicControls& m = w->mimic;
         const int i = 32 + 5;
         label = &m.Parametr_Label.create(i);
@@ -64,7 +65,9 @@ protected:
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
+    Program program;
     std::unique_ptr<Config_SCADA> w;
+    MimicRefresh* refresh = nullptr;
     ScreenElements* elements = nullptr;
     QLabel* label = nullptr;
     QWidget* signal = nullptr;
@@ -79,7 +82,7 @@ protected:
 TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShownScreen)
 {
     state->blocks.Block_Value(129) = 50;
-    SCADA_WIEW(*w);
+    refresh->SCADA_WIEW();
     EXPECT_EQ(label->text(), "50");
     EXPECT_EQ(front->height(), 75);
     EXPECT_EQ(back->height(), 100);
@@ -88,21 +91,21 @@ TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShow
     EXPECT_EQ(state->screens.Vent_State(1, 5), 50);
 
     // Run state 50 turns the fan backwards: 3, 2, ...
-    Timer_Vent_Timer(*w);
+    refresh->Timer_Vent_Timer();
     EXPECT_EQ(fan->picture().cacheKey(), w->mimic.Image_Vent1(3).picture().cacheKey());
-    Timer_Vent_Timer(*w);
+    refresh->Timer_Vent_Timer();
     EXPECT_EQ(fan->picture().cacheKey(), w->mimic.Image_Vent1(2).picture().cacheKey());
 
-    mimicRefreshOf(*w).now = [] { return QDateTime(QDate(2023, 3, 5), QTime(9, 7)); };
-    Timer1_Timer(*w);
+    refresh->now = [] { return QDateTime(QDate(2023, 3, 5), QTime(9, 7)); };
+    refresh->Timer1_Timer();
     EXPECT_EQ(time->text(), "09:07");
     EXPECT_EQ(date->text(), "05.03.23");
 
     // Another screen shown: these elements keep what they show.
     state->run.Cur_Screen = 0;
     state->blocks.Block_Value(129) = 0;
-    SCADA_WIEW(*w);
-    Timer1_Timer(*w);
+    refresh->SCADA_WIEW();
+    refresh->Timer1_Timer();
     EXPECT_EQ(label->text(), "50");
     EXPECT_EQ(front->height(), 75);
 }
@@ -110,14 +113,13 @@ TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShow
 TEST_F(RefreshHookupTest, PendingClicksReachTheConnectedHandlers)
 {
     std::vector<int> goTo, menu;
-    MimicRefresh& r = mimicRefreshOf(*w);
-    EXPECT_EQ(&mimicRefreshOf(*w), &r);
+    MimicRefresh& r = *refresh;
     r.goToClick = [&](int item) { goTo.push_back(item); };
     r.menuClick = [&](int item) { menu.push_back(item); };
     state->mimicState.Click_Pending[MimicState::ClickGo] = 0;
     state->mimicState.Click_Pending[MimicState::ClickMenu] = 7;
-    SCADA_WIEW(*w);
-    SCADA_WIEW(*w);
+    refresh->SCADA_WIEW();
+    refresh->SCADA_WIEW();
     EXPECT_EQ(goTo, std::vector<int>{0});
     EXPECT_EQ(menu, std::vector<int>{7});
 }

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "platform/image.h"
 #include "platform/message_sink.h"
 #include "mimic/ui/mimic_pictures.h"
@@ -51,8 +51,8 @@ class ScreenElementsIITest : public ::testing::Test {
 protected:
     ScreenElementsIITest() : state(std::make_unique<AppState>())
     {
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
+        program = assembleProgram(*state, windows);
+        w = std::move(program.window);
     }
     void SetUp() override
     {
@@ -72,10 +72,11 @@ protected:
         ASSERT_TRUE(messages.messages.empty()) << messages.messages[0].text.toStdString();
         ASSERT_EQ(state->run.Project_Loaded, 1);
     }
-    OpenProject& command() { return *openProjectOf(*w); }
+    OpenProject& command() { return *program.openProject; }
+    MimicElements& mimic() { return *program.elements; }
     QWidget* control(ElementKind kind, int s, int j, int part = 0)
     {
-        return command().elements().control({kind, s, j}, part);
+        return mimic().elements().control({kind, s, j}, part);
     }
     Image* image(ElementKind kind, int s, int j, int part = 0) { return qobject_cast<Image*>(control(kind, s, j, part)); }
     DrawSurface& box(int s) { return w->SCADA_Picture(s); }
@@ -84,6 +85,7 @@ protected:
 
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
+    Program program;
     std::unique_ptr<Config_SCADA> w;
     QTemporaryDir dir;
     QString previousDir;
@@ -201,7 +203,7 @@ TEST_F(ScreenElementsIITest, ScreenSettingsCaptionTheTabsAndPlaceTheWarningLine)
     EXPECT_TRUE(v->font().bold());
     EXPECT_EQ(v->parentWidget(), w->SCADA_SSTab->parentWidget());
     EXPECT_GT(zOf(v), zOf(w->SCADA_SSTab));
-    command().showScreens(); // "&SCADA" brings the screens forward again
+    w->showScreens(); // "&SCADA" brings the screens forward again
     EXPECT_GT(zOf(v), zOf(w->SCADA_SSTab));
 
     // A class 1 file keeps the warning line where it is; the tabs beyond its screens keep
@@ -347,9 +349,9 @@ TEST_F(ScreenElementsIITest, OperatorControlsAndMenuButtons)
     }
     EXPECT_GT(zOf(image(ElementKind::OperatorControl, 0, 3)), zOf(valueLabel));
 
-    QSignalSpy pressed(&command().elementEvents(), &ElementEvents::pressed);
-    QSignalSpy released(&command().elementEvents(), &ElementEvents::released);
-    QSignalSpy clicked(&command().elementEvents(), &ElementEvents::clicked);
+    QSignalSpy pressed(&mimic().events(), &ElementEvents::pressed);
+    QSignalSpy released(&mimic().events(), &ElementEvents::released);
+    QSignalSpy clicked(&mimic().events(), &ElementEvents::clicked);
     Image* area = image(ElementKind::OperatorControl, 0, 1); // no picture: still a key
     mouse(area, QEvent::MouseButtonPress, Qt::RightButton);
     mouse(area, QEvent::MouseButtonRelease, Qt::RightButton);
@@ -422,18 +424,18 @@ TEST_F(ScreenElementsIITest, ScreenSixteenIsStoredWithoutControlsAndTheNextProje
     EXPECT_EQ(t.Text_Label_Exist(16, 1), 1);
     EXPECT_EQ(t.Control_Exist(16, 2), 1);
     EXPECT_EQ(t.Menu_Exist(16, 0), 1);
-    EXPECT_EQ(command().elements().countOnScreen(16), 1); // trend record 16: screen 15
+    EXPECT_EQ(mimic().elements().countOnScreen(16), 1); // trend record 16: screen 15
     EXPECT_EQ(image(ElementKind::TrendPicture, 16, 0)->parentWidget(), &box(15));
     std::vector<QPointer<QWidget>> made;
-    for (const ElementKey& k : command().elements().keys())
+    for (const ElementKey& k : mimic().elements().keys())
         for (int part = 0; part < 2; ++part)
-            if (QWidget* c = command().elements().control(k, part))
+            if (QWidget* c = mimic().elements().control(k, part))
                 made.emplace_back(c);
     ASSERT_EQ(made.size(), 5u); // mechanism (15, 32), menu button (15, 8), trend picture
     t.Vent_State(15, 32) = 1;
 
     open(PrtFixture{});
-    EXPECT_EQ(command().elements().count(), 0);
+    EXPECT_EQ(mimic().elements().count(), 0);
     for (const QPointer<QWidget>& c : made)
         EXPECT_TRUE(c.isNull());
     EXPECT_EQ(t.Vent_Exist(15, 32), 0);

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "controls/common/control_ids.h"
 #include "platform/control_host/control_host.h"
 #include "platform/file_dialog.h"
@@ -43,10 +43,9 @@ protected:
     {
         qputenv("TOLMAR_CONTROLS", registry);
         state = std::make_unique<AppState>();
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
-        command = openProjectOf(*w);
-        ASSERT_NE(command, nullptr);
+        program = assembleProgram(*state, windows);
+        w = std::move(program.window);
+        mimic = program.elements;
     }
     // Writes the fixture and opens it through "&Відкрити проект"; the message shown, if any.
     QString open(const PrtFixture& f, const QString& name = QStringLiteral("p.prt"))
@@ -61,7 +60,7 @@ protected:
     }
     QWidget* control(ElementKind kind, int s, int j, int part = 0)
     {
-        return command->elements().control({kind, s, j}, part);
+        return mimic->elements().control({kind, s, j}, part);
     }
     QLabel* label(ElementKind kind, int s, int j) { return qobject_cast<QLabel*>(control(kind, s, j)); }
     void writePicture(const QString& name, const QColor& colour, QSize size = QSize(40, 30))
@@ -75,8 +74,9 @@ protected:
     QString previousDir;
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
+    Program program;
     std::unique_ptr<Config_SCADA> w;
-    OpenProject* command = nullptr;
+    MimicElements* mimic = nullptr;
 };
 
 QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
@@ -265,7 +265,7 @@ TEST_F(ScreenSectionsWindow, KeysKeepNeighbouringItemsApartAndEveryElementStarts
     EXPECT_EQ(QColor(shot.pixel(300, 300)), QColor(0xC0, 0xFF, 0xC0)); // beyond the picture: back colour
 
     // Clicks come with the element's key.
-    QSignalSpy clicks(&command->elementEvents(), &ElementEvents::clicked);
+    QSignalSpy clicks(&mimic->events(), &ElementEvents::clicked);
     w->SCADA_SSTab->setTab(1);
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, 2));
     w->SCADA_SSTab->setTab(0);
@@ -329,7 +329,7 @@ TEST_F(ScreenSectionsWindow, ElementsOfTheLastScreenBlocksLandInPlace)
     EXPECT_EQ(l->parentWidget(), &w->SCADA_Picture(8));
     EXPECT_EQ(l->pos(), QPoint(30, 40));
     EXPECT_EQ(state->project.ALG_PRT_Par(0, 1), "after the screens"); // the rest read in step
-    EXPECT_EQ(command->elements().count(), 1);
+    EXPECT_EQ(mimic->elements().count(), 1);
 
     // Screen 16 of a 16-screen project has no picture box: stored, no control.
     PrtFixture sixteen;
@@ -364,14 +364,14 @@ TEST_F(ScreenSectionsWindow, ASecondProjectLeavesNothingOfTheFirst)
     }
     first.sections[PrtSection::ElementsI] = s.lines();
     ASSERT_EQ(open(first), QString());
-    EXPECT_EQ(command->elements().count(), 18);
+    EXPECT_EQ(mimic->elements().count(), 18);
     EXPECT_EQ(childrenOf(), before + 21); // a level bar has two pictures
 
     PrtFixture second;
     second.sections[PrtSection::ElementsI] = E(8).set(3, 4, E::Go, {"2", "50", "50"}).lines();
     ASSERT_EQ(open(second, "second.prt"), QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(command->elements().keys(), (std::vector<ElementKey>{{ElementKind::GoLabel, 3, 4}}));
+    EXPECT_EQ(mimic->elements().keys(), (std::vector<ElementKey>{{ElementKind::GoLabel, 3, 4}}));
     EXPECT_EQ(childrenOf(), before + 1);
     EXPECT_EQ(state->screens.Parametr_Exist(0, 0), 0);
     EXPECT_EQ(state->screens.Level_Exist(8, 3), 0);
@@ -391,7 +391,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
                                             .lines();
     ASSERT_EQ(open(f), QString());
     EXPECT_EQ(state->run.Project_Loaded, 1);
-    EXPECT_EQ(command->elements().keys(), (std::vector<ElementKey>{{ElementKind::ValueLabel, 0, 1}}));
+    EXPECT_EQ(mimic->elements().keys(), (std::vector<ElementKey>{{ElementKind::ValueLabel, 0, 1}}));
     EXPECT_EQ(state->screens.Signal_Exist(0, 1), 1);
 }
 
@@ -410,5 +410,5 @@ TEST_F(ScreenSectionsWindow, ABadRecordChangesNothing)
     EXPECT_FALSE(kept.isNull());
     EXPECT_EQ(state->screens.Parametr_Exist(0, 3), 1);
     EXPECT_EQ(state->screens.Text_Signal_Exist(1, 1), 0);
-    EXPECT_EQ(command->elements().count(), 1);
+    EXPECT_EQ(mimic->elements().count(), 1);
 }
