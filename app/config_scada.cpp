@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/windows.h"
+#include "platform/display_text.h"
 #include "platform/pictures.h"
 #include "platform/window_registry.h"
 
@@ -115,12 +116,14 @@ void Config_SCADA::buildControls()
     menuText->resize(113, 21);
     menuText->setFont(designFont(QStringLiteral("Arial"), 9.75));
     setBase(*menuText, QColor(0xFF, 0xFF, 0xC0));
+    // The mimic's text boxes only show texts: no focus, no typing, no selection.
+    makeDisplayOnly(*menuText);
     menuText->hide();
     Menu_Text.addDesigned(0, menuText);
 
     Varning_Text = new QLineEdit(surface_);
     Varning_Text->setObjectName(QStringLiteral("Varning_Text"));
-    Varning_Text->setReadOnly(true);
+    makeDisplayOnly(*Varning_Text);
     Varning_Text->setAlignment(Qt::AlignCenter);
     Varning_Text->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     Varning_Text->hide();

@@ -12,6 +12,7 @@
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
 #include "platform/message_box.h"
+#include "platform/single_instance.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
@@ -19,7 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 
 namespace tolmar {
@@ -107,6 +110,12 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
     QObject::connect(&w, &Config_SCADA::unloaded, screens, [registry] { registry->unload(Num_Net_Z7::Name); });
     QObject::connect(&elements.events(), &ElementEvents::clicked, screens,
                      [screens](const ElementKey& key, int part) { screens->elementClicked(key, part); });
+    // What the previous project left on the screens goes with it; the banner it emptied
+    // shows the next warning afresh.
+    QObject::connect(&elements, &MimicElements::previousRemoved, screens, [screens, mimicState = &s.mimicState] {
+        screens->hideZoomMarker();
+        mimicState->Varning_Last = 0;
+    });
     return screens;
 }
 
@@ -151,6 +160,14 @@ Program assembleProgram(AppState& state, WindowRegistry& windows)
 
 int runProgram()
 {
+    // One main window per desktop: a second start brings the running program to the front.
+    SingleInstance instance(SingleInstance::desktopName(QStringLiteral("tolmar")),
+                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.claim()) {
+        instance.callRunning();
+        std::fputs("Tolmar вже працює на цьому екрані.\n", stderr);
+        return 0;
+    }
     installMessageBoxes();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
@@ -158,6 +175,11 @@ int runProgram()
     Config_SCADA* mainWindow = program.window.get();
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow, &Config_SCADA::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::called, mainWindow, [mainWindow] {
+        mainWindow->showNormal();
+        mainWindow->raise();
+        mainWindow->activateWindow();
+    });
     mainWindow->show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "control_array.h"
 
+#include "platform/display_text.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
 
@@ -45,6 +46,8 @@ void copyControlProperties(const QLineEdit& from, QLineEdit& to)
     to.setReadOnly(from.isReadOnly());
     to.setMaxLength(from.maxLength());
     copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+    if (isDisplayOnly(from))
+        makeDisplayOnly(to);
 }
 
 void copyControlProperties(const Image& from, Image& to)

@@ -20,8 +20,8 @@ class DrawSurface;
 class Image;
 
 // Copies what a new array element takes over from its pattern: geometry, font, colours,
-// enabled state, tool tip and, per kind, picture, text and border. Visibility is not
-// copied: a new element starts hidden.
+// enabled state, tool tip and, per kind, picture, text and border; a copy of a display-only
+// text box is display-only too. Visibility is not copied: a new element starts hidden.
 void copyControlProperties(const QWidget& from, QWidget& to);
 void copyControlProperties(const QLabel& from, QLabel& to);
 void copyControlProperties(const QLineEdit& from, QLineEdit& to);

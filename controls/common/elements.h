@@ -106,8 +106,10 @@ public:
         }
         if (borderStyle_ == Transparent)
             return;
+        // The pen runs half its width inside the figure's edge, so that the whole outline
+        // lies inside the figure and every side shows the full width.
         const qreal width = std::max<qreal>(1, borderWidth_);
-        const qreal inset = borderStyle_ == InsideSolid ? width / 2 : 0.5;
+        const qreal inset = width / 2;
         QRectF outline = fig.adjusted(inset, inset, -inset, -inset);
         if (outline.width() < 0 || outline.height() < 0)
             outline = QRectF(fig.center(), QSizeF(0, 0));

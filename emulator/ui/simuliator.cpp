@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tolmar {
 
 namespace {
@@ -221,19 +223,24 @@ bool SIMULIATOR::eventFilter(QObject* watched, QEvent* event)
     if (watched == MSFlexGrid1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton)
+                dblClickHeld_ = false;
             const QModelIndex i = MSFlexGrid1->indexAt(m->position().toPoint());
             if (i.isValid())
                 gridMouseDown(i.row(), i.column(), m->button());
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            // The release that ends a double click is no click: the editor stays open.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !std::exchange(dblClickHeld_, false))
                 gridClick();
             return true;
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                dblClickHeld_ = true;
                 gridDblClick();
+            }
             return true;
         }
     } else if (watched == Data_ZAD && event->type() == QEvent::KeyPress) {

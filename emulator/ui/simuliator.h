@@ -68,6 +68,7 @@ private:
     int Sel_Col = -1;
     int SIM_Edit_Row = -1;
     int SIM_Edit_Col = -1;
+    bool dblClickHeld_ = false; // a double click's button is still down
     QMenu* mnuRegPopup_ = nullptr;
     QAction* insert_ = nullptr;
 

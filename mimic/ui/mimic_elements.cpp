@@ -5,6 +5,8 @@
 #include "platform/draw_surface.h"
 #include "platform/tab_control.h"
 
+#include <QLineEdit>
+
 namespace tolmar {
 
 MimicElements::MimicElements(const ProjectModel& model, const MimicElementControls& controls, QObject* parent)
@@ -19,9 +21,15 @@ MimicElements::MimicElements(const ProjectModel& model, const MimicElementContro
 
 void MimicElements::removePrevious(int previousScreens)
 {
-    // Every element the previous project made goes, on all of its screens 0..N.
+    // Every element the previous project made goes, on all of its screens 0..N, and its
+    // warning with them: the new project's refresh shows its own.
     (void)previousScreens;
     elements_.removeAll();
+    if (QLineEdit* banner = c_.equipment.Varning_Text) {
+        banner->hide();
+        banner->clear();
+    }
+    emit previousRemoved();
 }
 
 void MimicElements::sectionCommitted(PrtSection section, const StagedProject& staged)

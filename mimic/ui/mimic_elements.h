@@ -44,6 +44,11 @@ public:
     void sectionCommitted(PrtSection section, const StagedProject& staged) override;
     void finalSteps() override { showScreens(); }
 
+signals:
+    // The previous project's elements are gone and the warning line is hidden and empty;
+    // what others show for that project goes now.
+    void previousRemoved();
+
 private:
     ProjectModel model_;
     MimicElementControls c_;

@@ -194,6 +194,12 @@ void MimicScreens::showZoomMarker(int screen, QPoint at)
     zoom_->raise();
 }
 
+void MimicScreens::hideZoomMarker()
+{
+    if (zoom_)
+        zoom_->hide();
+}
+
 void MimicScreens::openSetPointDialog(const QString& entry)
 {
     if (!c_.windows)

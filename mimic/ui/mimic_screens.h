@@ -52,6 +52,8 @@ public:
 
     // The grey marker a level-bar click shows; null until the first such click.
     QLabel* zoomMarker() const { return zoom_.data(); }
+    // The marker belongs to the project that showed it: hidden when that project goes.
+    void hideZoomMarker();
 
     // ClickView
     void showTab(int tab) override;

@@ -53,6 +53,10 @@ std::vector<Part> scheme()
         {kAlarm, QStringLiteral("CMP"), {"75", "0.5", "0", "90", "0.5", "0"}},
         // Below 30 % the conveyor fills until the level passes 45 %.
         {kFill, QStringLiteral("CMP"), {"50", "20", "15", "0", "0", "0"}},
+        // Five texts, then the upper limits of the four channels' values.
+        {kDamper, QStringLiteral("PAN_INC_DEC"), {"Заслінка", "Заслінка", "Резерв", "Резерв", "Резерв", "100", "0", "0", "0"}},
+        // Each input rounded, Or 0 from the free input beside it.
+        {kShown, QStringLiteral("OR_2_4"), {}},
         {97, QStringLiteral("SCADA"), {}},
         {98, QStringLiteral("GRAPH"), gra},
         {99, QStringLiteral("JURNAL"), jur},
@@ -62,11 +66,11 @@ std::vector<Part> scheme()
 std::vector<Wire> wires()
 {
     return {
-        {kAi, kAiTemperature, {{kPid, 0}, {kAlarm, 0}}},
-        {kAi, kAiLevel, {{kAlarm, 2}, {kFill, 0}}},
+        {kAi, kAiTemperature, {{kPid, 0}, {kAlarm, 0}, {kShown, 2 * kShownTemperature}}},
+        {kAi, kAiLevel, {{kAlarm, 2}, {kFill, 0}, {kShown, 2 * kShownLevel}}},
         {kSp, kSpTemperature, {{kPid, 1}}},
         {kSp, 2, {{kPid, 6}, {kPan, 4}}},           // integral enable; the fan's automatic demand
-        {kPid, kPidOutput, {{kMul, 0}}},
+        {kPid, kPidOutput, {{kMul, 0}, {kShown, 2 * kShownOutput}}},
         {kPan, kPanFan, {{kMul, 1}, {kDo, 0}, {kDo, 2}}},  // no heat without air; discharge while drying
         {kPan, kPanConveyor, {{kDo, 1}}},
         {kMul, 0, {{kAo, 0}}},

@@ -24,6 +24,8 @@ enum Block : int {
     kPan = 8,    // keys: channel 0 fan, channel 1 conveyor (hand/auto)
     kAlarm = 9,  // comparator 1 over-temperature, comparator 2 high level
     kFill = 10,  // comparator 1: bunker level low, the conveyor's automatic demand
+    kDamper = 11, // keys stepping channel 0's value: the damper opening, 0 to 100 %
+    kShown = 12,  // whole numbers of what the value boxes show (a box holds six characters)
 };
 
 // Outputs the screens show.
@@ -34,6 +36,8 @@ constexpr int kPidOutput = 0;
 constexpr int kPanFan = 0, kPanFanAuto = 1, kPanConveyor = 2, kPanConveyorAuto = 3;
 constexpr int kAlarmTemperature = 2, kAlarmLevel = 5;
 constexpr int kDiEmergency = 0;
+constexpr int kDamperOpening = 1;
+constexpr int kShownTemperature = 0, kShownOutput = 1, kShownLevel = 2;
 
 // One block of the scheme: number, symbol name and attribute values in reading order.
 struct Part {

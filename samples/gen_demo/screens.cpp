@@ -137,20 +137,21 @@ QStringList screenSectionLines()
 
     ElementsI e;
     // Screen 0, the dryer.
-    e.value(0, 1, 640, 55, kAi, kAiTemperature);
+    e.value(0, 1, 640, 55, kShown, kShownTemperature);
     e.value(0, 2, 640, 105, kSp, kSpTemperature);
     e.set(0, 2, ElementsI::Go, {"2", "640", "105", n(100 + kSp), n(kSpTemperature)});
-    e.value(0, 3, 640, 155, kPid, kPidOutput);
+    e.value(0, 3, 640, 155, kShown, kShownOutput);
     e.circle(0, 4, 650, 210, kGreen, kPan, kPanFan);
     e.circle(0, 5, 650, 240, kRed, kAlarm, kAlarmTemperature);
     e.circle(0, 6, 650, 270, kRed, kDi, kDiEmergency);
     e.mode(0, 7, 640, 298, kPan, kPanFanAuto);
     // Screen 1, the bunker and its conveyor.
     e.set(1, 1, ElementsI::Level, {"1", "150", "90", "60", "170", "100", kGrain, kEmpty, "1", n(kAi), n(kAiLevel)});
-    e.value(1, 2, 640, 55, kAi, kAiLevel);
+    e.value(1, 2, 640, 55, kShown, kShownLevel);
     e.circle(1, 3, 650, 110, kGreen, kPan, kPanConveyor);
     e.circle(1, 4, 650, 140, kRed, kAlarm, kAlarmLevel);
     e.mode(1, 5, 640, 168, kPan, kPanConveyorAuto);
+    e.value(1, 6, 640, 205, kDamper, kDamperOpening);
     e.appendTo(out);
 
     // Mechanisms, then in the records of screen 0 the screens' settings: network numbers
@@ -179,11 +180,15 @@ QStringList screenSectionLines()
     text(1, 2, 440, 110, QStringLiteral("Конвеєр працює"));
     text(1, 3, 440, 140, QStringLiteral("Рівень понад 90 %"));
     text(1, 4, 440, 170, QStringLiteral("Режим конвеєра"));
+    text(1, 5, 440, 210, QStringLiteral("Заслінка, %"));
     text(1, 8, 100, 12, QStringLiteral("БУНКЕР І КОНВЕЄР"), 14);
 
     Section controls(kBlocks * 33, 9);
     keys(controls, labels, 0, 0, QStringLiteral("Вентилятор"));
     keys(controls, labels, 1, 1, QStringLiteral("Конвеєр"));
+    // A held key opens the damper in steps of 1, from the eleventh step on in steps of 10.
+    controls.set(item(1, 4), {"1", "712", "352", n(kDamper), "0", "0", "32", "32", "2"});
+    labels.set(1 * 65 + 24, {"1", "692", "392", kInk, QStringLiteral("Заслінка"), "Arial", "1", "0", "10"});
     labels.appendTo(out);
 
     Section backs(kScreens, 1);

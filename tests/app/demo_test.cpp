@@ -1,17 +1,20 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "mimic/ui/mimic_elements.h"
+#include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
+#include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
 #include "mimic/ui/screen_elements.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace tolmar;
@@ -34,8 +39,9 @@ namespace {
 
 const QString kDemo = QStringLiteral(TOLMAR_SAMPLES "/demo");
 
-// Block 1 is the field input (temperature, bunker level), 3 the set-points, 8 the panel.
-constexpr int kInputs = 1, kSetPoints = 3, kPanel = 8;
+// Block 1 is the field input (temperature, bunker level), 3 the set-points, 8 the panel,
+// 11 the damper keys.
+constexpr int kInputs = 1, kSetPoints = 3, kPanel = 8, kDamper = 11;
 
 // The registry must be known before the main window makes its display-control patterns.
 struct ControlsRegistry {
@@ -68,10 +74,37 @@ protected:
         sim.menus().item("mnuLoad").trigger();
         windows.unload("SIMULIATOR");
     }
+    // Runs n ticks; after each, every value box of the shown screen must show its whole text.
     void ticks(int n)
     {
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
             w->MICRO_START.fire();
+            const int s = state->run.Cur_Screen;
+            const ScreenElements& elements = program.elements->elements();
+            for (int j = 0; j <= 32; ++j) {
+                auto* label = state->screens.Parametr_Exist(s, j) == 1
+                                  ? qobject_cast<QLabel*>(elements.control({ElementKind::ValueLabel, s, j}))
+                                  : nullptr;
+                if (!label)
+                    continue;
+                shown[{s, j}].insert(label->text());
+                if (label->sizeHint().width() > label->width())
+                    clipped.insert(label->text());
+            }
+        }
+    }
+    // Value boxes whose text changed during the ticks so far.
+    int changedBoxes() const
+    {
+        return static_cast<int>(std::count_if(shown.begin(), shown.end(), [](const auto& e) { return e.second.size() > 1; }));
+    }
+    // A key of the shown screen's operator controls held with the mouse; the repeat runs
+    // while its timer is on, as the clock would run it.
+    void repeats(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            if (w->Timer_Key_Pause.enabled())
+                w->Timer_Key_Pause.fire();
     }
     float cell(int block, int n) { return state->blocks.cell(block, n); }
 
@@ -101,6 +134,8 @@ protected:
         QTest::mouseRelease(c, Qt::LeftButton);
     }
 
+    std::map<std::pair<int, int>, QSet<QString>> shown;
+    QSet<QString> clipped;
     QString savedDir = QDir::currentPath();
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
@@ -135,18 +170,11 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
     EXPECT_GE(setPoint - temperature(), 0.2f * range);
 
     w->Toolbar1_ButtonClick(11);
-    ticks(1);
-    const QStringList first = shownValueCaptions();
-    ticks(599);
+    ticks(600);
     EXPECT_NEAR(temperature(), setPoint, 0.02f * range);
     EXPECT_TRUE(messages.messages.empty());
-
-    const QStringList last = shownValueCaptions();
-    ASSERT_EQ(first.size(), last.size());
-    int changed = 0;
-    for (qsizetype k = 0; k < first.size(); ++k)
-        changed += first[k] != last[k];
-    EXPECT_GE(changed, 2) << first.join(' ').toStdString() << " / " << last.join(' ').toStdString();
+    EXPECT_GE(changedBoxes(), 2);
+    EXPECT_TRUE(clipped.isEmpty()) << QStringList(clipped.values()).join(' ').toStdString();
 
     w->show();
     const QImage shot = w->grab().toImage();
@@ -209,6 +237,39 @@ TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
     EXPECT_EQ(cell(kPanel, 2), 0.0f);
     EXPECT_EQ(cell(kPanel, 4), 0.0f);
     EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(clipped.isEmpty()) << QStringList(clipped.values()).join(' ').toStdString();
+}
+
+// The damper key on the bunker screen, held with the mouse: steps of 1, from the eleventh
+// on steps of 10; a tab change ends the hold and the value stops.
+TEST_F(DemoTest, TheDamperKeyStepsAndATabChangeReleasesIt)
+{
+    MessageRecorder messages;
+    openProject();
+    w->show();
+    w->Toolbar1_ButtonClick(11);
+    QTest::mouseClick(under(0, QPoint(700, 452)), Qt::LeftButton);
+    ASSERT_EQ(state->run.Cur_Screen, 1);
+
+    auto opening = [&] { return cell(kDamper, 3); };
+    QWidget* key = under(1, QPoint(728, 368));
+    QTest::mousePress(key, Qt::LeftButton);
+    EXPECT_EQ(opening(), 1.0f);
+    EXPECT_EQ(cell(kDamper, 2), 1.0f) << "held";
+    repeats(11);
+    EXPECT_EQ(opening(), 30.0f); // ten steps of 1, then two of 10
+    ticks(1);
+    EXPECT_TRUE((shown[{1, 6}].contains(QStringLiteral("30"))));
+
+    QTest::mouseClick(w->SCADA_SSTab->tabButton(0), Qt::LeftButton);
+    EXPECT_EQ(state->run.Cur_Screen, 0);
+    EXPECT_FALSE(w->Timer_Key_Pause.enabled());
+    EXPECT_EQ(cell(kDamper, 2), 0.0f) << "released";
+    repeats(5);
+    EXPECT_EQ(opening(), 30.0f);
+    QTest::mouseRelease(key, Qt::LeftButton); // the button comes up later, elsewhere
+    EXPECT_EQ(opening(), 30.0f);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
@@ -227,4 +288,42 @@ TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
         ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
         EXPECT_TRUE(made.readAll() == committed.readAll());
     }
+}
+
+// One main window throughout: opening the project, the settings dialog with Ok and the
+// block inspector show their own windows beside it and never a second main window.
+TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
+{
+    MessageRecorder messages;
+    auto shownWindows = [] {
+        QStringList out;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                out << t->objectName();
+        out.sort();
+        return out;
+    };
+    const QStringList main{QStringLiteral("Config_SCADA")};
+    w->show();
+    EXPECT_EQ(shownWindows(), main);
+    openProject();
+    EXPECT_EQ(shownWindows(), main);
+
+    w->menus().item("mnuNastrojki").trigger();
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_Project"), QStringLiteral("Config_SCADA")}));
+    QTest::mouseClick(windows.get<Config_Project>("Config_Project").Ok, Qt::LeftButton);
+    EXPECT_EQ(shownWindows(), main);
+    EXPECT_TRUE(w->isEnabled());
+
+    w->Toolbar1_ButtonClick(11);
+    ticks(3);
+    w->Block_IMAGE_Click(8 + 4); // the regulator
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_SCADA"), QStringLiteral("Input_Output_Block")}));
+    ticks(3);
+    QTest::mouseClick(windows.get<Input_Output_Block>("Input_Output_Block").Cancel_IO, Qt::LeftButton);
+    ticks(1);
+    EXPECT_EQ(shownWindows(), main);
+    openProject(); // again, over the loaded one
+    EXPECT_EQ(shownWindows(), main);
+    EXPECT_TRUE(messages.messages.empty());
 }

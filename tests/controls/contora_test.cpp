@@ -158,3 +158,40 @@ TEST(Contora, TransparentBackShowsNoFill)
     EXPECT_EQ(img.pixel(1, 15), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(20, 1), qRgb(255, 0, 0));
 }
+
+// The outline lies inside the figure: along the middle row and column every side shows
+// exactly the border width, from the figure's edge inwards, for every kind of shape.
+TEST(Contora, OutlineShowsItsFullWidthOnEverySide)
+{
+    constexpr int W = 60, H = 40;
+    const QRgb border = qRgb(255, 0, 0);
+    for (qint16 shape = 0; shape <= 5; ++shape) {
+        const bool square = shape == 1 || shape == 3 || shape == 5;
+        // Square kinds are centred on the shorter side.
+        const QRect fig = square ? QRect((W - H) / 2, 0, H, H) : QRect(0, 0, W, H);
+        for (qint16 width : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "shape " << shape << ", width " << width);
+            Contora c;
+            moveControl(&c, 0, 0, W, H);
+            c.setBackColor(0xFFFFFF);
+            c.setBorderColor(0xFF);
+            c.setBorderWidth(width);
+            c.setShape(shape);
+            const QImage img = rendered(c);
+            const int midX = fig.center().x(), midY = fig.center().y();
+            // Border pixels from a side's edge pixel inwards, one step at a time.
+            auto run = [&](QPoint from, QPoint step) {
+                int n = 0;
+                for (QPoint p = from; img.rect().contains(p) && img.pixel(p) == border; p += step)
+                    ++n;
+                return n;
+            };
+            EXPECT_EQ(run({fig.left(), midY}, {1, 0}), width) << "left";
+            EXPECT_EQ(run({fig.right(), midY}, {-1, 0}), width) << "right";
+            EXPECT_EQ(run({midX, fig.top()}, {0, 1}), width) << "top";
+            EXPECT_EQ(run({midX, fig.bottom()}, {0, -1}), width) << "bottom";
+            if (square)
+                EXPECT_NE(img.pixel(fig.left() - 1, midY), border) << "nothing outside the figure";
+        }
+    }
+}

@@ -1,8 +1,11 @@
 #include "platform/control_array.h"
+#include "platform/display_text.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,4 +153,57 @@ TEST(ControlArray, EventsCarryTheIndexAndStayOffTheContainer)
     QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
     EXPECT_EQ(screenDowns.count(), 1);
     EXPECT_EQ(downs.count(), 2);
+}
+
+// A text box that only shows its text, and the copies an array makes of it: no focus by
+// tab or click, no typing, no selection by mouse, and still clickable.
+TEST(ControlArray, DisplayOnlyTextBoxesAndTheirCopiesTakeNoFocusTypingOrSelection)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* editable = new QLineEdit(&window);
+    editable->setGeometry(0, 60, 100, 20);
+    auto* pattern = new QLineEdit(&window);
+    pattern->setGeometry(0, 0, 113, 21);
+    makeDisplayOnly(*pattern);
+    ControlArray<QLineEdit> texts("Menu_Text", pattern);
+    QLineEdit& copy = texts.create(9);
+    copy.move(150, 0);
+    copy.show();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QSignalSpy clicks(&texts, &ControlArrayBase::clicked);
+    for (QLineEdit* box : {pattern, &copy}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(QStringLiteral("Бункер"));
+        EXPECT_TRUE(isDisplayOnly(*box));
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+
+        const qsizetype before = clicks.count();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(clicks.count(), before + 1);
+        EXPECT_FALSE(box->hasFocus());
+        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(box->hasSelectedText());
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(2, 10));
+        QTest::mouseMove(box, QPoint(60, 10));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(60, 10));
+        EXPECT_FALSE(box->hasSelectedText());
+        box->selectAll();
+        EXPECT_FALSE(box->hasSelectedText());
+
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        EXPECT_EQ(box->text(), QStringLiteral("Бункер"));
+    }
+
+    // Tabbing through the window stops only at the box that can be edited.
+    editable->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), editable);
+    }
 }

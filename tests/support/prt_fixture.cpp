@@ -103,4 +103,16 @@ StartedTables::StartedTables()
         project->ALG_PRT_Par(0, k) = QStringLiteral("0");
 }
 
+QStringList sumSchemeNetlist()
+{
+    return {
+        QStringLiteral("ACCEL_ASCII \"scheme.net\""),
+        QStringLiteral("(netlist \"scheme\""),
+        QStringLiteral("  (compInst \"U01\""),
+        QStringLiteral("  (compInst \"U03\""),
+        QStringLiteral("    (originalName \"SUM8\")"),
+        QStringLiteral(")"),
+    };
+}
+
 } // namespace tolmar

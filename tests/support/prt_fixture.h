@@ -59,6 +59,9 @@ struct PrtFixture {
 // Writes lines as a Windows-1251, CR LF file.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// A scheme netlist "scheme.net" that compiles quietly: U01 without a part name, U03 a SUM8.
+QStringList sumSchemeNetlist();
+
 // The shared tables with their start-up values, for loading projects without windows.
 struct StartedTables {
     StartedTables();

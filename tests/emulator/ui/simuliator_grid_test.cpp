@@ -142,3 +142,32 @@ TEST(SimuliatorWindow, InPlaceEditing)
     EXPECT_EQ(r.plant->SIM_Row_Name(4), QStringLiteral("Pump"));
     EXPECT_EQ(w.MSFlexGrid1->item(4, 0)->text(), QStringLiteral("Pump"));
 }
+
+// The mouse as a user works it: a double click opens the editor and leaves it open, typing
+// and Enter store the value; a single click elsewhere closes an open editor.
+TEST(SimuliatorWindow, DoubleClickWithTheMouseEditsTheCell)
+{
+    Rig r;
+    SIMULIATOR& w = r.show();
+    QWidget* grid = w.MSFlexGrid1->viewport();
+    const QPoint at = cellCentre(w, 3, 7);
+    QTest::mousePress(grid, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(w.Data_ZAD->isVisible());
+    QTest::keyClicks(w.Data_ZAD, QStringLiteral("12,5"));
+    QTest::keyClick(w.Data_ZAD, Qt::Key_Return);
+    EXPECT_EQ(r.plant->SIM_Table(3, 7), 12.5f);
+    EXPECT_EQ(w.MSFlexGrid1->item(3, 7)->text(), QStringLiteral("12.5"));
+    EXPECT_FALSE(w.Data_ZAD->isVisible());
+
+    // Open again, then a plain click on another cell abandons the edit.
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(w.Data_ZAD->isVisible());
+    QTest::keyClicks(w.Data_ZAD, QStringLiteral("8"));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cellCentre(w, 5, 2));
+    EXPECT_FALSE(w.Data_ZAD->isVisible());
+    EXPECT_EQ(r.plant->SIM_Table(3, 7), 12.5f);
+}

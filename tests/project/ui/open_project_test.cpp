@@ -19,15 +19,6 @@ using namespace tolmar;
 
 namespace {
 
-const QStringList kNetlist = {
-    QStringLiteral("ACCEL_ASCII \"scheme.net\""),
-    QStringLiteral("(netlist \"scheme\""),
-    QStringLiteral("  (compInst \"U01\""),
-    QStringLiteral("  (compInst \"U03\""),
-    QStringLiteral("    (originalName \"SUM8\")"),
-    QStringLiteral(")"),
-};
-
 const QStringList kMenusShown = {"mnuReport", "mnuGRAFIK",     "mnuNastrojki", "mnuVid",
                                  "mnuJurnalOpen", "mnu12", "mnu13"};
 
@@ -42,7 +33,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
-        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), kNetlist));
+        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), sumSchemeNetlist()));
     }
     void TearDown() override { QDir::setCurrent(previousDir); }
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace tolmar {
+
+// One program per user and desktop. The first start holds a lock file and listens on a
+// local socket beside it; a later start finds the lock, calls the running program (which
+// then comes to the front) and ends instead of showing a second main window. A lock left
+// by a program that died is taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // `name`: the lock's and the socket's name inside `folder`.
+    SingleInstance(const QString& name, const QString& folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when no other instance runs: the lock is now held and calls are heard.
+    bool claim();
+    // Tells the running instance to come to the front; false when none answers.
+    bool callRunning(int timeoutMs = 1000) const;
+
+    // The name for this user's desktop: the program, the window system and its display.
+    static QString desktopName(const QString& program, const QString& platform, const QString& display);
+    // The same for the desktop this program shows on.
+    static QString desktopName(const QString& program);
+
+signals:
+    // A later start asked this instance to come to the front.
+    void called();
+
+private:
+    QString socketPath_;
+    QLockFile lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+} // namespace tolmar

@@ -1,0 +1,75 @@
+#include "platform/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+using namespace tolmar;
+
+TEST(SingleInstance, ALaterStartCallsTheRunningOneAndGetsNoLock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SingleInstance first(QStringLiteral("tolmar-test"), dir.path());
+    EXPECT_FALSE(first.callRunning(200)) << "nothing runs yet";
+    ASSERT_TRUE(first.claim());
+    QSignalSpy called(&first, &SingleInstance::called);
+    {
+        SingleInstance later(QStringLiteral("tolmar-test"), dir.path());
+        EXPECT_FALSE(later.claim());
+        EXPECT_TRUE(later.callRunning());
+        EXPECT_TRUE(called.wait(2000));
+        EXPECT_EQ(called.count(), 1);
+    }
+    // Another desktop has a name of its own.
+    SingleInstance other(QStringLiteral("tolmar-other"), dir.path());
+    EXPECT_TRUE(other.claim());
+}
+
+TEST(SingleInstance, TheLockIsFreeWhenItsOwnerIsGone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        SingleInstance ended(QStringLiteral("tolmar-test"), dir.path());
+        ASSERT_TRUE(ended.claim());
+    }
+    SingleInstance next(QStringLiteral("tolmar-test"), dir.path());
+    EXPECT_TRUE(next.claim());
+
+    // A lock and a socket file left by a program that died.
+    QFile lock(dir.filePath(QStringLiteral("tolmar-crashed.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("2147480000\ntolmar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(dir.filePath(QStringLiteral("tolmar-crashed.socket")));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    SingleInstance after(QStringLiteral("tolmar-crashed"), dir.path());
+    EXPECT_TRUE(after.claim());
+    SingleInstance later(QStringLiteral("tolmar-crashed"), dir.path());
+    EXPECT_TRUE(later.callRunning());
+}
+
+TEST(SingleInstance, OneNamePerDesktopAndAPlainFileName)
+{
+    struct Case {
+        const char* platform;
+        const char* display;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"xcb", ":13", "tolmar-xcb-_13"},
+        {"xcb", "host/unix:0.1", "tolmar-xcb-host_unix_0.1"},
+        {"wayland", "wayland-1", "tolmar-wayland-wayland-1"},
+        {"offscreen", "", "tolmar-offscreen-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SingleInstance::desktopName(QStringLiteral("tolmar"), QString::fromLatin1(c.platform),
+                                              QString::fromLatin1(c.display)),
+                  QString::fromLatin1(c.name))
+            << c.display;
+}
