@@ -128,7 +128,7 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
     return true;
 }
 
-void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
+CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
 {
     ProjectWindowSteps none;
     ProjectWindowSteps& w = windows ? *windows : none;
@@ -171,11 +171,12 @@ void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowStep
     model.netlist.Netlist_Item.fill(QString());
     for (qsizetype i = 0; i < staged.netlist.items.size(); ++i)
         model.netlist.Netlist_Item(i) = staged.netlist.items[i];
-    compileScheme(model, staged.netlist.compileCount());
+    const CompileOutcome compiled = compileScheme(model, staged.netlist.compileCount());
 
     model.run.Cur_Screen = 0;
     w.finalSteps();
     model.run.Project_Loaded = 1;
+    return compiled;
 }
 
 bool loadProject(const QString& path, ProjectModel& model, QString* message)

@@ -3,9 +3,9 @@
 #include "model/designer_tables.h"
 #include "model/fault.h"
 #include "model/screen_tables.h"
-#include "project/project_load.h"
 #include "project/project_model.h"
 #include "project/prt_reading.h"
+#include "project/staged_project.h"
 
 namespace tolmar {
 

@@ -2,8 +2,8 @@
 
 #include "model/screen_tables.h"
 #include "project/project_model.h"
-#include "project/project_load.h"
 #include "project/prt_reading.h"
+#include "project/staged_project.h"
 
 namespace tolmar {
 

@@ -78,7 +78,7 @@ void OpenProject::openFile(const QString& path)
     try {
         commitProject(*staged, model_, this);
     } catch (const Fault& f) {
-        // Not reached with a staged project that read through; leave a consistent flag.
+        // A table the reader's checks let through faults on commit: leave a consistent flag.
         model_.run.Project_Loaded = 0;
         if (c_.Timer_Vent)
             c_.Timer_Vent->setEnabled(true);
