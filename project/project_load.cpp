@@ -14,7 +14,7 @@
 #include "project/project_path.h"
 #include "project/prt_layout.h"
 #include "project/prt_reading.h"
-#include "project/prt_screens.h"
+#include "project/prt_indicator_sections.h"
 
 #include <memory>
 

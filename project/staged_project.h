@@ -2,8 +2,8 @@
 #include "project/netlist_reader.h"
 #include "project/prt_blocks.h"
 #include "project/prt_format.h"
-#include "project/prt_screens.h"
-#include "project/prt_screens2.h"
+#include "project/prt_indicator_sections.h"
+#include "project/prt_equipment_sections.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "platform/timer.h"
 #include "mimic/ui/vent_pictures.h"
 #include "platform/window_registry.h"
-#include "project/prt_screens2.h"
+#include "project/prt_equipment_sections.h"
 
 #include <QEvent>
 #include <QLabel>

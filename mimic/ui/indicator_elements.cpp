@@ -8,7 +8,7 @@
 #include "platform/draw_surface.h"
 #include "platform/tab_control.h"
 #include "project/project_path.h"
-#include "project/prt_screens.h"
+#include "project/prt_indicator_sections.h"
 
 #include <QImage>
 

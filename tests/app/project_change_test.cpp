@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "app/refresh_hookup.h"
+#include "app/mimic_refresh.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "platform/file_dialog.h"

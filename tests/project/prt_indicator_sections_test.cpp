@@ -1,6 +1,6 @@
 #include "project/project_load.h"
 #include "project/prt_reading.h"
-#include "project/prt_screens.h"
+#include "project/prt_indicator_sections.h"
 #include "tests/support/element_section_lines.h"
 #include "tests/support/prt_fixture.h"
 

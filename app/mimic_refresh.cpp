@@ -1,4 +1,4 @@
-#include "app/refresh_hookup.h"
+#include "app/mimic_refresh.h"
 
 #include "app/app_state.h"
 #include "app/config_scada.h"

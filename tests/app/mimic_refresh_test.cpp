@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "app/refresh_hookup.h"
+#include "app/mimic_refresh.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/control_host/control_host.h"
 #include "platform/window_registry.h"

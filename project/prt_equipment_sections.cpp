@@ -1,4 +1,4 @@
-#include "project/prt_screens2.h"
+#include "project/prt_equipment_sections.h"
 
 #include "model/screen_tables.h"
 #include "project/project_model.h"

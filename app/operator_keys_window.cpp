@@ -1,4 +1,4 @@
-#include "app/operator_keys_hookup.h"
+#include "app/operator_keys_window.h"
 
 #include "app/app_state.h"
 #include "app/config_scada.h"

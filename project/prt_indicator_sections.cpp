@@ -1,4 +1,4 @@
-#include "project/prt_screens.h"
+#include "project/prt_indicator_sections.h"
 
 #include "model/designer_tables.h"
 #include "model/fault.h"
