@@ -4,13 +4,12 @@
 #include "app/windows.h"
 #include "platform/display_text.h"
 #include "platform/pictures.h"
+#include "platform/window_place.h"
 #include "platform/window_registry.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace tolmar {
 
@@ -41,6 +40,7 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
       scan_{state.blocks, state.catalogue, state.run, state.scan}
 {
     setObjectName(QStringLiteral("Config_SCADA"));
+    windows.setMainWindow(this);
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
     // Fixed single border, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -218,8 +218,7 @@ void Config_SCADA::Form_Load()
     // Fixed outer size: the client area and the menu bar above it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(*this);
 
     for (int i = 1; i <= 104; ++i)
         Block_IMAGE.create(i);

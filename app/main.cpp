@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/interface_setup.h"
 
 #include <QApplication>
 
@@ -6,5 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmar"));
+    tolmar::installInterfaceFonts();
+    tolmar::installQtTranslation(app);
     return tolmar::runProgram();
 }

@@ -11,6 +11,8 @@
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
+#include "platform/control_host/control_host.h"
+#include "platform/desktop_install.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/tab_control.h"
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -158,6 +161,13 @@ Program assembleProgram(AppState& state, WindowRegistry& windows)
     return p;
 }
 
+QStringList besideRegistryFolders(const QString& programFolder)
+{
+    const QDir dir(programFolder);
+    return {QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_BUILD))),
+            QDir::cleanPath(dir.filePath(QStringLiteral(TOLMAR_REGISTRY_FROM_INSTALL)))};
+}
+
 int runProgram()
 {
     // One main window per desktop: a second start brings the running program to the front.
@@ -169,6 +179,8 @@ int runProgram()
         return 0;
     }
     installMessageBoxes();
+    setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
+    installDesktopServices();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
     Program program = assembleProgram(*state, windows);

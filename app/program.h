@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 #include <memory>
 
 namespace tolmar {
@@ -26,6 +28,10 @@ struct Program {
 // The program as it starts, not yet shown: the main window over `state`, every window
 // registered in `windows` and each part handed the parts it works with.
 Program assembleProgram(AppState& state, WindowRegistry& windows);
+
+// The display-control registry folders built or installed beside the program in
+// `programFolder`, for when neither $TOLMAR_CONTROLS nor the per-user folder has a class.
+QStringList besideRegistryFolders(const QString& programFolder);
 
 // Builds the shared tables and the windows, shows the main window and runs until it is
 // closed. Needs a QApplication. Returns the exit status.

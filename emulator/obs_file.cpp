@@ -1,11 +1,8 @@
 #include "emulator/obs_file.h"
+#include "model/number_text.h"
 #include "platform/text_file.h"
 
-#include <QLocale>
-#include <cmath>
-#include <limits>
 #include <memory>
-#include <optional>
 
 namespace tolmar {
 
@@ -16,26 +13,6 @@ constexpr int kValueRows = 33;    // SIM_Table rows 0..32
 constexpr int kValueCols = 19;    // SIM_Table columns 0..18
 
 const QString kFileError = QStringLiteral("Помилка файлу об'єкта!!! ");
-
-// At most seven significant digits, exponent form for very large or small magnitudes.
-QString generalText(float v)
-{
-    if (v == 0.0f)
-        return QStringLiteral("0"); // also for -0
-    return QString::asprintf("%.7G", static_cast<double>(v));
-}
-
-// A value line: surrounding blanks ignored, "." or "," as the decimal separator.
-std::optional<float> parseValue(const QString& line)
-{
-    QString text = line.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(d);
-}
 
 ObsFileResult failure(const QString& message)
 {
@@ -60,16 +37,6 @@ QString representable(const QString& text)
     return out;
 }
 
-} // namespace
-
-QString obsValueLine(float v)
-{
-    const QString text = generalText(v);
-    return (v >= 0.0f ? QStringLiteral(" ") : QString()) + text + QStringLiteral(" ");
-}
-
-namespace {
-
 ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
 {
     // Staging copy: the tables change only once the whole file has been read.
@@ -84,7 +51,7 @@ ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
         for (int col = 0; col < kValueCols; ++col) {
             if (!reader.readLine(line))
                 return lineFailure(reader.lineNumber() + 1);
-            const auto v = parseValue(line);
+            const auto v = readRecordSingle(line);
             if (!v)
                 return lineFailure(reader.lineNumber());
             staged->SIM_Table(row, col) = *v;
@@ -125,7 +92,7 @@ ObsFileResult saveObsFile(const QString& path, const PlantTables& plant)
         writer.writeLine(representable(plant.SIM_Row_Name(i)));
     for (int row = 0; row < kValueRows; ++row)
         for (int col = 0; col < kValueCols; ++col)
-            writer.writeLine(obsValueLine(plant.SIM_Table(row, col)));
+            writer.writeLine(recordNumberText(plant.SIM_Table(row, col)));
     if (!writer.save(path))
         return failure(QStringLiteral("Файл заблокований!!!"));
     return {true, QString(), ObsFileResult::Icon::None};

@@ -25,8 +25,4 @@ ObsFileResult loadObsBytes(const QByteArray& bytes, PlantTables& plant);
 // leaves an existing file as it was.
 ObsFileResult saveObsFile(const QString& path, const PlantTables& plant);
 
-// Line text of one table value: the general form with ".", a blank before a
-// non-negative number and one after every number.
-QString obsValueLine(float v);
-
 } // namespace tolmar

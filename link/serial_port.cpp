@@ -1,15 +1,38 @@
 #include "link/serial_port.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
+#include <poll.h>
+
 namespace tolmar {
 
 SerialPort::SerialPort()
 {
-    // An unplugged adapter or a vanished device: close, so writes fail and
-    // reads give nothing.
+    // A resource error is also what a full transmit buffer gives: close only when the
+    // device is gone (an unplugged adapter), so that writes fail and reads give nothing.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::ResourceError && port_.isOpen())
+        if (e != QSerialPort::ResourceError || !port_.isOpen())
+            return;
+        if (deviceGone())
             port_.close();
+        else
+            port_.clearError();
     });
+}
+
+bool SerialPort::deviceGone() const
+{
+    if (!QFileInfo::exists(device_))
+        return true;
+    pollfd p{static_cast<int>(port_.handle()), POLLOUT, 0};
+    int r;
+    do
+        r = ::poll(&p, 1, 0);
+    while (r < 0 && errno == EINTR);
+    if (r < 0)
+        return true;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 QString SerialPort::deviceFor(int n)
@@ -34,7 +57,8 @@ bool SerialPort::open()
 {
     if (port_.isOpen())
         return false;
-    port_.setPortName(deviceFor(commPort_));
+    device_ = deviceFor(commPort_);
+    port_.setPortName(device_);
     port_.setReadBufferSize(ReceiveBufferSize);
     if (!port_.open(QIODevice::ReadWrite))
         return false;
@@ -70,10 +94,17 @@ bool SerialPort::output(QByteArrayView frame)
 {
     if (!port_.isOpen())
         return false;
+    // While the device has not taken the last frame whole (the peer does not read),
+    // a new one is refused; what is queued goes out when the peer reads again.
+    if (port_.bytesToWrite() > 0) {
+        port_.flush();
+        if (port_.bytesToWrite() > 0)
+            return false;
+    }
     if (port_.write(frame.data(), frame.size()) != frame.size())
         return false;
     port_.flush(); // hands over what the device takes now; never waits
-    return true;
+    return port_.isOpen();
 }
 
 } // namespace tolmar

@@ -39,7 +39,11 @@ public:
     bool output(QByteArrayView frame); // whole frame queued; false when closed or refused
 
 private:
+    // The device node has vanished or the line has hung up.
+    bool deviceGone() const;
+
     QSerialPort port_;
+    QString device_;
     int commPort_ = 1;
     int inputLen_ = 0;
 };

@@ -1,4 +1,6 @@
 #include "number_text.h"
+#include "fault.h"
+#include "numeric.h"
 
 #include <algorithm>
 #include <charconv>
@@ -95,5 +97,71 @@ std::optional<float> readTypedNumber(const QString& text)
         return std::nullopt;
     return static_cast<float>(value);
 }
+
+QString recordNumberText(float v)
+{
+    const QString text = generalNumberText(v, QLocale::c());
+    return (v >= 0.0f ? QStringLiteral(" ") : QString()) + text + QStringLiteral(" ");
+}
+
+QString recordNumberText(std::int32_t v)
+{
+    return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v) + QStringLiteral(" ");
+}
+
+std::optional<double> readRecordNumber(const QString& line)
+{
+    std::string s;
+    s.reserve(static_cast<std::size_t>(line.size()));
+    for (QChar ch : line.trimmed()) {
+        if (ch.unicode() >= 128)
+            return std::nullopt;
+        s.push_back(ch == QLatin1Char(',') ? '.' : static_cast<char>(ch.unicode()));
+    }
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+' && (last - first == 1 || first[1] != '-'))
+        ++first;
+    // from_chars would also take "inf" and "nan": only digits, a point and an exponent.
+    const bool plain = std::all_of(first, last, [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    });
+    if (first == last || !plain)
+        return std::nullopt;
+    double value = 0.0;
+    const auto r = std::from_chars(first, last, value, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> readRecordSingle(const QString& line)
+{
+    const auto v = readRecordNumber(line);
+    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+namespace {
+
+template <typename T, T (*convert)(double)>
+std::optional<T> readWhole(const QString& line)
+{
+    const auto v = readRecordNumber(line);
+    if (!v)
+        return std::nullopt;
+    try {
+        return convert(*v);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::uint8_t> readRecordByte(const QString& line) { return readWhole<std::uint8_t, toByte>(line); }
+std::optional<std::int16_t> readRecordInteger(const QString& line) { return readWhole<std::int16_t, toInt16>(line); }
+std::optional<std::int32_t> readRecordLong(const QString& line) { return readWhole<std::int32_t, toInt32>(line); }
 
 } // namespace tolmar

@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace tolmar {
@@ -18,5 +19,21 @@ QString generalNumberText(float v, const QLocale& locale = QLocale());
 // and a text without a number gives 0. std::nullopt when the number does not fit
 // single precision.
 std::optional<float> readTypedNumber(const QString& text);
+
+// Line text of a number in the data files: the general form with ".", a blank in the
+// place of the sign before a number that is not negative and one blank after every
+// number (" 17 ", "-1.5 "). Whole numbers are written in full (" 16777215 ").
+QString recordNumberText(float v);
+QString recordNumberText(std::int32_t v);
+
+// Reads a number line of a data file: blanks around it are ignored, "." or "," is the
+// decimal point, ".5" and exponents are taken; the whole line must be the number.
+// Whole numbers round halves to even. std::nullopt for anything else and for a value
+// outside the type.
+std::optional<double> readRecordNumber(const QString& line);
+std::optional<float> readRecordSingle(const QString& line);
+std::optional<std::uint8_t> readRecordByte(const QString& line);
+std::optional<std::int16_t> readRecordInteger(const QString& line);
+std::optional<std::int32_t> readRecordLong(const QString& line);
 
 } // namespace tolmar

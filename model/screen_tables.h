@@ -12,9 +12,9 @@ namespace tolmar {
 // fills rows 0..Screens_Max. Positions and sizes are pixels of the screen's picture box;
 // colours are &H00BBGGRR values.
 //
-// The project file lists the records screen by screen, item by item; the original kept the
-// tables item-major (entry j * 17 + s). Only the index pair (s, j) matters here: nothing
-// addresses these tables by a flat entry number.
+// The project file lists the records screen by screen, item by item. Every access goes through
+// the index pair (s, j); nothing addresses these tables by a flat entry number, so their
+// memory order is free.
 struct ScreenTables {
     template <typename T> using PerItem = Array2<T, 0, 16, 0, 32>;
     template <typename T> using PerItem64 = Array2<T, 0, 16, 0, 64>;

@@ -1,21 +1,51 @@
 #pragma once
 #include "checked_array.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace tolmar {
 
 // Trend page state shared by the trend window and the report form.
 struct TrendTables {
+    // The page.
+    uint8_t GRAFIK_Group = 0;      // trend group 0..7
+    int16_t GRAFIK_Page = 0;       // archive page 0..101, or 200 = the controller's current page
+    uint8_t GRAFIK_Page_Tek = 0;   // the controller's current page as it last reported it
+    int16_t GRAFIK_Count = 0;      // points on the page
+    int16_t GRAFIK_Zero_Y = 0;     // y of the chart's zero line: 420, or 220
+    // Date (characters 1..8) and the labels of the stamped points (10 + 10k .. 17 + 10k).
+    QString GRAFIK_Time_Str;
+    // Parameter index (0..31) of the trend block input that channel group * 4 + pen
+    // shows; element 32 carries nothing.
+    Array1<int16_t, 0, 32> GRAFIK_Param{"GRAFIK_Param"};
+    Array2<float, 0, 480, 0, 3> GRAFIK_Data{"GRAFIK_Data"}; // (point, pen)
+    // Scale limits of pens 1..4 in elements 0..3; element 4 is only carried in the record.
+    Array1<float, 0, 4> GRAFIK_Min{"GRAFIK_Min"};
+    Array1<float, 0, 4> GRAFIK_Max{"GRAFIK_Max"};
     // Element 0: line width of the trend pens; 1..4: pen colours (&H00BBGGRR); 5 is only
     // carried in the page record; 6 carries nothing.
     Array1<int32_t, 0, 6> GRAFIK_Color{"GRAFIK_Color"};
-    uint8_t GRAFIK_Online = 0; // 1 when the shown page came from the controller
+    uint8_t GRAFIK_Online = 0;     // 1 when the shown page came from the controller
+    double GRAFIK_Period = 0;      // sample period in seconds; 0 for clock stamps
+
     // Request state of the trend window. Element 0: next packet to fetch (0 idle, 1 a new
     // request, 33 and above all fetched); element 1: the window's own exchange state.
     Array1<uint8_t, 0, 1> GRAFIK_Packet{"GRAFIK_Packet"};
-    uint8_t GRAFIK_Group = 0;   // trend group 0..7
-    int16_t GRAFIK_Page = 0;    // trend page; 200 = the controller's current page
+    // Element 0: date search state (0 idle, 1 to send, 2 sent); element 1: 1 once the
+    // date dialog has been loaded.
+    Array1<int16_t, 0, 1> GRAFIK_Find_State{"GRAFIK_Find_State"};
+
+    // The chart.
+    Array1<float, 0, 4> GRAFIK_Last_Y{"GRAFIK_Last_Y"}; // y of each pen's last point
+    int16_t GRAFIK_Skal_Pen = 0;   // Y scale of pen 0..3, or 4 = percent
+    int16_t GRAFIK_Skal_Step = 0;  // spacing of the Y scale texts: 25 or 50
+    Array1<QString, 0, 10> GRAFIK_Skal_Text{"GRAFIK_Skal_Text"}; // texts 0..8 last written
+    uint8_t GRAFIK_Print_Pass = 0; // 1 while the pen lines go to the printer
+
+    // Where the chart goes: while either is set, onto the report form's graph.
+    uint8_t GRAFIK_To_Rep = 0;     // the report form file's reader is drawing the page
+    uint8_t Rep_Load_State = 0;    // a load of report values from the controller is pending
 };
 
 } // namespace tolmar

@@ -119,6 +119,8 @@ void ControlArrayBase::adopt(int index, QWidget* widget, bool designed)
     // A click on an element is the element's only, never also its container's.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(this);
+    // Moves are reported while the pointer hovers too, not only while a button is down.
+    widget->setMouseTracking(true);
     elements_[index] = widget;
     if (designed)
         designed_.insert(index);
@@ -148,7 +150,7 @@ bool ControlArrayBase::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-        && type != QEvent::MouseButtonDblClick)
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     const int index = indexOf(w);
@@ -157,7 +159,9 @@ bool ControlArrayBase::eventFilter(QObject* watched, QEvent* event)
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint pos = me->position().toPoint();
     QPointer<QWidget> guard(w);
-    if (type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseMove) {
+        emit mouseMove(index, me->buttons(), me->modifiers(), pos);
+    } else if (type == QEvent::MouseButtonPress) {
         if (me->button() == Qt::LeftButton)
             pressed_ = w;
         emit mouseDown(index, me->button(), me->modifiers(), pos);

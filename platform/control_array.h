@@ -54,6 +54,8 @@ signals:
     void doubleClicked(int index);
     void mouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void mouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // The pointer moved over the element, with the buttons held down (none while it hovers).
+    void mouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
 
 protected:
     explicit ControlArrayBase(const QString& name);

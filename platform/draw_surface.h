@@ -1,17 +1,21 @@
 #pragma once
+#include "platform/paint_target.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tolmar {
 
-// A window area whose drawing persists: text and lines are drawn into a backing image
-// that repaints show again, until cls() clears it back to the back colour and picture.
-// Positions and sizes are pixels.
+// A window area whose drawing persists: text, lines and boxes are drawn into a backing
+// image that repaints show again, until cls() clears it back to the back colour and
+// picture. Positions and sizes are pixels. paintTarget() offers the same drawing through
+// the interface that printer pages and the test recorder share.
 class DrawSurface : public QWidget {
     Q_OBJECT
 
@@ -22,8 +26,17 @@ public:
         QColor color;
         QFont font;
     };
+    struct DrawnShape {
+        enum class Kind { Line, Box, FilledBox };
+        Kind kind;
+        QPoint from, to;
+        QColor color;
+        int width = 1;
+        LineStyle style = LineStyle::Solid;
+    };
 
     explicit DrawSurface(QWidget* parent = nullptr);
+    ~DrawSurface() override;
 
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);   // clears the drawing
@@ -37,7 +50,10 @@ public:
     QFont printFont() const { return printFont_ ? *printFont_ : font(); }
     void setPrintFont(const QFont& f) { printFont_ = f; }
     int drawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
+    // Widths outside 1..256 are drawn as the nearer bound.
+    void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width > 256 ? 256 : width; }
+    LineStyle lineStyle() const { return lineStyle_; }
+    void setLineStyle(LineStyle style) { lineStyle_ = style; }
 
     int currentX() const { return currentX_; }
     int currentY() const { return currentY_; }
@@ -52,9 +68,17 @@ public:
     void print(const QString& text) { print(currentX_, currentY_, text); }
     // Draws a line in the given colour (the fore colour when invalid) and the draw width.
     void line(int x1, int y1, int x2, int y2, const QColor& color = QColor());
+    // A box with corners (x1, y1) and (x2, y2), both included: filled with the colour,
+    // or outlined in it with the draw width and line style.
+    void box(int x1, int y1, int x2, int y2, const QColor& color, bool filled);
+
+    // This surface as a paint target.
+    PaintTarget& paintTarget();
 
     // Text printed since the last clear, in order.
     const std::vector<PrintedText>& printed() const { return printed_; }
+    // Lines and boxes drawn since the last clear, in order.
+    const std::vector<DrawnShape>& shapes() const { return shapes_; }
     const QImage& image() const { return image_; }
 
 protected:
@@ -62,8 +86,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class Target;
+
     void ensureImage(int w, int h);
     void clearImage();
+    QPen pen(const QColor& color) const;
 
     QImage image_;
     QImage picture_;
@@ -71,9 +98,12 @@ private:
     QColor foreColor_ = Qt::black;
     std::optional<QFont> printFont_;
     int drawWidth_ = 1;
+    LineStyle lineStyle_ = LineStyle::Solid;
     int currentX_ = 0;
     int currentY_ = 0;
     std::vector<PrintedText> printed_;
+    std::vector<DrawnShape> shapes_;
+    std::unique_ptr<Target> target_;
 };
 
 } // namespace tolmar

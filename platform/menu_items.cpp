@@ -26,6 +26,8 @@ QMenu& MenuItems::addMenu(const QString& name, const QString& caption)
 {
     QMenu* m = bar_.addMenu(caption);
     m->setObjectName(name);
+    // Every separator shows, even next to another one.
+    m->setSeparatorsCollapsible(false);
     menus_[name] = m;
     add(name, m->menuAction());
     return *m;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+class QImage;
+
 namespace tolmar {
 
 enum class LineStyle { Solid, Dash, Dot, DashDot };
@@ -46,6 +48,15 @@ public:
     // Size of a text in the current font, in the target's units.
     virtual int textWidth(const QString& text) const = 0;
     virtual int textHeight(const QString& text) const = 0;
+
+    // Draws a picture with its top-left corner at (x, y) at its own size: a pixel of the
+    // picture is a pixel on a window and 15 twips on a printer page.
+    virtual void picture(int x, int y, const QImage& image)
+    {
+        (void)x;
+        (void)y;
+        (void)image;
+    }
 
     void setFontSize(double points)
     {

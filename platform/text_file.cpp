@@ -3,6 +3,7 @@
 #include "model/fault.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -48,6 +49,37 @@ QByteArray encode1251(const QString& text, QString* unmappable)
     return out;
 }
 
+QString fileReadErrorText(const QString& path, QFileDevice::FileError error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("файл не знайдено");
+    if (info.isDir())
+        return QStringLiteral("це тека, а не файл");
+    if (!info.isReadable() || error == QFileDevice::PermissionsError)
+        return QStringLiteral("немає доступу до файлу");
+    if (error == QFileDevice::ResourceError)
+        return QStringLiteral("бракує ресурсів системи");
+    if (error == QFileDevice::ReadError)
+        return QStringLiteral("помилка читання файлу");
+    return QStringLiteral("файл не відкривається");
+}
+
+QString fileWriteErrorText(const QString& path, QFileDevice::FileError error)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (path.isEmpty() || !folder.isDir())
+        return QStringLiteral("теку не знайдено");
+    if (info.isDir())
+        return QStringLiteral("це тека, а не файл");
+    if ((info.exists() && !info.isWritable()) || !folder.isWritable() || error == QFileDevice::PermissionsError)
+        return QStringLiteral("немає дозволу на запис");
+    if (error == QFileDevice::ResourceError || error == QFileDevice::WriteError)
+        return QStringLiteral("помилка запису (можливо, диск заповнений)");
+    return QStringLiteral("файл не записується");
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
 {
     QFile f(path);
@@ -57,7 +89,7 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
             return bytes;
     }
     if (error)
-        *error = f.errorString();
+        *error = fileReadErrorText(path, f.error());
     return std::nullopt;
 }
 
@@ -66,7 +98,7 @@ bool TextLineReader::open(const QString& path)
     QString why;
     const std::optional<QByteArray> bytes = readFileBytes(path, &why);
     if (!bytes) {
-        error_ = QStringLiteral("Cannot read %1: %2").arg(path, why);
+        error_ = QStringLiteral("Не вдалося прочитати %1: %2").arg(path, why);
         return false;
     }
     setData(*bytes);
@@ -111,16 +143,16 @@ bool TextFileWriter::save(const QString& path)
     QString bad;
     const QByteArray bytes = encode1251(text, &bad);
     if (!bad.isEmpty()) {
-        error_ = QStringLiteral("Characters without a Windows-1251 code: %1").arg(bad);
+        error_ = QStringLiteral("Символи без коду Windows-1251: %1").arg(bad);
         return false;
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
+        error_ = QStringLiteral("Не вдалося записати %1: %2").arg(path, fileWriteErrorText(path, f.error()));
         return false;
     }
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        error_ = QStringLiteral("Cannot save %1: %2").arg(path, f.errorString());
+        error_ = QStringLiteral("Не вдалося зберегти %1: %2").arg(path, fileWriteErrorText(path, f.error()));
         return false;
     }
     error_.clear();

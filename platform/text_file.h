@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -8,8 +9,13 @@
 
 namespace tolmar {
 
-// The whole contents of a file; none, with the system's reason in `error`, when it cannot
-// be opened or read.
+// Why a file could not be read or written, in a few Ukrainian words of our own (the system's
+// own texts are English); `error` is what the file device reported.
+QString fileReadErrorText(const QString& path, QFileDevice::FileError error);
+QString fileWriteErrorText(const QString& path, QFileDevice::FileError error);
+
+// The whole contents of a file; none, with the reason (fileReadErrorText) in `error`, when it
+// cannot be opened or read.
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
 
 // Reads a Windows-1251 text file line by line. Lines end at CR LF or LF (the line

@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include "platform/window_place.h"
+
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -15,8 +17,18 @@ Form::Form(const QString& name, const QString& caption)
 
 Form::~Form() = default;
 
+void Form::placeOnScreen()
+{
+    placeSecondaryWindow(*this, registry_ ? registry_->mainWindow() : nullptr);
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
+    // While a dialog of this window is open, the window is disabled and stays.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (registry_)
         registry_->unload(name_);

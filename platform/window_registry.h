@@ -18,7 +18,7 @@ class WindowRegistry;
 // A secondary window: a parentless top-level that the registry loads on first touch
 // and destroys on unload. Subclasses build their controls in the constructor and put
 // their start-up code in formLoad(); formUnload() runs before the window goes.
-// Closing the window with its close box unloads it.
+// Closing the window with its close box unloads it, unless the window is disabled.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -31,6 +31,8 @@ public:
     WindowRegistry* registry() const { return registry_; }
 
 protected:
+    // Centres the window on the screen, clear of the main window's menu bar and toolbar.
+    void placeOnScreen();
     virtual void formLoad() {}
     virtual void formUnload() {}
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +54,10 @@ public:
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
     ~WindowRegistry();
+
+    // The program's main window, which secondary windows keep clear of when they open.
+    void setMainWindow(QWidget* main) { main_ = main; }
+    QWidget* mainWindow() const { return main_; }
 
     // Registers (or replaces) how a window is made. Replacing takes effect at its next load.
     void add(const QString& name, Factory make);
@@ -89,6 +95,7 @@ private:
     std::map<QString, Entry> entries_;
     QStringList order_;
     std::vector<QPointer<Form>> dying_;
+    QPointer<QWidget> main_;
 };
 
 template <class T>

@@ -225,7 +225,10 @@ private:
                     v = 0;
                 }
             } else {
+                // A node of another element at pin 2 that closes its net moves up one place.
                 v = 0;
+                if (textWhole(textLast(it, 3)) == 2 && cx_.item(i + 1) == QLatin1String(")"))
+                    swapItems(i, i - 1);
             }
         }
     }

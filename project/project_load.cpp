@@ -82,7 +82,7 @@ void readProjectFile(const QString& path, const ProjectModel& model, StagedProje
     PrtLineReader in;
     QString error;
     if (!in.open(path, &error))
-        throw PrtReadError(path, 0, QStringLiteral("файл не відкривається: %1").arg(error));
+        throw PrtReadError(path, 0, error);
     out.fileName = path;
 
     out.format = selectFormat(in.text(), currentFormat(model));

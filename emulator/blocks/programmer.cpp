@@ -10,9 +10,9 @@ constexpr int STOP = 1;
 constexpr int START = 2;
 constexpr int PAUSE = 3;
 
-// A whole-number test of a flag input or cell: rounded, halves to even. Any value
-// that does not round to the tested number fails the test, however large it is.
-bool wholeIs(float v, int n) { return roundHalfEven(v) == n; }
+// A whole-number test of a flag input or cell: rounded, halves to even, into 16 bits;
+// a value beyond them is a fault, as for the step and the program selector.
+bool wholeIs(float v, int n) { return toInt16(v) == n; }
 
 struct Pro {
     ScanContext& ctx;

@@ -63,11 +63,11 @@ void computeMux(ScanContext& ctx, int b)
         return;
     }
     case 3: { // two 1-to-4 demultiplexers, enables active at 0
-        if (roundHalfEven(ctx.inp(4)) == 0.0) {
+        if (whole16(ctx.inp(4)) == 0) {
             const int a = whole16(ctx.inp(0));
             setOut(ctx, b, a & 3, ctx.inp(2));
         }
-        if (roundHalfEven(ctx.inp(5)) == 0.0) {
+        if (whole16(ctx.inp(5)) == 0) {
             const int c = whole16(ctx.inp(1));
             setOut(ctx, b, 4 + (c & 3), ctx.inp(3));
         }

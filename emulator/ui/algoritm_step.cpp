@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QScreen>
 
 namespace tolmar {
 
@@ -16,8 +15,7 @@ ALGORITM_Step::ALGORITM_Step(AlgState& state)
 void ALGORITM_Step::formLoad()
 {
     algTraceWindowLoaded(state_.traceView);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placeOnScreen();
 }
 
 void ALGORITM_Step::formUnload() { algTraceWindowUnloaded(state_.traceView); }

@@ -1,7 +1,7 @@
 #include "emulator/ui/debug_alg.h"
 #include "emulator/alg/alg_debugger.h"
+#include "platform/interface_setup.h"
 
-#include <QScreen>
 
 namespace tolmar {
 
@@ -28,6 +28,7 @@ Debug_ALG::Debug_ALG(AlgState& state, AlgBreakpoint& breakpoint)
     STOP->setObjectName(QStringLiteral("STOP"));
     STOP->setGeometry(twips(330, 300, 855, 195));
     STOP->setChecked(breakpoint_.STOP);
+    growToShowText(*STOP);
 
     PAUSE = new QLineEdit(breakpoint_.PAUSE, this);
     PAUSE->setObjectName(QStringLiteral("PAUSE"));
@@ -50,8 +51,7 @@ Debug_ALG::Debug_ALG(AlgState& state, AlgBreakpoint& breakpoint)
 
 void Debug_ALG::formLoad()
 {
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placeOnScreen();
 }
 
 void Debug_ALG::formUnload() { algDebuggerUnloaded(breakpoint_); }

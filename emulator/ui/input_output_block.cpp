@@ -1,5 +1,7 @@
 #include "emulator/ui/input_output_block.h"
 
+#include "platform/dialog_keys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -157,6 +159,7 @@ Input_Output_Block::Input_Output_Block(BlockModel& model, const Catalogue& cat, 
     });
     connect(Ok_IO, &QPushButton::clicked, this, &Input_Output_Block::closeWindow);
     connect(Cancel_IO, &QPushButton::clicked, this, &Input_Output_Block::closeWindow);
+    bindDialogKeys(*this, *Ok_IO, *Cancel_IO);
 
     placeRows();
 }

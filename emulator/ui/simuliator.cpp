@@ -14,9 +14,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace tolmar {
@@ -34,12 +34,6 @@ void report(const ObsFileResult& r)
 constexpr int kNumberColumnWidth = 60; // 900 twips
 constexpr int kCaptionColumnWidth = 66;
 constexpr int kRowHeight = 16;        // 240 twips
-
-void centre(QWidget& w)
-{
-    if (const QScreen* s = w.screen())
-        w.move(s->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
-}
 
 // A plant sketch: a tank fed by a valve, a heater and an outlet pump.
 QPixmap plantPicture()
@@ -81,7 +75,7 @@ Object::Object() : Form(QStringLiteral("Object"), QStringLiteral("Об'єкт"))
     picture->setGeometry(rect());
 }
 
-void Object::formLoad() { centre(*this); }
+void Object::formLoad() { placeOnScreen(); }
 
 SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
     : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), project_(project)
@@ -147,7 +141,7 @@ SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
 
 void SIMULIATOR::formLoad()
 {
-    centre(*this);
+    placeOnScreen();
     MSFlexGrid1->raise();
     Draw_TABLICA();
 }
@@ -298,6 +292,9 @@ void SIMULIATOR::Draw_TABLICA()
             item->setBackground(QColor::fromRgb(static_cast<QRgb>(cell.background)));
         }
     }
+    // Row captions show whole; the column never gets narrower than designed.
+    MSFlexGrid1->resizeColumnToContents(0);
+    MSFlexGrid1->setColumnWidth(0, std::max(kCaptionColumnWidth, MSFlexGrid1->columnWidth(0)));
     MSFlexGrid1->setUpdatesEnabled(true);
 }
 

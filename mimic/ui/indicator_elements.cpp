@@ -6,11 +6,14 @@
 #include "model/screen_tables.h"
 #include "platform/control_host/control_host.h"
 #include "platform/draw_surface.h"
+#include "platform/message_sink.h"
 #include "platform/tab_control.h"
 #include "project/project_path.h"
 #include "project/prt_indicator_sections.h"
 
 #include <QImage>
+
+#include <vector>
 
 namespace tolmar {
 
@@ -69,6 +72,20 @@ QWidget* cloneHosted(ControlArray<QWidget>* array, QWidget& box)
     if (w)
         w->hide();
     return w;
+}
+
+// Element kinds whose control class is registered nowhere: one message per project opening,
+// naming each class and how to register its library.
+void reportUnregistered(const std::vector<const controls::ClassDescription*>& classes)
+{
+    if (classes.empty())
+        return;
+    QStringList lines;
+    for (const controls::ClassDescription* c : classes)
+        lines << QStringLiteral("Клас елементів «%1» %2 не зареєстровано, тому елементи %1 на екранах не показано.\n"
+                                "Зареєструйте бібліотеку класу командою:\n    regctl <шлях>/lib%1.so")
+                     .arg(QLatin1String(c->className), QLatin1String(c->classId));
+    showMessage(lines.join(QStringLiteral("\n\n")), MsgIcon::Exclamation);
 }
 
 void setHosted(QWidget* w, quint32 dispatchId, const QVariant& value)
@@ -153,6 +170,7 @@ void ScreenSectionsI::createElements()
 {
     if (patterns_.ensureHostedPatterns)
         patterns_.ensureHostedPatterns();
+    signalUnregistered_ = shapeUnregistered_ = false;
     const int n = model_.screens.Screens_Max;
     for (int s = 0; s <= n; ++s) {
         // Screen 16 of a 16-screen project has no picture box: its records stay in the
@@ -169,6 +187,12 @@ void ScreenSectionsI::createElements()
             createShape(s, j, *box);
         }
     }
+    std::vector<const controls::ClassDescription*> unregistered;
+    if (signalUnregistered_)
+        unregistered.push_back(&controls::kSignalClass);
+    if (shapeUnregistered_)
+        unregistered.push_back(&controls::kContoraClass);
+    reportUnregistered(unregistered);
 }
 
 void ScreenSectionsI::createValueLabel(int s, int j, QWidget& box)
@@ -216,8 +240,10 @@ void ScreenSectionsI::createSignal(int s, int j, QWidget& box)
     if (t.Signal_Exist(s, j) != 1)
         return;
     QWidget* w = cloneHosted(patterns_.Signal_Picture, box);
-    if (!w)
+    if (!w) {
+        signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
+    }
     SignalRecord r;
     r.X = t.Signal_X(s, j);
     r.Y = t.Signal_Y(s, j);
@@ -330,8 +356,10 @@ void ScreenSectionsI::createShape(int s, int j, QWidget& box)
     if (t.Contora_Exist(s, j) != 1)
         return;
     QWidget* w = cloneHosted(patterns_.Contora1, box);
-    if (!w)
+    if (!w) {
+        shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;
+    }
     moveControl(w, t.Contora_X(s, j), t.Contora_Y(s, j), sizeOf(t.Contora_W(s, j)), sizeOf(t.Contora_H(s, j)));
     setHosted(w, controls::kContoraBorderColor, QVariant::fromValue(qint32(t.Contora_BorderColor(s, j))));
     setHosted(w, controls::kContoraBorderWidth, QVariant::fromValue(qint16(t.Contora_BorderWidth(s, j))));

@@ -61,6 +61,9 @@ private:
     ElementPatterns patterns_;
     ScreenElements& elements_;
     ElementEvents& events_;
+    // An element was skipped because its control class is registered nowhere.
+    bool signalUnregistered_ = false;
+    bool shapeUnregistered_ = false;
 };
 
 } // namespace tolmar

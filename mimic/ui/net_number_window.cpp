@@ -1,12 +1,11 @@
 #include "mimic/ui/net_number_window.h"
 
 #include "mimic/net_number_dialog.h"
+#include "platform/dialog_keys.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tolmar {
 
@@ -36,6 +35,7 @@ Num_Net_Z7::Num_Net_Z7(ScreenTables& screens, std::function<int()> shownTab, QWi
     Cancel->setGeometry(116, 56, 89, 25);
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    bindDialogKeys(*this, *Ok, *Cancel);
 }
 
 Num_Net_Z7::~Num_Net_Z7() = default;
@@ -47,8 +47,7 @@ void Num_Net_Z7::select(int position)
 
 void Num_Net_Z7::formLoad()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placeOnScreen();
 }
 
 void Num_Net_Z7::formUnload()

@@ -1,11 +1,10 @@
 #include "mimic/ui/set_point_window.h"
 
 #include "mimic/set_point_dialog.h"
+#include "platform/dialog_keys.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 namespace tolmar {
@@ -26,12 +25,6 @@ public:
 private:
     const QString& accepted_;
 };
-
-void centreOnScreen(QWidget& w)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
-}
 
 } // namespace
 
@@ -68,6 +61,7 @@ Set_SP_US1::Set_SP_US1(const ClickModel& model, QWidget* mainWindow)
     Command1->setGeometry(160, 60, 105, 29);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    bindDialogKeys(*this, *Command2, *Command1);
 
     Timer1.setHandler([this] {
         Command2->setFocus();
@@ -85,7 +79,7 @@ void Set_SP_US1::setEntryText(const QString& text)
 
 void Set_SP_US1::formLoad()
 {
-    centreOnScreen(*this);
+    placeOnScreen();
     Timer1.setEnabled(true);
 }
 

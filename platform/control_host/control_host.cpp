@@ -4,6 +4,8 @@
 #include "controls/common/values.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -13,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tolmar {
 
@@ -39,11 +42,30 @@ QLibrary* loadedLibrary(const QString& path, QString* why)
     return libraries.emplace(path, std::move(library)).first->second.get();
 }
 
+QStringList& besideFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+// The record of a class from the first registry folder that has one.
+std::optional<controls::ClassRecord> findRecord(const QString& classId, QString* why)
+{
+    const QStringList folders = controlsRegistryFolders();
+    for (const QString& folder : folders) {
+        const QString path = controls::recordPath(folder, classId);
+        if (path.isEmpty() || QFile::exists(path))
+            return controls::readRecord(folder, classId, why);
+    }
+    *why = QStringLiteral("class %1 is not registered in %2").arg(classId, folders.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
 // A new instance, neither initialised nor restored.
 QWidget* instantiate(const QString& classId, QWidget* parent, QString* error)
 {
     QString why;
-    const auto record = controls::readRecord(controls::registryFolder(), classId, &why);
+    const auto record = findRecord(classId, &why);
     if (!record) {
         setError(error, why);
         return nullptr;
@@ -156,9 +178,21 @@ private:
 
 } // namespace
 
-QString controlsRegistryFolder()
+QStringList controlsRegistryFolders()
 {
-    return controls::registryFolder();
+    const QString first = controls::registryFolder();
+    if (!qEnvironmentVariableIsEmpty(controls::kRegistryVariable))
+        return {first};
+    QStringList folders{first};
+    for (const QString& f : besideFolders())
+        if (!folders.contains(QDir::cleanPath(f)))
+            folders << QDir::cleanPath(f);
+    return folders;
+}
+
+void setBesideRegistryFolders(const QStringList& folders)
+{
+    besideFolders() = folders;
 }
 
 QWidget* createControl(const QString& classId, QWidget* parent, QString* error)

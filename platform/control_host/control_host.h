@@ -5,6 +5,7 @@
 #include "controls/common/property_bag.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -13,8 +14,13 @@ class QWidget;
 
 namespace tolmar {
 
-// The registry folder the host reads: $TOLMAR_CONTROLS, else the per-user data folder.
-QString controlsRegistryFolder();
+// The registry folders the host reads, in order: $TOLMAR_CONTROLS alone when it is set;
+// otherwise the per-user data folder, then the folders beside the program. A class is
+// taken from the first folder that has a record of it.
+QStringList controlsRegistryFolders();
+
+// The registry folders built or installed beside the program (none until set).
+void setBesideRegistryFolders(const QStringList& folders);
 
 // A new instance of a registered class, initialised as new, a child of parent (may be null).
 // Returns null with the reason (naming class and library) in error.

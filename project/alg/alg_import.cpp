@@ -290,7 +290,7 @@ private:
 
 QString algFlowchartFilter()
 {
-    return QStringLiteral("P-CAD file (*.net)");
+    return QStringLiteral("P-CAD file|*.net");
 }
 
 int algImportTarget(RunState& run, const BlockModel& blocks, int Index, bool rightButton)

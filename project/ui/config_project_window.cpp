@@ -3,15 +3,15 @@
 #include "link/controller_link.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
+#include "platform/dialog_keys.h"
 #include "platform/draw_surface.h"
+#include "platform/interface_setup.h"
 #include "platform/message_sink.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace tolmar {
@@ -55,6 +55,7 @@ Config_Project::Config_Project(const ConfigProjectTarget& target)
     Combo2->addItems(ConfigProjectState::netEntries());
     // The "C" of "Cхема" is Latin.
     Label4 = place(new QLabel(QStringLiteral("Cхема P-CAD ASCII"), this), "Label4", 24, 208, 99, 17);
+    growToShowText(*Label4);
     Name_Schema_text = place(new QLineEdit(ConfigProjectState::noSchema(), this), "Name_Schema_text", 24, 226, 273, 19);
     Name_Schema_text->setReadOnly(true);
     Name_Schema_text->setFrame(false);
@@ -69,6 +70,7 @@ Config_Project::Config_Project(const ConfigProjectTarget& target)
     connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    bindDialogKeys(*this, *Ok, *Cancel);
     Timer1.setHandler([this] {
         if (Ok->isEnabled())
             Ok->setFocus();
@@ -100,6 +102,9 @@ void Config_Project::formLoad()
         Combo2->setCurrentIndex(state_->netIndex());
     }
     Name_Schema_text->setText(current.Name_Schema);
+    // A long path shows its end, the file name; the tip holds all of it.
+    Name_Schema_text->setCursorPosition(static_cast<int>(current.Name_Schema.size()));
+    Name_Schema_text->setToolTip(current.Name_Schema);
     Ok->setEnabled(state_->okEnabled());
     {
         const QSignalBlocker block(Combo1);
@@ -109,8 +114,7 @@ void Config_Project::formLoad()
     IP_addr->setText(current.TCP_Host);
     Port->setText(QString::number(current.TCP_Port));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placeOnScreen();
 }
 
 void Config_Project::formUnload()

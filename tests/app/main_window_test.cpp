@@ -53,6 +53,13 @@ TEST_F(MainWindowTest, FreshStartShowsTheFileAndHelpMenusOnly)
         (a->isVisible() ? fileVisible : fileHidden) << (a->isSeparator() ? a->objectName() : a->text());
     EXPECT_EQ(fileVisible, (QStringList{"&Відкрити проект", "mnu1", "mnu13", "&Вихід"}));
     EXPECT_EQ(fileHidden, (QStringList{"&Відкрити графік", "mnu12", "&Відкрити журнал"}));
+    // Both visible separators are drawn, one below the other, though nothing lies between them.
+    QMenu& file = w->menus().menu("mnuFile");
+    const QRect first = file.actionGeometry(&w->menus().item("mnu1"));
+    const QRect second = file.actionGeometry(&w->menus().item("mnu13"));
+    EXPECT_GT(first.height(), 0);
+    EXPECT_GT(second.height(), 0);
+    EXPECT_LE(first.bottom(), second.top());
 
     // The hidden menus keep their items visible for the project loader.
     for (const char* item : {"mnuSCHEMA", "mnuSCADA", "mnu_SIMULIATOR", "mnuDebug", "mnuStep_ALGORITM", "mnuOsc",

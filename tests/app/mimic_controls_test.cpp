@@ -1,10 +1,14 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
+#include "app/program.h"
 #include "app/windows.h"
 #include "controls/common/control_ids.h"
+#include "controls/common/registry.h"
 #include "platform/control_host/control_host.h"
 #include "platform/window_registry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,4 +169,14 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     QWidget& signal = m.Signal_Picture.create(1);
     EXPECT_EQ(controlClassId(&signal), controls::kSignalClassId);
     EXPECT_TRUE(signal.isHidden());
+}
+
+// The program started from the build tree finds the build's registry beside it.
+TEST(ProgramRegistry, TheBuildRegistryLiesBesideTheProgram)
+{
+    const QStringList folders = besideRegistryFolders(QStringLiteral(TOLMAR_PROGRAM_DIR));
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders.first(), QDir::cleanPath(TOLMAR_BUILD_CONTROLS_REGISTRY));
+    EXPECT_TRUE(QFile::exists(controls::recordPath(folders.first(), controls::kSignalClassId)));
+    EXPECT_TRUE(QFile::exists(controls::recordPath(folders.first(), controls::kContoraClassId)));
 }

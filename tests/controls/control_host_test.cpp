@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -237,6 +238,56 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
     EXPECT_EQ(createControl(kContora, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kContora)) << qPrintable(error);
     qunsetenv("TOLMAR_CONTROLS");
+}
+
+// Without TOLMAR_CONTROLS the host reads the per-user folder, then the folders beside the
+// program; the first folder that has a record of a class serves it.
+TEST(ControlRegistry, FoldersBesideTheProgramServeWhatThePerUserFolderLacks)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const bool hadHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qunsetenv("TOLMAR_CONTROLS");
+    const auto restore = qScopeGuard([&] {
+        setBesideRegistryFolders({});
+        if (hadHome)
+            qputenv("XDG_DATA_HOME", savedHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        qunsetenv("TOLMAR_CONTROLS");
+    });
+    const QString perUser = controls::registryFolder();
+    ASSERT_TRUE(perUser.startsWith(home.path())) << qPrintable(perUser);
+
+    QString error;
+    setBesideRegistryFolders({});
+    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_TRUE(error.contains(perUser)) << qPrintable(error);
+
+    setBesideRegistryFolders({home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY});
+    EXPECT_EQ(controlsRegistryFolders(),
+              (QStringList{perUser, home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY}));
+    for (const QString& id : {kSignal, kContora}) {
+        std::unique_ptr<QWidget> w(createControl(id, nullptr, &error));
+        EXPECT_TRUE(w) << qPrintable(error);
+    }
+
+    // A class the per-user folder has is taken from there, even when its library is gone.
+    const QString gone = home.filePath("gone/libSignal.so");
+    ASSERT_TRUE(controls::writeRecord(perUser, controls::kSignalClass, gone, nullptr));
+    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_TRUE(error.contains(gone)) << qPrintable(error);
+    std::unique_ptr<QWidget> contora(createControl(kContora, nullptr, &error));
+    EXPECT_TRUE(contora) << qPrintable(error);
+
+    // TOLMAR_CONTROLS names the only folder read.
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    qputenv("TOLMAR_CONTROLS", empty.path().toLocal8Bit());
+    EXPECT_EQ(controlsRegistryFolders(), QStringList{QDir::cleanPath(empty.path())});
+    EXPECT_EQ(createControl(kContora, nullptr, &error), nullptr);
 }
 
 TEST(ControlRegistry, RegctlSaysWhyItFails)

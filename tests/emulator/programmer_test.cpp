@@ -3,6 +3,7 @@
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -355,13 +356,30 @@ TEST(ProBlock, InversionOfDataAndCommands)
     EXPECT_EQ(rig.scan->Block_INP(3), 0.0f);
 }
 
-TEST(ProBlock, SelectorOrStepBeyondSixteenBitsFaults)
+TEST(ProBlock, WholeNumbersBeyondSixteenBitsFault)
 {
-    struct Case { int cell; float value; };
-    for (const Case& c : {Case{2, 40000}, Case{2, -32769}, Case{136, 32768}, Case{136, -1e9f}}) {
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> set;
+    };
+    const Case cases[] = {
+        {"step 40000", [](Rig& r) { r.cell(2, 2) = 40000; }},
+        {"step -32769", [](Rig& r) { r.cell(2, 2) = -32769; }},
+        {"selector 32768", [](Rig& r) { r.cell(2, 136) = 32768; }},
+        {"selector -1e9", [](Rig& r) { r.cell(2, 136) = -1e9f; }},
+        {"STOP 40000", [](Rig& r) { r.in[2].stop = 40000; }},
+        {"START 40000", [](Rig& r) { r.in[2].start = 40000; }},
+        {"PAUSE -40000", [](Rig& r) { r.in[2].pause = -40000; }},
+        {"ON 40000", [](Rig& r) { r.cell(2, 133) = 40000; }},
+        {"kind of a running ramp 40000", [](Rig& r) {
+             r.cell(2, 133) = 1;
+             r.entry(2, 0, 5, 5, 10, 40000);
+         }},
+    };
+    for (const Case& c : cases) {
         Rig rig;
         rig.place(2, 40);
-        rig.cell(2, c.cell) = c.value;
-        EXPECT_THROW(rig.scanOnce(), Fault) << "cell " << c.cell << " = " << c.value;
+        c.set(rig);
+        EXPECT_THROW(rig.scanOnce(), Fault) << c.what;
     }
 }

@@ -135,6 +135,8 @@ TEST(MuxBlock, ValuesBeyondSixteenBitsFault)
         {"mode 1 address", 1, {-40000, 0}},
         {"mode 2 group", 2, {1, 1e9f}},
         {"mode 3 address", 3, {1e5f, 0, 1, 1, 0, 1}},
+        {"mode 3 enable 1", 3, {0, 0, 1, 1, 40000, 1}},
+        {"mode 3 enable 2", 3, {0, 0, 1, 1, 1, -40000}},
     };
     for (const Case& c : cases) {
         Rig rig;

@@ -3,6 +3,7 @@
 // "nothing changed" checks. Floats compare by their bits, so a NaN equals itself.
 #include "model/block_model.h"
 #include "model/checked_array.h"
+#include "model/trend_tables.h"
 
 #include <cstring>
 #include <type_traits>
@@ -44,6 +45,15 @@ inline bool sameBlocks(const BlockModel& a, const BlockModel& b)
            same(a.Link_Table, b.Link_Table) && same(a.Link_ALG_REP, b.Link_ALG_REP) && same(a.Link_GRA, b.Link_GRA) &&
            same(a.Link_JUR, b.Link_JUR) && same(a.Input_Invert, b.Input_Invert) &&
            same(a.Input_Invert_JUR, b.Input_Invert_JUR);
+}
+
+// The trend page as its record carries it.
+inline bool sameTrendPage(const TrendTables& a, const TrendTables& b)
+{
+    return a.GRAFIK_Group == b.GRAFIK_Group && a.GRAFIK_Page == b.GRAFIK_Page && a.GRAFIK_Count == b.GRAFIK_Count &&
+           a.GRAFIK_Zero_Y == b.GRAFIK_Zero_Y && a.GRAFIK_Time_Str == b.GRAFIK_Time_Str &&
+           same(a.GRAFIK_Param, b.GRAFIK_Param) && same(a.GRAFIK_Color, b.GRAFIK_Color) &&
+           same(a.GRAFIK_Min, b.GRAFIK_Min) && same(a.GRAFIK_Max, b.GRAFIK_Max) && same(a.GRAFIK_Data, b.GRAFIK_Data);
 }
 
 } // namespace tolmar::fuzz

@@ -2,9 +2,14 @@
 #include "tests/support/fake_controller.h"
 #include "tests/support/pty_pair.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace tolmar;
 using tolmar::test::FakeController;
@@ -128,6 +133,52 @@ TEST(SerialLink, UnpluggedDeviceFailsQuietly)
     EXPECT_TRUE(QTest::qWaitFor([&] { return link.sendZAPYT(76, datePayload) == SendResult::Failed; }, Deadline));
     EXPECT_EQ(link.bytesWaiting(), 0);
     EXPECT_TRUE(link.takeReceived().isEmpty());
+}
+
+TEST(SerialLink, StalledPeerRefusesWritesWithoutClosingThePort)
+{
+    PtyPair pair;
+    REQUIRE_PTY_PAIR(pair);
+    ComVariable com3(3, pair.endA());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString received = dir.filePath(QStringLiteral("received"));
+    // The far end: a reader that copies what arrives into a file.
+    QProcess reader;
+    reader.setStandardInputFile(pair.endB());
+    reader.setStandardOutputFile(received);
+    reader.start(QStringLiteral("cat"), {});
+    ASSERT_TRUE(reader.waitForStarted(Deadline));
+    const auto stopReader = qScopeGuard([&] {
+        ::kill(static_cast<pid_t>(reader.processId()), SIGCONT);
+        reader.kill();
+        reader.waitForFinished(Deadline);
+    });
+
+    ControllerLink link;
+    link.settings.Num_COM = 3;
+    ASSERT_TRUE(link.reopenSerialPort());
+
+    // The reader stops: every buffer on the way fills until a write is refused.
+    ASSERT_EQ(::kill(static_cast<pid_t>(reader.processId()), SIGSTOP), 0);
+    const QByteArray chunk(4096, 'x');
+    bool refused = false;
+    for (int k = 0; k < 2000 && !refused; ++k) {
+        refused = !link.MSComm1.output(chunk);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(link.MSComm1.portOpen());
+
+    // It reads again: later writes are taken on the same open port and arrive.
+    ASSERT_EQ(::kill(static_cast<pid_t>(reader.processId()), SIGCONT), 0);
+    const QByteArray marker("end of the stall");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.MSComm1.output(marker); }, Deadline));
+    EXPECT_TRUE(link.MSComm1.portOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile f(received);
+        return f.open(QIODevice::ReadOnly) && f.readAll().endsWith(marker);
+    }, Deadline));
 }
 
 TEST(SerialPortStandIn, MissingDevicesAndRejectedNumbers)

@@ -66,3 +66,61 @@ TEST(NumberText, ShownNumberReadsBackInEitherLocale)
         for (float v : {12.5f, -0.375f, 1234567.0f, 2.5e-7f, 6.5e12f})
             EXPECT_EQ(readTypedNumber(generalNumberText(v, locale)), v) << v;
 }
+
+TEST(NumberText, RecordLinesKeepTheSignPlaceAndWriteWholeNumbersInFull)
+{
+    struct Case { QString text; const char* line; };
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine)); // the files keep "."
+    const Case cases[] = {
+        {recordNumberText(17), " 17 "},           {recordNumberText(-1.5f), "-1.5 "},
+        {recordNumberText(0.0f), " 0 "},          {recordNumberText(12.5f), " 12.5 "},
+        {recordNumberText(0xFFFFFF), " 16777215 "}, {recordNumberText(16777215.0f), " 1.677722E+07 "},
+        {recordNumberText(-2147483647 - 1), "-2147483648 "}, {recordNumberText(2.5e-7f), " 2.5E-07 "},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.text, QString::fromLatin1(k.line));
+    QLocale::setDefault(saved);
+}
+
+TEST(NumberText, RecordNumberReadingTakesBlanksPointOrCommaAndExponents)
+{
+    struct Case { const char* line; double v; };
+    const Case cases[] = {
+        {" 17 ", 17}, {"-1.5 ", -1.5}, {"1,5", 1.5}, {".5", 0.5}, {",5", 0.5}, {"5.", 5}, {"+3", 3},
+        {" 1.677722E+07 ", 16777220}, {"2e-1", 0.2}, {"\t-0 ", 0},
+    };
+    for (const Case& k : cases) {
+        const auto v = readRecordNumber(QString::fromLatin1(k.line));
+        ASSERT_TRUE(v.has_value()) << k.line;
+        EXPECT_EQ(*v, k.v) << k.line;
+    }
+    for (const char* bad : {"", "  ", "abc", "1 2", "1e", "--1", "+-1", "1.2.3", "inf", "nan", "0x10", "1e999", "7x"})
+        EXPECT_FALSE(readRecordNumber(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
+TEST(NumberText, RecordWholeNumbersRoundHalvesToEvenAndRefuseOverflow)
+{
+    EXPECT_EQ(readRecordInteger(" 2.5 "), std::optional<int16_t>(2));
+    EXPECT_EQ(readRecordInteger("3.5"), std::optional<int16_t>(4));
+    EXPECT_EQ(readRecordInteger("-2.5"), std::optional<int16_t>(-2));
+    EXPECT_EQ(readRecordInteger("32767.4"), std::optional<int16_t>(32767));
+    EXPECT_FALSE(readRecordInteger("32767.5").has_value());
+    EXPECT_EQ(readRecordByte("255"), std::optional<uint8_t>(255));
+    EXPECT_FALSE(readRecordByte("-1").has_value());
+    EXPECT_FALSE(readRecordByte("255.5").has_value());
+    EXPECT_EQ(readRecordLong(" 16777215 "), std::optional<int32_t>(0xFFFFFF));
+    EXPECT_EQ(readRecordLong("1.5E+3"), std::optional<int32_t>(1500));
+    EXPECT_FALSE(readRecordLong("2147483648").has_value());
+    EXPECT_FALSE(readRecordSingle("1e39").has_value());
+    EXPECT_EQ(readRecordSingle("3,4E+38"), std::optional<float>(3.4e38f));
+}
+
+TEST(NumberText, RecordLinesReadBackToTheSevenDigitValue)
+{
+    for (float v : {12.5f, -0.375f, 1234567.0f, 12345678.0f, 1.0f / 3.0f, 2.5e-7f, -6.5e12f, 3.4e38f}) {
+        const auto back = readRecordSingle(recordNumberText(v));
+        ASSERT_TRUE(back.has_value()) << v;
+        EXPECT_EQ(*back, static_cast<float>(QString::number(v, 'g', 7).toDouble())) << v;
+    }
+}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -206,4 +207,28 @@ TEST(ControlArray, DisplayOnlyTextBoxesAndTheirCopiesTakeNoFocusTypingOrSelectio
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), editable);
     }
+}
+
+TEST(ControlArray, MovesOverAnElementCarryItsIndexAndTheButtonsHeld)
+{
+    QWidget host;
+    auto* pattern = new QLabel("x", &host);
+    ControlArray<QLabel> labels("Label1", pattern);
+    QLabel& e = labels.create(4);
+    QSignalSpy moves(&labels, &ControlArrayBase::mouseMove);
+
+    auto move = [&](Qt::MouseButtons buttons, QPoint pos) {
+        QMouseEvent ev(QEvent::MouseMove, QPointF(pos), e.mapToGlobal(QPointF(pos)), Qt::NoButton, buttons,
+                       Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&e, &ev);
+    };
+    move(Qt::NoButton, QPoint(3, 4));       // hovering
+    move(Qt::LeftButton, QPoint(7, 8));     // dragging
+    ASSERT_EQ(moves.count(), 2);
+    EXPECT_TRUE(e.hasMouseTracking());
+    EXPECT_EQ(moves[0][0].toInt(), 4);
+    EXPECT_EQ(moves[0][1].value<Qt::MouseButtons>(), Qt::NoButton);
+    EXPECT_EQ(moves[1][1].value<Qt::MouseButtons>(), Qt::LeftButton);
+    EXPECT_EQ(moves[1][2].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(moves[1][3].toPoint(), QPoint(7, 8));
 }

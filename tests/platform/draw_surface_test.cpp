@@ -78,3 +78,68 @@ TEST(DrawSurface, GrowingKeepsTheDrawingAndClsShowsTheBackgroundPicture)
     EXPECT_EQ(s.image().pixelColor(42, 40), QColor(Qt::white));
     EXPECT_EQ(s.image().pixelColor(5, 5), QColor(Qt::green));
 }
+
+TEST(DrawSurface, BoxesAndLineStylesAreDrawnAndLogged)
+{
+    DrawSurface s;
+    s.resize(100, 100);
+    s.setBackColor(Qt::white);
+    s.box(10, 10, 20, 15, Qt::blue, true);
+    EXPECT_EQ(s.image().pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(s.image().pixelColor(20, 15), QColor(Qt::blue));
+    EXPECT_EQ(s.image().pixelColor(21, 15), QColor(Qt::white));
+    s.box(50, 60, 40, 40, Qt::red, false); // corners in any order
+    EXPECT_EQ(s.image().pixelColor(40, 50), QColor(Qt::red));
+    EXPECT_EQ(s.image().pixelColor(45, 50), QColor(Qt::white));
+    s.setLineStyle(LineStyle::Dot);
+    s.setDrawWidth(1000);
+    s.line(0, 90, 99, 90, Qt::green);
+    ASSERT_EQ(s.shapes().size(), 3u);
+    EXPECT_EQ(s.shapes()[0].kind, DrawSurface::DrawnShape::Kind::FilledBox);
+    EXPECT_EQ(s.shapes()[1].kind, DrawSurface::DrawnShape::Kind::Box);
+    EXPECT_EQ(s.shapes()[2].style, LineStyle::Dot);
+    EXPECT_EQ(s.shapes()[2].width, 256);
+
+    s.setDrawWidth(1);
+    s.line(0, 95, 99, 95, Qt::black);
+    int black = 0;
+    for (int x = 0; x < 100; ++x)
+        black += s.image().pixelColor(x, 95) == QColor(Qt::black);
+    EXPECT_GT(black, 10);
+    EXPECT_LT(black, 90); // dotted, not solid
+    s.cls();
+    EXPECT_TRUE(s.shapes().empty());
+}
+
+TEST(DrawSurface, PaintTargetCarriesFontColourAndWidthAndTakesColoursAsBgr)
+{
+    DrawSurface s;
+    s.resize(200, 100);
+    s.setBackColor(Qt::white);
+    PaintTarget& t = s.paintTarget();
+    t.setFontSize(14);
+    t.setTextColour(0xFF0000u | 0x80000000u); // blue; only the low 24 bits count
+    t.setLineWidth(3);
+    t.setLineStyle(LineStyle::Dash);
+    EXPECT_EQ(t.font().size, 14);
+    EXPECT_EQ(t.textColour(), 0xFF0000u);
+    EXPECT_EQ(t.lineWidth(), 3);
+    EXPECT_EQ(t.lineStyle(), LineStyle::Dash);
+
+    t.text(5, 6, QStringLiteral("Тиск"));
+    ASSERT_EQ(s.printed().size(), 1u);
+    EXPECT_EQ(s.printed()[0].pos, QPoint(5, 6));
+    EXPECT_EQ(s.printed()[0].color, QColor(Qt::blue));
+    EXPECT_EQ(s.printed()[0].font.pointSizeF(), 14);
+    EXPECT_GT(t.textWidth(QStringLiteral("Тиск")), t.textWidth(QStringLiteral("Т")));
+    EXPECT_EQ(t.textHeight(QStringLiteral("Т")), QFontMetrics(s.printFont()).height());
+
+    t.box(100, 50, 110, 60, 0x0000FF, true);
+    EXPECT_EQ(s.image().pixelColor(105, 55), QColor(Qt::red));
+    t.line(120, 10, 120, 40, 0x00FF00);
+    EXPECT_EQ(s.shapes().back().color, QColor(Qt::green));
+    EXPECT_EQ(s.shapes().back().width, 3);
+    t.clear();
+    EXPECT_TRUE(s.printed().empty());
+    EXPECT_EQ(s.image().pixelColor(105, 55), QColor(Qt::white));
+}

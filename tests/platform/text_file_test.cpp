@@ -81,3 +81,33 @@ TEST(TextFile, WriterSavesCrLfAndRefusesUnmappable)
     EXPECT_FALSE(nowhere.save("/nonexistent/dir/out.txt"));
     EXPECT_FALSE(nowhere.error().isEmpty());
 }
+
+TEST(TextFile, FileErrorsAreShortUkrainianTexts)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath("no/such/folder/file.txt");
+    QString why;
+    EXPECT_FALSE(readFileBytes(dir.filePath("absent.txt"), &why));
+    EXPECT_EQ(why, QStringLiteral("файл не знайдено"));
+    EXPECT_FALSE(readFileBytes(dir.path(), &why));
+    EXPECT_EQ(why, QStringLiteral("це тека, а не файл"));
+
+    TextLineReader reader;
+    EXPECT_FALSE(reader.open(dir.filePath("absent.txt")));
+    EXPECT_EQ(reader.error(), QStringLiteral("Не вдалося прочитати %1: файл не знайдено").arg(dir.filePath("absent.txt")));
+
+    const struct {
+        QString path;
+        QString why;
+    } writes[] = {
+        {missingFolder, QStringLiteral("теку не знайдено")},
+        {dir.path(), QStringLiteral("це тека, а не файл")},
+    };
+    for (const auto& w : writes) {
+        TextFileWriter writer;
+        writer.writeLine("x");
+        EXPECT_FALSE(writer.save(w.path));
+        EXPECT_TRUE(writer.error().endsWith(w.why)) << writer.error().toStdString();
+        EXPECT_TRUE(writer.error().startsWith(QStringLiteral("Не вдалося"))) << writer.error().toStdString();
+    }
+}

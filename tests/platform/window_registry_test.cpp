@@ -79,9 +79,16 @@ TEST_F(WindowRegistryTest, UnloadRunsTheHandlerThenDestroysAndALaterTouchLoadsAf
     EXPECT_EQ(fresh.registry(), &reg);
 }
 
-TEST_F(WindowRegistryTest, CloseBoxUnloads)
+TEST_F(WindowRegistryTest, CloseBoxUnloadsUnlessTheWindowIsDisabled)
 {
-    reg.show("B").close();
+    Form& b = reg.show("B");
+    b.setEnabled(false);   // a dialog of it is open
+    EXPECT_FALSE(b.close());
+    EXPECT_TRUE(reg.isLoaded("B"));
+    EXPECT_EQ(events, (std::vector<QString>{"load B"}));
+
+    b.setEnabled(true);
+    EXPECT_TRUE(b.close());
     EXPECT_EQ(events, (std::vector<QString>{"load B", "unload B"}));
     EXPECT_FALSE(reg.isLoaded("B"));
 }

@@ -418,6 +418,36 @@ TEST(NetlistCompiler, InverterFeedingSeveralInputsLinksAndInvertsEveryOne)
     }
 }
 
+// A node of another element (neither block nor inverter) whose last three characters read 2
+// and that closes its net changes places with the node before it.
+TEST(NetlistCompiler, ForeignNodeAtPinTwoClosingItsNetMovesUpOnePlace)
+{
+    struct Case {
+        const char* name;
+        QStringList net;
+        QString message; // "" = none
+        LinkMap links;
+    };
+    const Case cases[] = {
+        {"last at pin 2: drives the net", {"U07.1", "X01.2"}, "", {{{0, 7}, 1}, {{1, 7}, 1}}},
+        {"last at pin 12: the last three characters read 2", {"U07.1", "X01.12"}, "",
+         {{{0, 7}, 11}, {{1, 7}, 1}}},
+        {"not last: stays", {"U05.12", "X01.2", "U07.1"}, "",
+         {{{2, 1}, 0}, {{3, 1}, 5}, {{0, 7}, 0}, {{1, 7}, 5}}},
+        {"last at pin 3: stays", {"U05.12", "X01.3"}, "", {{{4, 1}, 0}, {{5, 1}, 5}}},
+        {"moved before a block output: the output becomes a destination", {"U05.12", "X01.2"},
+         kErrorExit + "1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompilerRig r;
+        r.compile(NetlistText().comp("U05", "MUL2").comp("U07", "MUL2").net(c.net));
+        EXPECT_EQ(r.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        if (c.message.isEmpty())
+            expectLinks(*r.model, c.links);
+    }
+}
+
 TEST(NetlistCompiler, AttributeNamedLikeAnInverterIsNoInverter)
 {
     CompilerRig r;

@@ -352,10 +352,20 @@ TEST_F(ProjectLoad, NetlistFailuresNameTheFileAndChangeNothing)
         QString message;
         EXPECT_FALSE(load(write(f), &message));
         EXPECT_TRUE(message.contains(dir.path() + "/" + QString::fromLatin1(schema + 1))) << message.toStdString();
+        if (QByteArray(schema) == "\\missing.net")
+            EXPECT_TRUE(message.contains(QStringLiteral("\nфайл не знайдено\n"))) << message.toStdString();
         EXPECT_EQ(tables.blocks->Block_Type(2), PID);
         EXPECT_EQ(tables.project->PRT_Class, 0);
         EXPECT_EQ(tables.catalogue->Type_Texts(ALG), 5248);
         EXPECT_EQ(tables.run->Name_Schema, dir.path() + "/scheme.net");
         EXPECT_EQ(tables.netlist->Netlist_Item(0), "(compInst \"U01\"");
     }
+}
+
+TEST_F(ProjectLoad, AMissingProjectFileIsReportedInOurOwnWords)
+{
+    QString message;
+    const QString path = dir.filePath("absent.prt");
+    EXPECT_FALSE(load(path, &message));
+    EXPECT_EQ(message, QStringLiteral("Помилка читання файлу проекту\n%1\nфайл не знайдено").arg(path));
 }

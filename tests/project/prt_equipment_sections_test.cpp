@@ -11,7 +11,7 @@ using namespace tolmar;
 
 namespace {
 
-const QStringList kNetlist = {
+const QStringList kEquipmentNetlist = {
     QStringLiteral("(netlist \"scheme\""),
     QStringLiteral("  (compInst \"U01\""),
     QStringLiteral(")"),
@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), kNetlist));
+        ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), kEquipmentNetlist));
     }
     void TearDown() override { QDir::setCurrent(previousDir); }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tolmar;
 using tolmar::test::AlgCallRig;
 
@@ -59,7 +61,7 @@ TEST(AlgWindows, CaptionsSizesAndControls)
     EXPECT_EQ(d.parentWidget(), nullptr);
     struct Control { QWidget* w; QRect geometry; QString text; };
     const Control controls[] = {
-        {d.STOP, {22, 20, 57, 13}, d.STOP->text()},
+        {d.STOP, {22, 20, std::max(57, d.STOP->sizeHint().width()), 13}, d.STOP->text()}, // wider only to show its text
         {d.PAUSE, {88, 16, 45, 23}, d.PAUSE->text()},
         {d.STEP_ALG_INC, {150, 16, 83, 23}, d.STEP_ALG_INC->text()},
         {&d.CONTROL_ALG(3), {250, 16, 83, 23}, d.CONTROL_ALG(3).text()},

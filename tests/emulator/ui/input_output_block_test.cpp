@@ -131,4 +131,12 @@ TEST(InputOutputBlockWindow, RefreshSlidersEnterAndClose)
     QTest::mouseClick(w.Cancel_IO, Qt::LeftButton);
     EXPECT_FALSE(r.registry.isLoaded(QStringLiteral("Input_Output_Block")));
     EXPECT_TRUE(r.main.isEnabled());
+
+    // Escape closes it like Cancel; Enter in a value box that takes no Enter presses Ok.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Input_Output_Block& again = r.show(4);
+        QTest::keyClick(again.SP_data[0], key);
+        EXPECT_FALSE(r.registry.isLoaded(QStringLiteral("Input_Output_Block"))) << key;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -12,19 +12,19 @@ using namespace tolmar;
 
 namespace {
 
-struct Rig {
+struct PlantWindowRig {
     std::unique_ptr<PlantTables> plant = std::make_unique<PlantTables>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     WindowRegistry registry;
     QLocale saved;
 
-    Rig()
+    PlantWindowRig()
     {
         QLocale::setDefault(QLocale::c());
         registry.add(QStringLiteral("SIMULIATOR"), [this] { return std::make_unique<SIMULIATOR>(*plant, *project); });
         registry.add(QStringLiteral("Object"), [] { return std::make_unique<Object>(); });
     }
-    ~Rig() { QLocale::setDefault(saved); }
+    ~PlantWindowRig() { QLocale::setDefault(saved); }
     SIMULIATOR& show()
     {
         registry.show(QStringLiteral("SIMULIATOR"));
@@ -41,7 +41,7 @@ QPoint cellCentre(SIMULIATOR& w, int r, int c)
 
 TEST(SimuliatorWindow, GridLooksAndMenus)
 {
-    Rig r;
+    PlantWindowRig r;
     r.plant->SIM_Table(1, 1) = 99;
     r.plant->SIM_Table(2, 1) = 0;
     r.plant->SIM_Row_Name(1) = QStringLiteral("Котел");
@@ -73,7 +73,7 @@ TEST(SimuliatorWindow, GridLooksAndMenus)
 
 TEST(SimuliatorWindow, PressSelectsAndRowCommandsUseIt)
 {
-    Rig r;
+    PlantWindowRig r;
     for (int row = 1; row <= 32; ++row)
         r.plant->SIM_Table(row, 4) = static_cast<float>(row);
     SIMULIATOR& w = r.show();
@@ -105,7 +105,7 @@ TEST(SimuliatorWindow, PressSelectsAndRowCommandsUseIt)
 
 TEST(SimuliatorWindow, InPlaceEditing)
 {
-    Rig r;
+    PlantWindowRig r;
     SIMULIATOR& w = r.show();
     // The header row opens no editor.
     w.gridMouseDown(0, 3, Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST(SimuliatorWindow, InPlaceEditing)
 // and Enter store the value; a single click elsewhere closes an open editor.
 TEST(SimuliatorWindow, DoubleClickWithTheMouseEditsTheCell)
 {
-    Rig r;
+    PlantWindowRig r;
     SIMULIATOR& w = r.show();
     QWidget* grid = w.MSFlexGrid1->viewport();
     const QPoint at = cellCentre(w, 3, 7);

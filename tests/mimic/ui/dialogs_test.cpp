@@ -106,6 +106,28 @@ TEST(SetPointDialog, CancelAndTheCloseBoxWriteNothing)
     }
 }
 
+TEST(SetPointDialog, EnterConfirmsAndEscapeCancels)
+{
+    // Enter in the text box or on the focused Ok writes; Escape writes nothing.
+    const struct {
+        bool onOk;
+        Qt::Key key;
+        float written;
+    } cases[] = {{false, Qt::Key_Return, 70.0f}, {true, Qt::Key_Return, 70.0f}, {false, Qt::Key_Escape, 4.0f}};
+    for (const auto& c : cases) {
+        SetPointRig r;
+        r.state->SP_Target_Block = ClickRig::kPID;
+        r.state->SP_Num = 2;
+        r.cell(ClickRig::kPID, 2) = 4.0f;
+        Set_SP_US1& d = r.open(QStringLiteral("70"));
+        d.Timer1.fire();
+        QTest::keyClick(c.onOk ? static_cast<QWidget*>(d.Command2) : d.Text_SP_US1, c.key);
+        EXPECT_EQ(r.cell(ClickRig::kPID, 2), c.written) << c.key << " on Ok " << c.onOk;
+        EXPECT_TRUE(r.main.isEnabled());
+        EXPECT_FALSE(r.loaded());
+    }
+}
+
 TEST(SetPointDialog, NumberBeyondSinglePrecisionKeepsTheDialogOpen)
 {
     SetPointRig r;
@@ -188,6 +210,17 @@ TEST(NetNumberDialog, ShowsAndStoresTheShownScreensNumber)
     EXPECT_TRUE(main.isEnabled());
     for (int s = 0; s <= 16; ++s)
         EXPECT_EQ(screens->Num_Net_Screen(s), s == 2 ? 6 : s) << s;
+
+    // Enter on the list stores like Ok; Escape stores nothing.
+    auto& keyed = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    keyed.select(7);
+    QTest::keyClick(keyed.Combo2, Qt::Key_Return);
+    EXPECT_EQ(screens->Num_Net_Screen(2), 7);
+    auto& escaped = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    escaped.select(9);
+    QTest::keyClick(escaped.Combo2, Qt::Key_Escape);
+    EXPECT_EQ(screens->Num_Net_Screen(2), 7);
+    EXPECT_FALSE(windows.isLoaded(Num_Net_Z7::Name));
 
     // Nothing selected stores -1.
     tab = 5;

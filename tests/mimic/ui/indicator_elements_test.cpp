@@ -389,10 +389,28 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
                                             .set(0, 1, E::Shape, {"1", "0", "0", "5", "5"})
                                             .set(0, 1, E::Value, {"1"})
                                             .lines();
-    ASSERT_EQ(open(f), QString());
-    EXPECT_EQ(state->run.Project_Loaded, 1);
-    EXPECT_EQ(mimic->elements().keys(), (std::vector<ElementKey>{{ElementKind::ValueLabel, 0, 1}}));
-    EXPECT_EQ(state->screens.Signal_Exist(0, 1), 1);
+    // One message for each opening names both classes and how to register them.
+    const QString path = dir.filePath("p.prt");
+    ASSERT_TRUE(f.write(path, state->catalogue));
+    for (int opening = 0; opening < 2; ++opening) {
+        MessageRecorder messages;
+        OpenFileScript script;
+        script.answer(path);
+        w->menus().item("mnuLoad").trigger();
+        ASSERT_EQ(messages.messages.size(), 1u) << opening;
+        const QString text = messages.messages[0].text;
+        for (const char* part : {"«Signal»", "«Contora»", controls::kSignalClassId, controls::kContoraClassId,
+                                 "regctl <шлях>/libSignal.so", "regctl <шлях>/libContora.so"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << qPrintable(text);
+        EXPECT_EQ(state->run.Project_Loaded, 1);
+        EXPECT_EQ(mimic->elements().keys(), (std::vector<ElementKey>{{ElementKind::ValueLabel, 0, 1}}));
+        EXPECT_EQ(state->screens.Signal_Exist(0, 1), 1);
+    }
+
+    // A project without such elements says nothing.
+    PrtFixture plain;
+    plain.sections[PrtSection::ElementsI] = E(8).set(0, 2, E::Value, {"1"}).lines();
+    EXPECT_EQ(open(plain, "plain.prt"), QString());
 }
 
 TEST_F(ScreenSectionsWindow, ABadRecordChangesNothing)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tolmar;
 
 namespace {
@@ -93,7 +95,8 @@ TEST_F(ConfigProjectTest, OpensFilledOverADisabledMainWindow)
         {d.Label5, "IP address:", {24, 104, 83, 11}},
         {d.Label6, "Port:", {24, 142, 83, 19}},
         {d.Label3, "Номер Z7", {24, 176, 83, 23}},
-        {d.Label4, QStringLiteral("C\u0445ема P-CAD ASCII"), {24, 208, 99, 17}},
+        // Wider than designed only when the font would clip its caption.
+        {d.Label4, QStringLiteral("C\u0445ема P-CAD ASCII"), {24, 208, std::max(99, d.Label4->sizeHint().width()), 17}},
         {d.Ok, "Ok", {116, 266, 83, 23}},
         {d.Cancel, "Відміна", {220, 266, 83, 23}},
         {d.Combo1, {}, {130, 64, 169, 21}},
@@ -145,6 +148,19 @@ TEST_F(ConfigProjectTest, ListChoicesWaitForOkAndCancelDropsThem)
     again.Combo2_Click(6);
     again.close();
     EXPECT_EQ(state->link.settings.Num_Net, 3);
+    EXPECT_TRUE(main->isEnabled());
+
+    // Escape cancels; Enter on a closed list presses Ok.
+    Config_Project& escaped = open();
+    escaped.Combo2_Click(6);
+    QTest::keyClick(escaped.Combo2, Qt::Key_Escape);
+    EXPECT_EQ(state->link.settings.Num_Net, 3);
+    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    Config_Project& entered = open();
+    entered.Combo2_Click(6);
+    QTest::keyClick(entered.Combo2, Qt::Key_Return);
+    EXPECT_EQ(state->link.settings.Num_Net, 7);
+    EXPECT_FALSE(windows.isLoaded("Config_Project"));
     EXPECT_TRUE(main->isEnabled());
 }
 

@@ -1,0 +1,255 @@
+#include "platform/printer.h"
+
+#include "platform/desktop.h"
+#include "platform/new_file_name.h"
+#include "platform/painter_target.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace tolmar {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double TwipsPerPixel = 15;
+constexpr int PdfResolution = 600;
+constexpr double DefaultFontSize = 10;
+
+QPageLayout::Orientation qtOrientation(PageOrientation o)
+{
+    return o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+} // namespace
+
+bool Printer::hasDefaultPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+Printer::Printer(const QString& caption, PrinterChoice choice)
+    : caption_(caption), pdf_(choice == PrinterChoice::Pdf || !hasDefaultPrinter()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    if (pdf_) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(PdfResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setFullPage(true);
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    }
+    printer_->setDocName(caption);
+    target_ = std::make_unique<PainterTarget>(*printer_, TwipsPerInch, DefaultFontSize);
+    target_->setPictureScale(TwipsPerPixel);
+}
+
+Printer::~Printer()
+{
+    if (open_)
+        killDoc();
+}
+
+bool Printer::call()
+{
+    if (ended_) {
+        ended_ = false;
+        failed_ = false;
+        error_.clear();
+    }
+    return !failed_;
+}
+
+void Printer::fail(const QString& error)
+{
+    failed_ = true;
+    if (error_.isEmpty())
+        error_ = error;
+}
+
+bool Printer::started()
+{
+    if (open_)
+        return true;
+    if (failed_)
+        return false;
+    printer_->setPageOrientation(qtOrientation(orientation_));
+    printer_->setCopyCount(copies_);
+    startedAt_ = QDateTime::currentDateTime();
+    if (pdf_) {
+        temp_ = std::make_unique<QTemporaryFile>(QDir::current().filePath(QStringLiteral(".tolmar-XXXXXX.pdf")));
+        if (!temp_->open()) {
+            fail(QStringLiteral("Не вдалося створити файл у ") + QDir::currentPath());
+            temp_.reset();
+            return false;
+        }
+        temp_->close();
+        printer_->setOutputFileName(temp_->fileName());
+    }
+    if (!painter_.begin(printer_.get())) {
+        fail(pdf_ ? QStringLiteral("Не вдалося записати файл ") + temp_->fileName()
+                  : QStringLiteral("Принтер недоступний"));
+        temp_.reset();
+        return false;
+    }
+    open_ = true;
+    target_->setPainter(&painter_);
+    return true;
+}
+
+void Printer::setFont(const PaintFont& font)
+{
+    if (call())
+        target_->setFont(font);
+}
+
+PaintFont Printer::font() const
+{
+    return target_->font();
+}
+
+void Printer::setTextColour(std::uint32_t bgr)
+{
+    if (call())
+        target_->setTextColour(bgr);
+}
+
+std::uint32_t Printer::textColour() const
+{
+    return target_->textColour();
+}
+
+void Printer::setLineWidth(int width)
+{
+    if (call())
+        target_->setLineWidth(width);
+}
+
+int Printer::lineWidth() const
+{
+    return target_->lineWidth();
+}
+
+void Printer::setLineStyle(LineStyle style)
+{
+    if (call())
+        target_->setLineStyle(style);
+}
+
+LineStyle Printer::lineStyle() const
+{
+    return target_->lineStyle();
+}
+
+void Printer::text(int x, int y, const QString& text)
+{
+    if (call() && started())
+        target_->text(x, y, text);
+}
+
+void Printer::line(int x1, int y1, int x2, int y2, std::uint32_t bgr)
+{
+    if (call() && started())
+        target_->line(x1, y1, x2, y2, bgr);
+}
+
+void Printer::box(int x1, int y1, int x2, int y2, std::uint32_t bgr, bool filled)
+{
+    if (call() && started())
+        target_->box(x1, y1, x2, y2, bgr, filled);
+}
+
+void Printer::picture(int x, int y, const QImage& image)
+{
+    if (call() && started())
+        target_->picture(x, y, image);
+}
+
+int Printer::textWidth(const QString& text) const
+{
+    return target_->textWidth(text);
+}
+
+int Printer::textHeight(const QString& text) const
+{
+    return target_->textHeight(text);
+}
+
+void Printer::setOrientation(PageOrientation orientation)
+{
+    if (!call())
+        return;
+    orientation_ = orientation;
+    // Within a job the next page takes it.
+    if (open_ && !printer_->setPageOrientation(qtOrientation(orientation)))
+        fail(QStringLiteral("Принтер не прийняв орієнтацію сторінки"));
+}
+
+void Printer::setCopies(int copies)
+{
+    if (call())
+        copies_ = std::max(1, copies);
+}
+
+void Printer::newPage()
+{
+    if (!call() || !started())
+        return;
+    if (!printer_->newPage())
+        fail(QStringLiteral("Принтер не почав нову сторінку"));
+}
+
+void Printer::finish()
+{
+    target_->setPainter(nullptr);
+    open_ = false;
+    ended_ = true;
+}
+
+bool Printer::endDoc()
+{
+    call();
+    if (!open_) {
+        // Nothing was drawn: nothing to print.
+        temp_.reset();
+        ended_ = true;
+        return !failed_;
+    }
+    const bool ended = painter_.end();
+    if (!ended)
+        fail(QStringLiteral("Принтер не завершив документ"));
+    finish();
+    if (pdf_ && ended) {
+        // What was drawn before a failure still makes the document.
+        const QString path = moveToNewName(temp_->fileName(), QDir::currentPath(), documentStem(caption_, startedAt_),
+                                           QStringLiteral("pdf"));
+        if (path.isEmpty()) {
+            fail(QStringLiteral("Не вдалося записати файл у ") + QDir::currentPath());
+        } else {
+            pdfPath_ = path;
+            openDocument(path);
+        }
+    }
+    temp_.reset();
+    return !failed_;
+}
+
+void Printer::killDoc()
+{
+    if (open_) {
+        if (!pdf_)
+            printer_->abort();
+        painter_.end();
+        finish();
+    }
+    temp_.reset();
+    ended_ = true;
+}
+
+} // namespace tolmar

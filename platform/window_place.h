@@ -1,0 +1,25 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace tolmar {
+
+// Top-left corner for a secondary window of outer size `frame` that should sit centred at
+// `centre`: kept clear of the main window's title, menu bar and toolbar (the band from the top
+// of `mainFrame` down to `mainBarsBottom`), moved below that band when it would cover it, beside
+// the main window when there is no room below, and kept on `screen`. An empty `mainFrame` means
+// no main window to keep clear of.
+QPoint secondaryWindowPos(const QSize& frame, const QPoint& centre, const QRect& screen, const QRect& mainFrame,
+                          int mainBarsBottom);
+
+// Centres a top-level window on the available area of its screen.
+void centreOnScreen(QWidget& window);
+
+// Centres a secondary window on the screen, clear of the main window's menu bar and toolbar
+// (see secondaryWindowPos). A null or hidden main window leaves it simply centred.
+void placeSecondaryWindow(QWidget& window, const QWidget* main);
+
+} // namespace tolmar

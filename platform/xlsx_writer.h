@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/workbook.h"
+
+#include <QString>
+
+namespace tolmar {
+
+// Writes the workbook as an .xlsx file at `path`. Returns an empty string, or what went wrong.
+QString writeXlsx(const Workbook& book, const QString& path);
+
+struct SavedWorkbook {
+    QString path;    // the file written
+    QString error;   // empty when it was written
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Writes the workbook to a new file "<stem>.xlsx" in the current folder (another name
+// when that one is taken; nothing is ever replaced and a failed write leaves no file)
+// and opens it with the desktop's default application.
+SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem);
+
+} // namespace tolmar

@@ -1,0 +1,121 @@
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/program.h"
+#include "emulator/ui/simuliator.h"
+#include "emulator/obs_file.h"
+#include "emulator/ui/debug_alg.h"
+#include "platform/interface_setup.h"
+#include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tolmar;
+
+namespace {
+
+// The program as it starts, with its fonts, its main window shown as after a project opened.
+struct ProgramRig {
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    std::unique_ptr<Config_SCADA> main;
+
+    ProgramRig()
+    {
+        installInterfaceFonts();
+        main = assembleProgram(*state, windows).window;
+        main->show();
+        main->Toolbar1->show();
+    }
+    ~ProgramRig()
+    {
+        windows.unloadAll(windows.names());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class T>
+    T& open(const char* name)
+    {
+        windows.show(QString::fromLatin1(name));
+        return windows.get<T>(QString::fromLatin1(name));
+    }
+};
+
+// A control whose text needs more room than it has.
+void expectWhole(const QWidget* w, const char* what)
+{
+    EXPECT_LE(w->sizeHint().width(), w->width()) << what;
+}
+
+// The band from the main window's top down to the bottom of its menu bar and toolbar.
+QRect barsBand(const Config_SCADA& main)
+{
+    const QRect frame = main.frameGeometry();
+    const int bottom = main.Toolbar1->mapToGlobal(QPoint(0, main.Toolbar1->height())).y();
+    return QRect(frame.left(), frame.top(), frame.width(), bottom - frame.top());
+}
+
+} // namespace
+
+TEST(WindowFit, SecondaryWindowsOpenClearOfTheMainWindowsBars)
+{
+    ProgramRig r;
+    const QRect screen = r.main->screen()->availableGeometry();
+    ASSERT_GE(screen.height(), 1000) << "window tests run on a 1280 x 1024 screen";
+    const QRect band = barsBand(*r.main);
+    ASSERT_GT(band.height(), r.main->menuBar()->height());
+
+    for (const char* name : {"SIMULIATOR", "Object", "Debug_ALG", "ALGORITM_Step"}) {
+        QWidget& w = r.open<Form>(name);
+        EXPECT_FALSE(w.frameGeometry().intersects(band)) << name << " covers the menu bar or toolbar";
+        EXPECT_TRUE(screen.contains(w.frameGeometry())) << name << " is off the screen";
+        r.windows.unload(QString::fromLatin1(name));
+    }
+    // A small dialog clear of the bars stays where it is specified: centred on the screen.
+    r.main->mnuNastrojki_Click();
+    const QWidget& settings = r.windows.get<Config_Project>("Config_Project");
+    EXPECT_LE((settings.geometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
+{
+    ProgramRig r;
+    ASSERT_TRUE(loadObsFile(QStringLiteral(TOLMAR_SAMPLES "/demo/demo.obs"), r.state->plant).ok);
+
+    SIMULIATOR& sim = r.open<SIMULIATOR>("SIMULIATOR");
+    const QTableWidget& grid = *sim.MSFlexGrid1;
+    // A cell's text has the style's focus margin on either side.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (row != 0 && c != 0)
+                continue; // the values change with the table; headers and captions are the fixed texts
+            const QTableWidgetItem* item = grid.item(row, c);
+            const int need = QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins;
+            EXPECT_LE(need, grid.columnWidth(c)) << "row " << row << " column " << c << ": " << item->text().toStdString();
+        }
+    }
+
+    const Debug_ALG& debug = r.open<Debug_ALG>("Debug_ALG");
+    expectWhole(debug.STOP, "ПАУЗА");
+
+    r.state->run.Name_Schema = QStringLiteral("/home/operator/projects/dryer line two/schemes/dryer_control.net");
+    r.main->mnuNastrojki_Click();
+    const Config_Project& settings = r.windows.get<Config_Project>("Config_Project");
+    expectWhole(settings.Label4, "Cхема P-CAD ASCII");
+    for (const QLabel* label : {settings.Label1, settings.Label2, settings.Label3, settings.Label5, settings.Label6})
+        expectWhole(label, label->text().toUtf8().constData());
+    // A path longer than its box shows its end, the file name; the whole path is its tip.
+    const QLineEdit& path = *settings.Name_Schema_text;
+    EXPECT_EQ(path.cursorPosition(), path.text().size());
+    EXPECT_EQ(path.toolTip(), path.text());
+}

@@ -1,0 +1,283 @@
+#include "trends/trend_chart.h"
+
+#include "model/number_text.h"
+#include "model/numeric.h"
+#include "trends/trend_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolmar {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kLightGrid = 0xE0E0E0;
+constexpr std::uint32_t kDarkGrid = 0xC0C0C0;
+constexpr std::uint32_t kPercentColour = 0x808000;
+
+constexpr int kLeft = 150;
+constexpr int kRight = 630;
+constexpr int kLastSlot = 480;
+constexpr float kStopAbove = 1000000.0f;
+constexpr float kStopBelow = -2100000.0f;
+constexpr int kTwipsPerPixel = 25;
+
+const char* const kPercent[9] = {" 100%", "87.5%", "  75%", "62.5%", "  50%", "37.5%", "  25%", "12.5%", "   0%"};
+
+std::uint32_t colourOf(std::int32_t value)
+{
+    return static_cast<std::uint32_t>(value) & 0xFFFFFFu;
+}
+
+int penWidth(std::int32_t value)
+{
+    return std::clamp<std::int32_t>(value, 1, 256);
+}
+
+} // namespace
+
+bool trendChartOnReport(const TrendTables& trends)
+{
+    return trends.GRAFIK_To_Rep != 0 || trends.Rep_Load_State != 0;
+}
+
+PaintTarget& trendChartSurface(const TrendTables& trends, PaintTarget& window, PaintTarget& report)
+{
+    return trendChartOnReport(trends) ? report : window;
+}
+
+int trendPenY(float v, float mn, float mx, int zeroY)
+{
+    const float z = static_cast<float>(zeroY);
+    const float top = static_cast<float>(kChartTop);
+    float k = 0.0f;
+    float from = 0.0f; // the value that sits on the zero line
+    if (mx > 0.0f && mn < 0.0f) {
+        k = v >= 0.0f ? (z - top) / mx : (top - z) / mn;
+    } else if (mx > 0.0f) {
+        from = mn;
+        if (v >= mn && mx != mn)
+            k = (z - top) / (mx - mn);
+    } else if (mn < 0.0f) {
+        from = mx;
+        if (v <= mx && mn != mx)
+            k = (top - z) / (mn - mx);
+    }
+    float y = z - k * (v - from);
+    if (std::isnan(y))
+        y = z;
+    y = std::clamp(y, top, static_cast<float>(kChartBottom));
+    return static_cast<int>(roundHalfEven(y));
+}
+
+QString trendScaleNumber(float v)
+{
+    return (v >= 0.0f ? QStringLiteral(" ") : QString()) + generalNumberText(v);
+}
+
+QString trendStampLabel(const QString& timeStr, int k)
+{
+    return timeStr.mid(9 + 10 * k, 8);
+}
+
+QString trendDateLabel(const QString& timeStr)
+{
+    return timeStr.left(8);
+}
+
+void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr)
+{
+    s.setFontSize(8);
+    s.setTextColour(kBlue);
+    for (int k = 0; k <= 7; ++k)
+        s.text(150 + 60 * k, 424, trendStampLabel(timeStr, k));
+    s.setTextColour(kBlack);
+    s.text(150, 436, trendDateLabel(timeStr));
+    s.setFontSize(10);
+}
+
+TrendChart::TrendChart(TrendTables& trends, const BlockModel& blocks, PaintTarget& window, PaintTarget& report,
+                       TrendChartWindow* windowSteps)
+    : t_(trends), blocks_(blocks), window_(window), report_(report), windowSteps_(windowSteps)
+{
+}
+
+PaintTarget& TrendChart::surface() const
+{
+    return trendChartSurface(t_, window_, report_);
+}
+
+void TrendChart::GRAFIK_NEW()
+{
+    const bool onReport = trendChartOnReport(t_);
+    PaintTarget& s = surface();
+    if (windowSteps_)
+        windowSteps_->removeScaleBorder();
+    if (onReport)
+        s.setLineWidth(1);
+    else if (windowSteps_)
+        windowSteps_->resizeForChart();
+
+    // Header. "Група - " takes whatever text colour the surface holds.
+    s.text(387, 4, QStringLiteral("Група - "));
+    s.setTextColour(kRed);
+    s.text(440, 4, QString::number(t_.GRAFIK_Group + 1));
+    s.setTextColour(kBlack);
+    s.text(190, 4, QStringLiteral("Графіки: "));
+    s.text(485, 4, QStringLiteral("Сторінка - "));
+    s.box(555, 4, 590, 15, kWhite, true);
+    s.text(555, 4, QString::number((t_.GRAFIK_Page == 200 ? t_.GRAFIK_Page_Tek : t_.GRAFIK_Page) + 1));
+
+    const int z = trendZeroY(t_, blocks_);
+    t_.GRAFIK_Zero_Y = static_cast<int16_t>(z);
+    s.text(640, z - 3, QStringLiteral("Т"));
+
+    if (onReport || t_.GRAFIK_Print_Pass == 0) {
+        for (int x = 160; x <= kRight; x += 10)
+            s.line(x, kChartTop, x, kChartBottom, kLightGrid);
+        for (int y = kChartTop; y <= kChartBottom; y += 10)
+            s.line(kLeft + 1, y, kRight, y, kLightGrid);
+        for (int x = 210; x <= kRight; x += 60)
+            s.line(x, kChartTop, x, kChartBottom, kDarkGrid);
+        for (int y = kChartTop; y <= kChartBottom; y += 50)
+            s.line(kLeft + 1, y, kRight, y, kDarkGrid);
+        s.line(kLeft, kChartTop, kLeft, kChartBottom, kBlack);
+        s.line(kLeft, z, kRight, z, kBlack);
+    }
+
+    s.setTextColour(kRed);
+    s.text(250, 4, trendTitle(blocks_));
+    for (int p = 0; p < 4; ++p) {
+        s.setTextColour(colourOf(t_.GRAFIK_Color(p + 1)));
+        s.text(660, 118 + 50 * p, trendInputName(blocks_, trendPenInput(t_, p)));
+    }
+
+    if (t_.GRAFIK_Online == 1) {
+        for (int p = 0; p < 4; ++p) {
+            const int input = trendPenInput(t_, p);
+            t_.GRAFIK_Min(p) = trendInputMin(blocks_, input);
+            t_.GRAFIK_Max(p) = trendInputMax(blocks_, input);
+        }
+    }
+
+    // The same scale again, not the next one.
+    t_.GRAFIK_Skal_Pen = static_cast<int16_t>(t_.GRAFIK_Skal_Pen + 10);
+    Skal_GRAF_label_Click();
+}
+
+void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
+{
+    GRAFIK_NEW();
+    PaintTarget& s = surface();
+    const int z = t_.GRAFIK_Zero_Y;
+    const int count = t_.GRAFIK_Count;
+    const int last = std::min(count, kLastSlot);
+    const bool currentPage = t_.GRAFIK_Page == 200;
+
+    bool stop = false;
+    for (int n = 0; n <= last && !stop; ++n) {
+        const bool pointShown = t_.GRAFIK_Data(n, 0) < kStopAbove && t_.GRAFIK_Data(n, 1) < kStopAbove &&
+                                t_.GRAFIK_Data(n, 2) < kStopAbove && t_.GRAFIK_Data(n, 3) < kStopAbove;
+        for (int p = 0; p < 4; ++p) {
+            const float v = t_.GRAFIK_Data(n, p);
+            if (v > kStopAbove || v < kStopBelow) {
+                stop = true;
+                break;
+            }
+            const float lastY = t_.GRAFIK_Last_Y(p);
+            int prev = std::isfinite(lastY) ? static_cast<int>(roundHalfEven(std::clamp(lastY, -1e6f, 1e6f))) : z;
+            const int y = trendPenY(v, t_.GRAFIK_Min(p), t_.GRAFIK_Max(p), z);
+            if (n == 0)
+                prev = y;
+            prev = std::clamp(prev, kChartTop, kChartBottom);
+
+            const std::uint32_t colour = colourOf(t_.GRAFIK_Color(p + 1));
+            if (pointShown && colour != kWhite) {
+                const int width = penWidth(t_.GRAFIK_Color(0));
+                s.setLineWidth(width);
+                if (currentPage && n == count) {
+                    // The point being recorded is not drawn.
+                } else if (t_.GRAFIK_Print_Pass == 1) {
+                    if (printer) {
+                        printer->setLineWidth(8 * width);
+                        printer->line(kTwipsPerPixel * (151 + n), kTwipsPerPixel * prev, kTwipsPerPixel * (152 + n),
+                                      kTwipsPerPixel * y, colour);
+                    }
+                } else {
+                    if (n == count - 1)
+                        prev = y; // the page's last segment is drawn level
+                    s.line(151 + n, prev, 152 + n, y, colour);
+                }
+            }
+            t_.GRAFIK_Last_Y(p) = static_cast<float>(y);
+        }
+    }
+
+    window_.setLineWidth(1);
+    t_.GRAFIK_Print_Pass = 0;
+    if (printer)
+        printer->setLineWidth(2);
+}
+
+void TrendChart::Skal_GRAF_label_Click()
+{
+    int pen = t_.GRAFIK_Skal_Pen;
+    if (pen >= 10)
+        pen -= 10; // a redraw of the same scale
+    else if (t_.GRAFIK_Print_Pass != 1)
+        pen += 1;
+    if (pen > 4 || pen < 0)
+        pen = 0;
+    t_.GRAFIK_Skal_Pen = static_cast<int16_t>(pen);
+
+    PaintTarget& s = surface();
+    const float mn = t_.GRAFIK_Min(pen);
+    const float mx = t_.GRAFIK_Max(pen);
+    const bool percent = pen == 4;
+    const int z = t_.GRAFIK_Zero_Y;
+
+    // Writes the nine texts from u0 on, d apart, at y0 + step * t.
+    const auto numbers = [&](float u, float d, int y0, int step) {
+        s.setTextColour(colourOf(t_.GRAFIK_Color(pen + 1)));
+        for (int t = 0; t <= 8; ++t) {
+            const QString text = trendScaleNumber(u);
+            s.text(100, y0 + step * t, text);
+            t_.GRAFIK_Skal_Text(t) = text;
+            u -= d;
+        }
+    };
+    const auto percents = [&](int y0, int step) {
+        s.setTextColour(kPercentColour);
+        for (int t = 0; t <= 8; ++t) {
+            const QString text = QString::fromLatin1(kPercent[t]);
+            s.text(100, y0 + step * t, text);
+            t_.GRAFIK_Skal_Text(t) = text;
+        }
+    };
+
+    s.box(100, 15, 148, 450, kWhite, true);
+
+    if (z == 220) {
+        t_.GRAFIK_Skal_Step = 25;
+        if (percent)
+            percents(415, -25);
+        else if (!(mx > 0.0f && mn >= 0.0f))
+            numbers(mn, mx <= 0.0f && mn < 0.0f ? (mn - mx) / 8.0f : mn / 8.0f, 415, -25);
+    } else {
+        t_.GRAFIK_Skal_Step = 50;
+    }
+
+    const int step = t_.GRAFIK_Skal_Step;
+    if (percent) {
+        percents(15, step);
+    } else if (mx > 0.0f || mn >= 0.0f) {
+        const bool fullRange = z == 420 || (z == 220 && mx > 0.0f && mn >= 0.0f);
+        numbers(mx, fullRange ? (mx - mn) / 8.0f : mx / 8.0f, 15, step);
+    }
+}
+
+} // namespace tolmar
