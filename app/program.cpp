@@ -55,7 +55,7 @@ MimicElements* buildElements(Config_SCADA& w)
     c.indicators.Go_Block_Label = &w.Go_Block_Label;
     c.indicators.Contora1 = &m.Contora1;
     c.indicators.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
-    c.equipment = ElementsIIControls{
+    c.equipment = EquipmentPatterns{
         .Ventilator_Picture = &m.Ventilator_Picture,
         .Krylcatka = &m.Krylcatka,
         .Motor = &m.Motor,

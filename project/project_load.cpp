@@ -12,9 +12,10 @@
 #include "project/compile_entry.h"
 #include "project/project_model.h"
 #include "project/project_path.h"
+#include "project/prt_equipment_sections.h"
+#include "project/prt_indicator_sections.h"
 #include "project/prt_layout.h"
 #include "project/prt_reading.h"
-#include "project/prt_indicator_sections.h"
 
 #include <memory>
 
@@ -38,7 +39,7 @@ constexpr SectionEntry kScreenSections[] = {
     {PrtSection::PictureNames, readPictureNames, commitPictureNames},
     {PrtSection::ScreenFlags, readScreenFlags, commitScreenFlags},
     {PrtSection::Grid, readGridSettings, commitGridSettings},
-    {PrtSection::ElementsI, readElementRecordsI, commitElementRecordsI},
+    {PrtSection::ElementsI, readIndicatorRecords, commitIndicatorRecords},
     {PrtSection::Equipment, readEquipment, commitEquipment},
     {PrtSection::TextLabels, readTextLabels, commitTextLabels},
     {PrtSection::BackColours, readBackColours, commitBackColours},

@@ -59,7 +59,7 @@ void readSettingsLines(PrtLineReader& in, int s, int j, ScreenSettings& out)
 
 void readEquipment(PrtLineReader& in, StagedProject& out)
 {
-    ElementRecordsII& r = out.elementsII;
+    EquipmentRecords& r = out.equipment;
     const int n = screensOf(out);
     r.mechanisms.assign(static_cast<size_t>(n) + 1, {});
     r.hasEquipment = out.format.PRT_Class != 1;
@@ -84,7 +84,7 @@ void readEquipment(PrtLineReader& in, StagedProject& out)
 
 void readTextLabels(PrtLineReader& in, StagedProject& out)
 {
-    auto& labels = out.elementsII.textLabels;
+    auto& labels = out.equipment.textLabels;
     labels.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (auto& screen : labels) {
         for (TextLabelRecord& t : screen) {
@@ -104,7 +104,7 @@ void readTextLabels(PrtLineReader& in, StagedProject& out)
 
 void readBackColours(PrtLineReader& in, StagedProject& out)
 {
-    auto& colours = out.elementsII.backColours;
+    auto& colours = out.equipment.backColours;
     colours.assign(static_cast<size_t>(screensOf(out)), 0);
     for (int32_t& c : colours) {
         in.ignore();
@@ -114,7 +114,7 @@ void readBackColours(PrtLineReader& in, StagedProject& out)
 
 void readTrendPictures(PrtLineReader& in, StagedProject& out)
 {
-    auto& records = out.elementsII.trendPictures;
+    auto& records = out.equipment.trendPictures;
     records.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (TrendPictureRecord& t : records) {
         in.ignore();
@@ -129,7 +129,7 @@ void readTrendPictures(PrtLineReader& in, StagedProject& out)
 
 void readClocks(PrtLineReader& in, StagedProject& out)
 {
-    auto& records = out.elementsII.clocks;
+    auto& records = out.equipment.clocks;
     records.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (ClockRecord& c : records) {
         in.ignore();
@@ -141,7 +141,7 @@ void readClocks(PrtLineReader& in, StagedProject& out)
 
 void readOperatorControls(PrtLineReader& in, StagedProject& out)
 {
-    auto& controls = out.elementsII.operatorControls;
+    auto& controls = out.equipment.operatorControls;
     controls.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (auto& screen : controls) {
         for (OperatorControlRecord& c : screen) {
@@ -161,7 +161,7 @@ void readOperatorControls(PrtLineReader& in, StagedProject& out)
 
 void readMenuButtons(PrtLineReader& in, StagedProject& out)
 {
-    auto& buttons = out.elementsII.menuButtons;
+    auto& buttons = out.equipment.menuButtons;
     buttons.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (auto& screen : buttons) {
         for (MenuButtonRecord& m : screen) {
@@ -177,7 +177,7 @@ void readMenuButtons(PrtLineReader& in, StagedProject& out)
 
 void commitEquipment(const StagedProject& staged, ProjectModel& model)
 {
-    const ElementRecordsII& r = staged.elementsII;
+    const EquipmentRecords& r = staged.equipment;
     ScreenTables& t = model.screens;
     t.Screens_Max = staged.format.Screens_Max;
     t.Vent_State.fill(0);
@@ -220,7 +220,7 @@ void commitEquipment(const StagedProject& staged, ProjectModel& model)
 
 void commitTextLabels(const StagedProject& staged, ProjectModel& model)
 {
-    const auto& labels = staged.elementsII.textLabels;
+    const auto& labels = staged.equipment.textLabels;
     ScreenTables& t = model.screens;
     for (int s = 0; s < static_cast<int>(labels.size()); ++s) {
         for (int j = 0; j <= 64; ++j) {
@@ -242,7 +242,7 @@ void commitBackColours(const StagedProject&, ProjectModel&) {}
 
 void commitTrendPictures(const StagedProject& staged, ProjectModel& model)
 {
-    const auto& records = staged.elementsII.trendPictures;
+    const auto& records = staged.equipment.trendPictures;
     ScreenTables& t = model.screens;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const TrendPictureRecord& g = records[i];
@@ -256,7 +256,7 @@ void commitTrendPictures(const StagedProject& staged, ProjectModel& model)
 
 void commitClocks(const StagedProject& staged, ProjectModel& model)
 {
-    const auto& records = staged.elementsII.clocks;
+    const auto& records = staged.equipment.clocks;
     ScreenTables& t = model.screens;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const ClockRecord& c = records[i];
@@ -268,7 +268,7 @@ void commitClocks(const StagedProject& staged, ProjectModel& model)
 
 void commitOperatorControls(const StagedProject& staged, ProjectModel& model)
 {
-    const auto& controls = staged.elementsII.operatorControls;
+    const auto& controls = staged.equipment.operatorControls;
     ScreenTables& t = model.screens;
     for (int s = 0; s < static_cast<int>(controls.size()); ++s) {
         for (int j = 0; j <= 32; ++j) {
@@ -287,7 +287,7 @@ void commitOperatorControls(const StagedProject& staged, ProjectModel& model)
 
 void commitMenuButtons(const StagedProject& staged, ProjectModel& model)
 {
-    const auto& buttons = staged.elementsII.menuButtons;
+    const auto& buttons = staged.equipment.menuButtons;
     ScreenTables& t = model.screens;
     for (int s = 0; s < static_cast<int>(buttons.size()); ++s) {
         for (int j = 0; j <= 8; ++j) {

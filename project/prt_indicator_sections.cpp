@@ -133,14 +133,6 @@ ShapeRecord readShape(PrtLineReader& in)
 
 } // namespace
 
-const ElementRecordsI& StagedScreens::at(int screen, int item) const
-{
-    const long long i = static_cast<long long>(screen) * kItemsPerScreen + item;
-    if (item < 0 || item >= kItemsPerScreen || screen < 0 || i >= static_cast<long long>(records.size()))
-        throw Fault(Fault::Kind::Index, "no element record (" + std::to_string(screen) + ", " + std::to_string(item) + ")");
-    return records[static_cast<size_t>(i)];
-}
-
 void readPictureNames(PrtLineReader& in, StagedProject& out)
 {
     QStringList& names = out.screens.pictureNames;
@@ -164,14 +156,14 @@ void readGridSettings(PrtLineReader& in, StagedProject& out)
         v = in.strictInteger();
 }
 
-void readElementRecordsI(PrtLineReader& in, StagedProject& out)
+void readIndicatorRecords(PrtLineReader& in, StagedProject& out)
 {
-    std::vector<ElementRecordsI>& records = out.screens.records;
+    std::vector<IndicatorRecords>& records = out.screens.records;
     records.clear();
     records.reserve(static_cast<size_t>(screensOf(out) + 1) * kItemsPerScreen);
     for (int s = 0; s <= screensOf(out); ++s) {
         for (int j = 0; j < kItemsPerScreen; ++j) {
-            ElementRecordsI r;
+            IndicatorRecords r;
             r.value = readValueLabel(in);
             r.signal = readSignal(in);
             r.text = readTextSignal(in);
@@ -207,14 +199,14 @@ void commitGridSettings(const StagedProject& staged, ProjectModel& model)
     model.designer.Setka_Step2 = g[2];
 }
 
-void commitElementRecordsI(const StagedProject& staged, ProjectModel& model)
+void commitIndicatorRecords(const StagedProject& staged, ProjectModel& model)
 {
     if (!staged.screens.hasElements)
         return;
     ScreenTables& t = model.screens;
     for (int s = 0; s <= screensOf(staged); ++s) {
         for (int j = 0; j < kItemsPerScreen; ++j) {
-            const ElementRecordsI& r = staged.screens.at(s, j);
+            const IndicatorRecords& r = staged.screens.at(s, j);
 
             const ValueLabelRecord& v = r.value;
             t.Parametr_Exist(s, j) = v.Exist;

@@ -1,4 +1,6 @@
 #pragma once
+#include "project/prt_indicator_records.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,79 +15,18 @@ class PrtLineReader;
 struct ProjectModel;
 struct StagedProject;
 
-// Records of the first element section, one of each kind per (screen, item); the fields
-// carry the names of the element tables they go to.
-struct ValueLabelRecord {
-    int16_t Exist = 0, X = 0, Y = 0;
-    int32_t ForeColor = 0, BackColor = 0;
-    uint8_t Border = 0, FontSize = 0, Digits = 0, Block = 0, Out = 0;
-};
-
-struct SignalRecord {
-    int16_t Exist = 0, X = 0, Y = 0, W = 0, H = 0;
-    int32_t Color_OFF = 0, Color_ON = 0;
-    uint8_t Border = 0, Block = 0, Out = 0;
-};
-
-struct TextSignalRecord {
-    int16_t Exist = 0, X = 0, Y = 0;
-    uint8_t FontSize = 0;
-    int32_t ForeColor = 0, BackColor = 0;
-    QString OFF, ON;
-    uint8_t Border = 0, Block = 0, Out = 0;
-};
-
-struct LevelRecord {
-    int16_t Exist = 0, X = 0, Y = 0, W = 0, H = 0;
-    int32_t Scale = 0, Color_A = 0, Color_B = 0;
-    uint8_t Mode = 0, Block = 0, Out = 0;
-};
-
-struct GoRecord {
-    int16_t Exist = 0, X = 0, Y = 0, Target = 0, SP = 0;
-};
-
-struct ShapeRecord {
-    int16_t Exist = 0, X = 0, Y = 0, W = 0, H = 0;
-    int32_t BorderColor = 0;
-    int16_t Shape = 0, BorderWidth = 0;
-};
-
-struct ElementRecordsI {
-    ValueLabelRecord value;
-    SignalRecord signal;
-    TextSignalRecord text;
-    LevelRecord level;
-    GoRecord go;
-    ShapeRecord shape;
-};
-
-constexpr int kItemsPerScreen = 33; // items 0..32
-
-// Picture names, screen flags, grid settings and the first element section of a project
-// file, as read, before anything is replaced.
-struct StagedScreens {
-    QStringList pictureNames;            // 0..2N-1
-    std::vector<uint8_t> screenUsed;     // 0..N
-    std::array<int16_t, 4> grid{};       // Setka_Step(0), Setka_Step(1), Setka_Step2, unused
-    std::vector<ElementRecordsI> records; // (s, j) at s * 33 + j, s = 0..N
-    bool hasElements = false;
-
-    const ElementRecordsI& at(int screen, int item) const;
-};
-
 // Section readers: each reads its lines into the staging copy; a line that does not convert
 // raises PrtReadError naming it.
 void readPictureNames(PrtLineReader& in, StagedProject& out);
 void readScreenFlags(PrtLineReader& in, StagedProject& out);
 void readGridSettings(PrtLineReader& in, StagedProject& out);
-void readElementRecordsI(PrtLineReader& in, StagedProject& out);
+void readIndicatorRecords(PrtLineReader& in, StagedProject& out);
 
 // Commits of the same sections into the shared tables (rows 0..N only).
 void commitPictureNames(const StagedProject& staged, ProjectModel& model);
 void commitScreenFlags(const StagedProject& staged, ProjectModel& model);
 void commitGridSettings(const StagedProject& staged, ProjectModel& model);
-void commitElementRecordsI(const StagedProject& staged, ProjectModel& model);
+void commitIndicatorRecords(const StagedProject& staged, ProjectModel& model);
 
 // Caption of a tab whose picture loaded: the name without its first character and its last
 // four ("\Kotel.bmp" gives "Kotel"); nullopt for a name of under 5 characters.

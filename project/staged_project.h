@@ -1,9 +1,9 @@
 #pragma once
 #include "project/netlist_reader.h"
 #include "project/prt_blocks.h"
+#include "project/prt_equipment_records.h"
 #include "project/prt_format.h"
-#include "project/prt_indicator_sections.h"
-#include "project/prt_equipment_sections.h"
+#include "project/prt_indicator_records.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ struct StagedProject {
     PrtHeader header;
     QString Name_Schema;    // current folder + line 7
     StagedScreens screens;  // pictures, flags, grid, first element section
-    ElementRecordsII elementsII; // sections 6 to 12
+    EquipmentRecords equipment; // sections 6 to 12
     BlockSection blocks;
     NetlistCollection netlist;
 };

@@ -54,13 +54,13 @@ QRect rect(int x, int y, int w, int h)
 
 } // namespace
 
-ScreenSectionsII::ScreenSectionsII(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                                   const ElementsIIControls& controls, QObject* parent)
+EquipmentElements::EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
+                                   const EquipmentPatterns& controls, QObject* parent)
     : QObject(parent), t_(tables), elements_(elements), events_(events), c_(controls)
 {
 }
 
-void ScreenSectionsII::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab)
+void EquipmentElements::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab)
 {
     boxes_ = SCADA_Picture;
     if (tab_)
@@ -71,23 +71,23 @@ void ScreenSectionsII::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabC
         tab_->installEventFilter(this);
 }
 
-QWidget* ScreenSectionsII::box(int screen) const
+QWidget* EquipmentElements::box(int screen) const
 {
     if (!boxes_ || !boxes_->exists(screen))
         return nullptr;
     return &(*boxes_)(screen);
 }
 
-int ScreenSectionsII::screens() const
+int EquipmentElements::screens() const
 {
     return t_.Screens_Max;
 }
 
-void ScreenSectionsII::sectionCommitted(PrtSection section, const ElementRecordsII& records)
+void EquipmentElements::sectionCommitted(PrtSection section, const EquipmentRecords& records)
 {
     // The records are only borrowed for the step, whatever way it ends.
     struct Borrow {
-        const ElementRecordsII*& held;
+        const EquipmentRecords*& held;
         ~Borrow() { held = nullptr; }
     } borrow{records_ = &records};
     switch (section) {
@@ -107,7 +107,7 @@ void ScreenSectionsII::sectionCommitted(PrtSection section, const ElementRecords
     }
 }
 
-void ScreenSectionsII::createMechanisms()
+void EquipmentElements::createMechanisms()
 {
     if (records_ && !records_->hasEquipment)
         return;
@@ -146,7 +146,7 @@ void ScreenSectionsII::createMechanisms()
     }
 }
 
-void ScreenSectionsII::applyScreenSettings(int item)
+void EquipmentElements::applyScreenSettings(int item)
 {
     if (item == 1 && tab_ && records_) {
         // Each tab is selected (its change handler runs), then captioned.
@@ -159,7 +159,7 @@ void ScreenSectionsII::applyScreenSettings(int item)
     }
 }
 
-void ScreenSectionsII::placeWarningLine()
+void EquipmentElements::placeWarningLine()
 {
     QLineEdit* v = c_.Varning_Text;
     if (!v)
@@ -172,7 +172,7 @@ void ScreenSectionsII::placeWarningLine()
     v->raise();
 }
 
-void ScreenSectionsII::placeOverlays()
+void EquipmentElements::placeOverlays()
 {
     for (int s = 0; s <= screens(); ++s) {
         for (int j = 0; j <= 32; ++j) {
@@ -197,7 +197,7 @@ void ScreenSectionsII::placeOverlays()
     }
 }
 
-void ScreenSectionsII::createTextLabels()
+void EquipmentElements::createTextLabels()
 {
     for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
@@ -230,7 +230,7 @@ void ScreenSectionsII::createTextLabels()
     }
 }
 
-void ScreenSectionsII::applyBackColours()
+void EquipmentElements::applyBackColours()
 {
     if (!records_)
         return;
@@ -244,7 +244,7 @@ void ScreenSectionsII::applyBackColours()
     }
 }
 
-void ScreenSectionsII::createTrendPictures()
+void EquipmentElements::createTrendPictures()
 {
     // Record r is screen r - 1's; record 0 belongs to no screen.
     for (int r = 1; r <= screens(); ++r) {
@@ -262,7 +262,7 @@ void ScreenSectionsII::createTrendPictures()
     }
 }
 
-void ScreenSectionsII::createClocks()
+void EquipmentElements::createClocks()
 {
     for (int r = 1; r <= screens(); ++r) {
         QWidget* parent = box(r - 1);
@@ -288,7 +288,7 @@ void ScreenSectionsII::createClocks()
     }
 }
 
-void ScreenSectionsII::createOperatorControls()
+void EquipmentElements::createOperatorControls()
 {
     for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
@@ -321,7 +321,7 @@ void ScreenSectionsII::createOperatorControls()
     }
 }
 
-void ScreenSectionsII::createMenuButtons()
+void EquipmentElements::createMenuButtons()
 {
     for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
@@ -353,7 +353,7 @@ void ScreenSectionsII::createMenuButtons()
     }
 }
 
-bool ScreenSectionsII::eventFilter(QObject* watched, QEvent* event)
+bool EquipmentElements::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tab_ && event->type() == QEvent::ZOrderChange && c_.Varning_Text)
         c_.Varning_Text->raise();

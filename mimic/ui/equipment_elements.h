@@ -16,13 +16,13 @@ class Image;
 class TabControl;
 class Timer;
 class WindowRegistry;
-struct ElementRecordsII;
+struct EquipmentRecords;
 struct ScreenTables;
 
 // The main window's patterns and pictures that mechanisms, text labels, trend pictures,
 // clocks, operator controls and menu buttons are made from; the warning line. Each
 // element is a copy of its array's element 0, which stays hidden and unchanged.
-struct ElementsIIControls {
+struct EquipmentPatterns {
     ControlArray<Image>* Ventilator_Picture = nullptr;
     ControlArray<Image>* Krylcatka = nullptr;
     ControlArray<Image>* Motor = nullptr;
@@ -52,12 +52,12 @@ struct ElementsIIControls {
 // Removing an element clears its existence field. Elements of a screen without a picture
 // box (screen 16; record 0 of trend pictures and clocks) and mechanisms of a kind outside
 // 0..21 get no control; their records stay in the tables.
-class ScreenSectionsII : public QObject {
+class EquipmentElements : public QObject {
     Q_OBJECT
 
 public:
-    ScreenSectionsII(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                     const ElementsIIControls& controls, QObject* parent = nullptr);
+    EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
+                     const EquipmentPatterns& controls, QObject* parent = nullptr);
 
     // Where the elements go and what runs between the sections.
     void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
@@ -67,7 +67,7 @@ public:
     // Runs the step that follows a committed section; the equipment step ends with
     // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
     // tab captions and back colours, which have no table, come from them.
-    void sectionCommitted(PrtSection section, const ElementRecordsII& records);
+    void sectionCommitted(PrtSection section, const EquipmentRecords& records);
 
     void createMechanisms();
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a
@@ -93,12 +93,12 @@ private:
     ScreenTables& t_;
     ScreenElements& elements_;
     ElementEvents& events_;
-    ElementsIIControls c_;
+    EquipmentPatterns c_;
     ControlArray<DrawSurface>* boxes_ = nullptr;
     TabControl* tab_ = nullptr;
     Timer* timerVent_ = nullptr;
     WindowRegistry* windows_ = nullptr;
-    const ElementRecordsII* records_ = nullptr;
+    const EquipmentRecords* records_ = nullptr;
 };
 
 } // namespace tolmar

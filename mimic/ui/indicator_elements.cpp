@@ -106,13 +106,13 @@ void attach(QWidget* w, QWidget* box)
 
 } // namespace
 
-ScreenSectionsI::ScreenSectionsI(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                                 const ElementPatterns& patterns, ScreenElements& elements, ElementEvents& events)
+IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+                                 const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events)
     : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events)
 {
 }
 
-void ScreenSectionsI::sectionCommitted(PrtSection section)
+void IndicatorElements::sectionCommitted(PrtSection section)
 {
     if (section == PrtSection::ScreenFlags)
         pictureStep();
@@ -120,14 +120,14 @@ void ScreenSectionsI::sectionCommitted(PrtSection section)
         createElements();
 }
 
-QWidget* ScreenSectionsI::screenBox(int s) const
+QWidget* IndicatorElements::screenBox(int s) const
 {
     if (!screens_ || !screens_->exists(s))
         return nullptr;
     return &(*screens_)(s);
 }
 
-void ScreenSectionsI::pictureStep()
+void IndicatorElements::pictureStep()
 {
     const ScreenTables& t = model_.screens;
     const int n = model_.screens.Screens_Max;
@@ -166,7 +166,7 @@ void ScreenSectionsI::pictureStep()
     model_.run.Cur_Screen = 0;
 }
 
-void ScreenSectionsI::createElements()
+void IndicatorElements::createElements()
 {
     if (patterns_.ensureHostedPatterns)
         patterns_.ensureHostedPatterns();
@@ -195,7 +195,7 @@ void ScreenSectionsI::createElements()
     reportUnregistered(unregistered);
 }
 
-void ScreenSectionsI::createValueLabel(int s, int j, QWidget& box)
+void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Parametr_Exist(s, j) != 1)
@@ -234,7 +234,7 @@ void ScreenSectionsI::createValueLabel(int s, int j, QWidget& box)
     elements_.add(key, {l}, [&t, s, j] { t.Parametr_Exist(s, j) = 0; }, placeholder);
 }
 
-void ScreenSectionsI::createSignal(int s, int j, QWidget& box)
+void IndicatorElements::createSignal(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
@@ -261,7 +261,7 @@ void ScreenSectionsI::createSignal(int s, int j, QWidget& box)
     elements_.add(key, {w}, [&t, s, j] { t.Signal_Exist(s, j) = 0; });
 }
 
-void ScreenSectionsI::createTextSignal(int s, int j, QWidget& box)
+void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Text_Signal_Exist(s, j) != 1)
@@ -284,7 +284,7 @@ void ScreenSectionsI::createTextSignal(int s, int j, QWidget& box)
     elements_.add(key, {l}, [&t, s, j] { t.Text_Signal_Exist(s, j) = 0; });
 }
 
-void ScreenSectionsI::createLevelBar(int s, int j, QWidget& box)
+void IndicatorElements::createLevelBar(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Level_Exist(s, j) != 1)
@@ -327,7 +327,7 @@ void ScreenSectionsI::createLevelBar(int s, int j, QWidget& box)
     elements_.add(key, {back, front}, [&t, s, j] { t.Level_Exist(s, j) = 0; }, reattach);
 }
 
-void ScreenSectionsI::createGoLabel(int s, int j, QWidget& box)
+void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Go_Exist(s, j) <= 0)
@@ -350,7 +350,7 @@ void ScreenSectionsI::createGoLabel(int s, int j, QWidget& box)
     elements_.add(key, {l}, [&t, s, j] { t.Go_Exist(s, j) = 0; });
 }
 
-void ScreenSectionsI::createShape(int s, int j, QWidget& box)
+void IndicatorElements::createShape(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1)

@@ -16,7 +16,7 @@ class TabControl;
 
 // The hidden patterns that the elements of the first element section are cloned from. The
 // patterns are never shown or changed.
-struct ElementPatterns {
+struct IndicatorPatterns {
     ControlArray<QLabel>* Parametr_Label = nullptr;
     ControlArray<QWidget>* Signal_Picture = nullptr;
     ControlArray<QLabel>* Text_Signal_Picture = nullptr;
@@ -32,10 +32,10 @@ struct ElementPatterns {
 // screen flags, then a control for every element of the first element section, placed in
 // its screen's picture box and registered under its key. Elements report their mouse
 // events through `events`.
-class ScreenSectionsI {
+class IndicatorElements {
 public:
-    ScreenSectionsI(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                    const ElementPatterns& patterns, ScreenElements& elements, ElementEvents& events);
+    IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+                    const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events);
 
     // Runs the step that follows a committed section.
     void sectionCommitted(PrtSection section);
@@ -58,7 +58,7 @@ private:
     ProjectModel model_;
     TabControl* tabs_;
     ControlArray<DrawSurface>* screens_;
-    ElementPatterns patterns_;
+    IndicatorPatterns patterns_;
     ScreenElements& elements_;
     ElementEvents& events_;
     // An element was skipped because its control class is registered nowhere.

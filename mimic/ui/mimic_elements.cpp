@@ -36,7 +36,7 @@ void MimicElements::sectionCommitted(PrtSection section, const StagedProject& st
 {
     indicators_.sectionCommitted(section);
     // The tab captions and back colours of the staged file have no table of their own.
-    equipment_.sectionCommitted(section, staged.elementsII);
+    equipment_.sectionCommitted(section, staged.equipment);
 }
 
 void MimicElements::showScreens()

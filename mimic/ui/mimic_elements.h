@@ -19,8 +19,8 @@ struct MimicElementControls {
     ControlArray<DrawSurface>* SCADA_Picture = nullptr;
     Timer* Timer_Vent = nullptr;
     WindowRegistry* windows = nullptr;   // the Vent window of the mechanism pictures
-    ElementPatterns indicators;          // patterns of the first element section
-    ElementsIIControls equipment;        // patterns of sections 6 to 12, Varning_Text
+    IndicatorPatterns indicators;          // patterns of the first element section
+    EquipmentPatterns equipment;        // patterns of sections 6 to 12, Varning_Text
 };
 
 // The mimic screens' elements: made from their patterns when opening a project commits a
@@ -54,8 +54,8 @@ private:
     MimicElementControls c_;
     ScreenElements elements_;
     ElementEvents events_;
-    ScreenSectionsI indicators_;
-    ScreenSectionsII equipment_;
+    IndicatorElements indicators_;
+    EquipmentElements equipment_;
 };
 
 } // namespace tolmar

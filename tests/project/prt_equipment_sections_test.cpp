@@ -1,4 +1,5 @@
 #include "project/project_load.h"
+#include "project/prt_equipment_sections.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
 
@@ -25,7 +26,7 @@ QStringList numbers(int from, int count)
     return out;
 }
 
-class ElementRecordsIITest : public ::testing::Test {
+class EquipmentRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -69,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(ElementRecordsIITest, EquipmentRecordsAndTheSettingsOfScreenZero)
+TEST_F(EquipmentRecordsTest, EquipmentRecordsAndTheSettingsOfScreenZero)
 {
     for (int s = 0; s <= 16; ++s)
         for (int j = 0; j <= 32; ++j)
@@ -127,7 +128,7 @@ TEST_F(ElementRecordsIITest, EquipmentRecordsAndTheSettingsOfScreenZero)
             ASSERT_EQ(t().Vent_State(s, j), 0) << s << "," << j;
 }
 
-TEST_F(ElementRecordsIITest, ClassOneHasNoEquipmentAndKeepsTheSettings)
+TEST_F(EquipmentRecordsTest, ClassOneHasNoEquipmentAndKeepsTheSettings)
 {
     t().Vent_Exist(3, 7) = 1;
     t().Vent_X(3, 7) = 11;
@@ -164,7 +165,7 @@ TEST_F(ElementRecordsIITest, ClassOneHasNoEquipmentAndKeepsTheSettings)
 }
 
 // The last record of every section carries values, and the block list still reads right.
-TEST_F(ElementRecordsIITest, SectionsSevenToTwelveAlign)
+TEST_F(EquipmentRecordsTest, SectionsSevenToTwelveAlign)
 {
     for (const int prtClass : {0, 1}) {
         SCOPED_TRACE(prtClass);
@@ -220,7 +221,7 @@ TEST_F(ElementRecordsIITest, SectionsSevenToTwelveAlign)
     }
 }
 
-TEST_F(ElementRecordsIITest, ABadLineFailsAtItsLineAndChangesNothing)
+TEST_F(EquipmentRecordsTest, ABadLineFailsAtItsLineAndChangesNothing)
 {
     t().Menu_Exist(0, 3) = 1;
     t().Num_Net_Screen(2) = 9;
