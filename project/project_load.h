@@ -44,7 +44,7 @@ public:
 
 // Replaces the current project with the staged one, in the command's order: class
 // entries, header, link, removal, sections, netlist items, compilation, final steps;
-// Project_Loaded := 1 at the end, whether the compilation went through or not (its
+// Project_Loaded = 1 at the end, whether the compilation went through or not (its
 // error exit shows its own message); returns how the compilation ended.
 CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows = nullptr);
 

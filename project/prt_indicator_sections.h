@@ -38,15 +38,15 @@ QString defaultTabCaption(int tab);
 // digits 0..4; nullopt for other digit codes (the label keeps its caption).
 std::optional<QString> valueLabelPlaceholder(int item, int digits);
 
-// A signal indicator's symbol code: (H \ 64) * 4 + (W \ 64), division toward zero.
+// A signal indicator's symbol code: (H / 64) * 4 + (W / 64), division toward zero.
 int signalSymbol(int16_t w, int16_t h);
-// Its box on the screen: top Y And 511, width W And 63, height H And 63.
+// Its box on the screen: top Y & 511, width W & 63, height H & 63.
 struct Box {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const Box&) const = default;
 };
 Box signalBox(const SignalRecord& r);
-// A text signal's top: Y And 511.
+// A text signal's top: Y & 511.
 int textSignalTop(int16_t y);
 // A go-to label's box: (X - 10, Y - 15), 40 wide for 1, else 100, and 60 high.
 Box goLabelBox(const GoRecord& r);

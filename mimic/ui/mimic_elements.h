@@ -35,7 +35,7 @@ public:
     ScreenElements& elements() { return elements_; }
     ElementEvents& events() { return events_; }
 
-    // Cur_Screen := 0, tab 0 (through the tab-change handler), the tab control at
+    // Cur_Screen = 0, tab 0 (through the tab-change handler), the tab control at
     // (1, 44) 803 x 520 in front, picture boxes 0..N-1 at (1, 41) 800 x 480, the
     // elements of screen 0 restored.
     void showScreens();

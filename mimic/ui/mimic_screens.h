@@ -45,7 +45,7 @@ public:
     // the tab control and the screens placed, screen 0's value labels back to their
     // placeholders.
     void showScreens();
-    // The tab change: Cur_Screen := the tab shown.
+    // The tab change: Cur_Screen = the tab shown.
     void SCADA_SSTab_Click();
     // Double click on the tab control: the controller-number dialog of the tab shown.
     void SCADA_SSTab_DblClick();

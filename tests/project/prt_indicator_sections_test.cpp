@@ -227,7 +227,7 @@ TEST(ScreenRules, PlaceholdersCaptionsAndBoxes)
         {10, 600, 84, 20, {10, 88, 20, 20}, 1},
         {0, 0, 222, 94, {0, 0, 30, 30}, 7},
         {0, -1, 63, 127, {0, 511, 63, 63}, 4},
-        {0, 0, -1, -63, {0, 0, 63, 1}, 0}, // toward zero: -63 \ 64 = 0
+        {0, 0, -1, -63, {0, 0, 63, 1}, 0}, // toward zero: -63 / 64 = 0
     };
     for (const Sig& s : symbolCases) {
         SignalRecord r;
