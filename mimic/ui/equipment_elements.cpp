@@ -1,7 +1,8 @@
 #include "mimic/ui/equipment_elements.h"
 
+#include "mimic/ui/pattern_clone.h"
+
 #include "controls/common/colour.h"
-#include "model/fault.h"
 #include "model/screen_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
@@ -25,25 +26,6 @@ namespace {
 QColor colour(int32_t value, const QWidget& w)
 {
     return controls::colourOf(static_cast<uint32_t>(value), w.palette());
-}
-
-QString keyText(const ElementKey& k)
-{
-    return QStringLiteral("(%1,%2)").arg(k.screen).arg(k.item);
-}
-
-// A hidden copy of an array's pattern, inside `parent`.
-template <class T>
-T* copyOf(const ControlArray<T>* array, QWidget* parent, const ElementKey& key)
-{
-    if (!array)
-        throw Fault(Fault::Kind::BadValue, "no pattern control");
-    const T& pattern = (*array)(0);
-    auto* w = new T(parent);
-    copyControlProperties(pattern, *w);
-    w->setObjectName(array->name() + keyText(key));
-    w->hide();
-    return w;
 }
 
 // Negative sizes from a file count as 0.
@@ -118,15 +100,12 @@ void EquipmentElements::createMechanisms()
             QWidget* parent = box(s);
             if (t_.Vent_Exist(s, j) == 1 && parent && isMechanismKind(kind)) {
                 const ElementKey key{ElementKind::Mechanism, s, j};
-                try {
-                    Image* base = copyOf(c_.Ventilator_Picture, parent, key);
-                    Image* overlay = nullptr;
-                    try {
-                        overlay = copyOf(mechanismKind(kind).motor ? c_.Motor : c_.Krylcatka, parent, key);
-                    } catch (const Fault&) {
-                        delete base;
-                        throw;
-                    }
+                auto baseCopy = clonePattern(c_.Ventilator_Picture, *parent, key);
+                auto overlayCopy = clonePattern(mechanismKind(kind).motor ? c_.Motor : c_.Krylcatka, *parent, key);
+                // No pattern to copy: the mechanism is left out, loading goes on.
+                if (baseCopy && overlayCopy) {
+                    Image* base = baseCopy.release();
+                    Image* overlay = overlayCopy.release();
                     // The base pictures are the Vent window's: touching them loads it, hidden.
                     if (windows_ && windows_->knows(QStringLiteral("Vent")))
                         windows_->touch(QStringLiteral("Vent"));
@@ -136,8 +115,6 @@ void EquipmentElements::createMechanisms()
                     overlay->show();
                     overlay->raise();
                     elements_.add(key, {base, overlay}, [this, s, j] { t_.Vent_Exist(s, j) = 0; });
-                } catch (const Fault&) {
-                    // No pattern to copy: the mechanism is left out, loading goes on.
                 }
             }
             if (s == 0)
@@ -205,27 +182,27 @@ void EquipmentElements::createTextLabels()
             if (t_.Text_Label_Exist(s, j) != 1 || !parent)
                 continue;
             const ElementKey key{ElementKind::TextLabel, s, j};
-            try {
-                QLabel* l = copyOf(c_.Text_Label_Label, parent, key);
-                l->move(t_.Text_Label_X(s, j), t_.Text_Label_Y(s, j));
-                l->setText(t_.Text_Label_Caption(s, j));
-                QFont f = l->font();
-                const QString family = t_.Text_Label_FontName(s, j).trimmed();
-                if (!family.isEmpty())
-                    f.setFamily(family); // an unknown family falls back to a substitute
-                f.setBold(t_.Text_Label_Bold(s, j) != 0);
-                f.setItalic(t_.Text_Label_Italic(s, j) != 0);
-                if (t_.Text_Label_FontSize(s, j) > 0)
-                    f.setPointSizeF(t_.Text_Label_FontSize(s, j));
-                l->setFont(f);
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::WindowText, colour(t_.Text_Label_ForeColor(s, j), *l));
-                l->setPalette(pal);
-                l->adjustSize();
-                l->show();
-                elements_.add(key, {l}, [this, s, j] { t_.Text_Label_Exist(s, j) = 0; });
-            } catch (const Fault&) {
-            }
+            auto copy = clonePattern(c_.Text_Label_Label, *parent, key);
+            if (!copy)
+                continue;
+            QLabel* l = copy.release();
+            l->move(t_.Text_Label_X(s, j), t_.Text_Label_Y(s, j));
+            l->setText(t_.Text_Label_Caption(s, j));
+            QFont f = l->font();
+            const QString family = t_.Text_Label_FontName(s, j).trimmed();
+            if (!family.isEmpty())
+                f.setFamily(family); // an unknown family falls back to a substitute
+            f.setBold(t_.Text_Label_Bold(s, j) != 0);
+            f.setItalic(t_.Text_Label_Italic(s, j) != 0);
+            if (t_.Text_Label_FontSize(s, j) > 0)
+                f.setPointSizeF(t_.Text_Label_FontSize(s, j));
+            l->setFont(f);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, colour(t_.Text_Label_ForeColor(s, j), *l));
+            l->setPalette(pal);
+            l->adjustSize();
+            l->show();
+            elements_.add(key, {l}, [this, s, j] { t_.Text_Label_Exist(s, j) = 0; });
         }
     }
 }
@@ -252,13 +229,13 @@ void EquipmentElements::createTrendPictures()
         if (t_.Grafik_Image_Exist(r) != 1 || !parent)
             continue;
         const ElementKey key{ElementKind::TrendPicture, r, 0};
-        try {
-            Image* g = copyOf(c_.Grafik_Image, parent, key);
-            g->setGeometry(rect(t_.Grafik_Image_X(r), t_.Grafik_Image_Y(r), t_.Grafik_Image_W(r), t_.Grafik_Image_H(r)));
-            g->show();
-            elements_.add(key, {g}, [this, r] { t_.Grafik_Image_Exist(r) = 0; });
-        } catch (const Fault&) {
-        }
+        auto copy = clonePattern(c_.Grafik_Image, *parent, key);
+        if (!copy)
+            continue;
+        Image* g = copy.release();
+        g->setGeometry(rect(t_.Grafik_Image_X(r), t_.Grafik_Image_Y(r), t_.Grafik_Image_W(r), t_.Grafik_Image_H(r)));
+        g->show();
+        elements_.add(key, {g}, [this, r] { t_.Grafik_Image_Exist(r) = 0; });
     }
 }
 
@@ -269,22 +246,17 @@ void EquipmentElements::createClocks()
         if (t_.Clock_Exist(r) != 1 || !parent)
             continue;
         const ElementKey key{ElementKind::Clock, r, 0};
-        try {
-            QLabel* time = copyOf(c_.Real_Clock, parent, key);
-            QLabel* date = nullptr;
-            try {
-                date = copyOf(c_.Real_Time, parent, key);
-            } catch (const Fault&) {
-                delete time;
-                throw;
-            }
-            time->move(t_.Clock_X(r), t_.Clock_Y(r));
-            date->move(t_.Clock_X(r), t_.Clock_Y(r) + 22);
-            time->show();
-            date->show();
-            elements_.add(key, {time, date}, [this, r] { t_.Clock_Exist(r) = 0; });
-        } catch (const Fault&) {
-        }
+        auto timeCopy = clonePattern(c_.Real_Clock, *parent, key);
+        auto dateCopy = clonePattern(c_.Real_Time, *parent, key);
+        if (!timeCopy || !dateCopy)
+            continue;
+        QLabel* time = timeCopy.release();
+        QLabel* date = dateCopy.release();
+        time->move(t_.Clock_X(r), t_.Clock_Y(r));
+        date->move(t_.Clock_X(r), t_.Clock_Y(r) + 22);
+        time->show();
+        date->show();
+        elements_.add(key, {time, date}, [this, r] { t_.Clock_Exist(r) = 0; });
     }
 }
 
@@ -296,27 +268,27 @@ void EquipmentElements::createOperatorControls()
             if (t_.Control_Exist(s, j) != 1 || !parent)
                 continue;
             const ElementKey key{ElementKind::OperatorControl, s, j};
-            try {
-                Image* c = copyOf(c_.Control_Image, parent, key);
-                const int x = t_.Control_X(s, j);
-                const int y = t_.Control_Y(s, j);
-                const int w = t_.Control_W(s, j);
-                const int h = t_.Control_H(s, j);
-                const int kind = t_.Control_Kind(s, j);
-                c->setGeometry(rect(x, y, w, h));
-                if (kind == 0 || kind == 14 || kind == 15 || kind == 16)
-                    c->setGeometry(rect(x - 10, y - 10, w + 20, h + 20)); // click area round the rectangle
-                else if (kind == 13)
-                    c->setGeometry(rect(x, y - 10, w, h));
-                // A kind without a picture is an invisible click area.
-                const bool picture = c_.STOP_Image && c_.STOP_Image->exists(kind);
-                c->setPicture(picture ? (*c_.STOP_Image)(kind).picture() : QPixmap());
-                c->show();
-                c->raise();
-                events_.watch(c, key);
-                elements_.add(key, {c}, [this, s, j] { t_.Control_Exist(s, j) = 0; });
-            } catch (const Fault&) {
-            }
+            auto copy = clonePattern(c_.Control_Image, *parent, key);
+            if (!copy)
+                continue;
+            Image* c = copy.release();
+            const int x = t_.Control_X(s, j);
+            const int y = t_.Control_Y(s, j);
+            const int w = t_.Control_W(s, j);
+            const int h = t_.Control_H(s, j);
+            const int kind = t_.Control_Kind(s, j);
+            c->setGeometry(rect(x, y, w, h));
+            if (kind == 0 || kind == 14 || kind == 15 || kind == 16)
+                c->setGeometry(rect(x - 10, y - 10, w + 20, h + 20)); // click area round the rectangle
+            else if (kind == 13)
+                c->setGeometry(rect(x, y - 10, w, h));
+            // A kind without a picture is an invisible click area.
+            const bool picture = c_.STOP_Image && c_.STOP_Image->exists(kind);
+            c->setPicture(picture ? (*c_.STOP_Image)(kind).picture() : QPixmap());
+            c->show();
+            c->raise();
+            events_.watch(c, key);
+            elements_.add(key, {c}, [this, s, j] { t_.Control_Exist(s, j) = 0; });
         }
     }
 }
@@ -329,26 +301,21 @@ void EquipmentElements::createMenuButtons()
             if (t_.Menu_Exist(s, j) != 1 || !parent)
                 continue;
             const ElementKey key{ElementKind::MenuButton, s, j};
-            try {
-                Image* picture = copyOf(c_.Menu_Image, parent, key);
-                QLineEdit* text = nullptr;
-                try {
-                    text = copyOf(c_.Menu_Text, parent, key);
-                } catch (const Fault&) {
-                    delete picture;
-                    throw;
-                }
-                picture->move(t_.Menu_X(s, j) - 7, t_.Menu_Y(s, j) - 13);
-                text->move(t_.Menu_X(s, j), t_.Menu_Y(s, j));
-                text->setText(t_.Menu_Caption(s, j));
-                picture->show();
-                text->show();
-                text->raise();
-                events_.watch(picture, key, 0);
-                events_.watch(text, key, 1);
-                elements_.add(key, {picture, text}, [this, s, j] { t_.Menu_Exist(s, j) = 0; });
-            } catch (const Fault&) {
-            }
+            auto pictureCopy = clonePattern(c_.Menu_Image, *parent, key);
+            auto textCopy = clonePattern(c_.Menu_Text, *parent, key);
+            if (!pictureCopy || !textCopy)
+                continue;
+            Image* picture = pictureCopy.release();
+            QLineEdit* text = textCopy.release();
+            picture->move(t_.Menu_X(s, j) - 7, t_.Menu_Y(s, j) - 13);
+            text->move(t_.Menu_X(s, j), t_.Menu_Y(s, j));
+            text->setText(t_.Menu_Caption(s, j));
+            picture->show();
+            text->show();
+            text->raise();
+            events_.watch(picture, key, 0);
+            events_.watch(text, key, 1);
+            elements_.add(key, {picture, text}, [this, s, j] { t_.Menu_Exist(s, j) = 0; });
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "mimic/ui/indicator_elements.h"
 
+#include "mimic/ui/pattern_clone.h"
+
 #include "controls/common/colour.h"
 #include "controls/common/control_ids.h"
 #include "model/run_state.h"
@@ -49,29 +51,6 @@ void setFontSize(QFont& f, int points)
 {
     if (points > 0)
         f.setPointSizeF(points);
-}
-
-// A hidden copy of an array's pattern in `box`; null when the array has no pattern.
-template <class T>
-T* cloneOf(ControlArray<T>* array, QWidget& box)
-{
-    if (!array || !array->exists(0))
-        return nullptr;
-    auto* w = new T(&box);
-    copyControlProperties((*array)(0), *w);
-    w->hide();
-    return w;
-}
-
-// A hidden copy of a display-control pattern, restored from the pattern's saved state.
-QWidget* cloneHosted(ControlArray<QWidget>* array, QWidget& box)
-{
-    if (!array || !array->exists(0))
-        return nullptr;
-    QWidget* w = cloneControl(&(*array)(0), &box);
-    if (w)
-        w->hide();
-    return w;
 }
 
 // Element kinds whose control class is registered nowhere: one message per project opening,
@@ -200,9 +179,11 @@ void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Parametr_Exist(s, j) != 1)
         return;
-    QLabel* l = cloneOf(patterns_.Parametr_Label, box);
-    if (!l)
+    const ElementKey key{ElementKind::ValueLabel, s, j};
+    auto label = clonePattern(patterns_.Parametr_Label, box, key);
+    if (!label)
         return;
+    QLabel* l = label.release();
     l->move(t.Parametr_X(s, j), t.Parametr_Y(s, j));
     setColours(*l, t.Parametr_ForeColor(s, j), t.Parametr_BackColor(s, j));
     setLabelBorder(*l, t.Parametr_Border(s, j));
@@ -229,7 +210,6 @@ void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
     placeholder();
     l->show();
 
-    const ElementKey key{ElementKind::ValueLabel, s, j};
     events_.watch(l, key);
     elements_.add(key, {l}, [&t, s, j] { t.Parametr_Exist(s, j) = 0; }, placeholder);
 }
@@ -239,11 +219,12 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
         return;
-    QWidget* w = cloneHosted(patterns_.Signal_Picture, box);
-    if (!w) {
+    auto control = cloneHostedPattern(patterns_.Signal_Picture, box);
+    if (!control) {
         signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
     }
+    QWidget* w = control.release();
     SignalRecord r;
     r.X = t.Signal_X(s, j);
     r.Y = t.Signal_Y(s, j);
@@ -266,9 +247,11 @@ void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Text_Signal_Exist(s, j) != 1)
         return;
-    QLabel* l = cloneOf(patterns_.Text_Signal_Picture, box);
-    if (!l)
+    const ElementKey key{ElementKind::TextSignal, s, j};
+    auto label = clonePattern(patterns_.Text_Signal_Picture, box, key);
+    if (!label)
         return;
+    QLabel* l = label.release();
     l->move(t.Text_Signal_X(s, j), textSignalTop(t.Text_Signal_Y(s, j)));
     setColours(*l, t.Text_Signal_ForeColor(s, j), t.Text_Signal_BackColor(s, j));
     setLabelBorder(*l, t.Text_Signal_Border(s, j));
@@ -279,7 +262,6 @@ void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
     l->adjustSize();
     l->show();
 
-    const ElementKey key{ElementKind::TextSignal, s, j};
     events_.watch(l, key);
     elements_.add(key, {l}, [&t, s, j] { t.Text_Signal_Exist(s, j) = 0; });
 }
@@ -289,12 +271,13 @@ void IndicatorElements::createLevelBar(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Level_Exist(s, j) != 1)
         return;
-    PictureBox* back = cloneOf(patterns_.Level_Picture, box);
-    PictureBox* front = back ? cloneOf(patterns_.Level_Picture_1, box) : nullptr;
-    if (!front) {
-        delete back;
+    const ElementKey key{ElementKind::LevelBar, s, j};
+    auto backCopy = clonePattern(patterns_.Level_Picture, box, key);
+    auto frontCopy = clonePattern(patterns_.Level_Picture_1, box, key);
+    if (!backCopy || !frontCopy)
         return;
-    }
+    PictureBox* back = backCopy.release();
+    PictureBox* front = frontCopy.release();
     const QRect g(t.Level_X(s, j), t.Level_Y(s, j), sizeOf(t.Level_W(s, j)), sizeOf(t.Level_H(s, j)));
     back->setGeometry(g);
     front->setGeometry(g);
@@ -309,7 +292,6 @@ void IndicatorElements::createLevelBar(int s, int j, QWidget& box)
     front->show();
     front->raise();
 
-    const ElementKey key{ElementKind::LevelBar, s, j};
     events_.watch(back, key, 0);
     events_.watch(front, key, 1);
     QPointer<QWidget> backPtr(back), frontPtr(front), boxPtr(&box);
@@ -332,9 +314,11 @@ void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Go_Exist(s, j) <= 0)
         return;
-    QLabel* l = cloneOf(patterns_.Go_Block_Label, box);
-    if (!l)
+    const ElementKey key{ElementKind::GoLabel, s, j};
+    auto label = clonePattern(patterns_.Go_Block_Label, box, key);
+    if (!label)
         return;
+    QLabel* l = label.release();
     GoRecord r;
     r.Exist = t.Go_Exist(s, j);
     r.X = t.Go_X(s, j);
@@ -345,7 +329,6 @@ void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
     l->show();
     l->raise();
 
-    const ElementKey key{ElementKind::GoLabel, s, j};
     events_.watch(l, key);
     elements_.add(key, {l}, [&t, s, j] { t.Go_Exist(s, j) = 0; });
 }
@@ -355,11 +338,12 @@ void IndicatorElements::createShape(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1)
         return;
-    QWidget* w = cloneHosted(patterns_.Contora1, box);
-    if (!w) {
+    auto control = cloneHostedPattern(patterns_.Contora1, box);
+    if (!control) {
         shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;
     }
+    QWidget* w = control.release();
     moveControl(w, t.Contora_X(s, j), t.Contora_Y(s, j), sizeOf(t.Contora_W(s, j)), sizeOf(t.Contora_H(s, j)));
     setHosted(w, controls::kContoraBorderColor, QVariant::fromValue(qint32(t.Contora_BorderColor(s, j))));
     setHosted(w, controls::kContoraBorderWidth, QVariant::fromValue(qint16(t.Contora_BorderWidth(s, j))));
