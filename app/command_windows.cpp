@@ -39,7 +39,12 @@ const CommandWindow kCommandWindows[] = {
      }},
     {"GRAFIK_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
-         return std::make_unique<GRAFIK_sheet>(main.state().trends, main.state().link.settings, parent);
+         auto trend = std::make_unique<GRAFIK_sheet>(main.state().trends, main.state().link.settings, parent);
+         WindowRegistry* windows = &main.windows();
+         trend->formProgressBar = [windows] {
+             return windows->get<Rep_form>(QStringLiteral("Rep_form")).ProgressBar_GRAFIK;
+         };
+         return trend;
      }},
     {"JURNAL_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {

@@ -65,10 +65,7 @@ void GRAFIK_sheet::readPageFile(const QString& path)
 void GRAFIK_sheet::Timer_ProgressBar_GRAFIK_Timer()
 {
     const int packet = trends_.GRAFIK_Packet(0);
-    // Touching the report form's bar loads that window hidden.
-    QProgressBar* formBar = nullptr;
-    if (WindowRegistry* reg = registry(); reg && reg->knows(QStringLiteral("Rep_form")))
-        formBar = reg->touch(QStringLiteral("Rep_form")).findChild<QProgressBar*>(QStringLiteral("ProgressBar_GRAFIK"));
+    QProgressBar* formBar = formProgressBar ? formProgressBar() : nullptr;
     showPacket(ProgressBar_GRAFIK, packet);
     showPacket(formBar, packet);
     if (packet > kLastPacket) {

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QProgressBar;
 
 namespace tolmar {
@@ -25,6 +27,8 @@ public:
     // Shows the packet being fetched in this window's bar and in the report form's.
     Timer Timer_ProgressBar_GRAFIK{nullptr, 170, false};
     QProgressBar* ProgressBar_GRAFIK = nullptr;   // packets 1..32, hidden until a request
+    // The report form's bar (touching it loads that window hidden); null without one.
+    std::function<QProgressBar*()> formProgressBar;
 
 protected:
     void formLoad() override;
