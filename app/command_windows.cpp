@@ -48,7 +48,8 @@ const CommandWindow kCommandWindows[] = {
      }},
     {"JURNAL_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
-         return std::make_unique<JURNAL_sheet>(main.state().journal, parent);
+         AppState& s = main.state();
+         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent);
      }},
     {"Report", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Report>(parent); }},
     {"Rep_form", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Rep_form>(parent); }},

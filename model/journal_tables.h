@@ -1,11 +1,18 @@
 #pragma once
+#include "checked_array.h"
+
 #include <cstdint>
 
 namespace tolmar {
 
-// Request state of the alarm journal window.
+// The journal page the program holds, and the journal window's request state.
 struct JournalTables {
+    // Page image: bytes 1..330 (0 unused). Record k (0..31) is bytes 10k + 3 .. 10k + 12;
+    // 323 the controller's current record, 324 the page (199 = 0), 325/326 the fill level,
+    // high byte first.
+    Array1<uint8_t, 0, 330> JURNAL_Byte{"JURNAL_Byte"};
     int16_t JURNAL_Page = 0;    // page 0..31; 200 = the controller's current page
+    int32_t JURNAL_Count = 0;   // fill level in record bytes (10 a record, 320 a page), 0..65535
     int16_t JURNAL_Find = 0;    // date-search request
     uint8_t JURNAL_Request = 0; // page request flag
 };

@@ -29,7 +29,7 @@ QString generalNumberText(float v, const QLocale& locale)
     return text;
 }
 
-std::optional<float> readTypedNumber(const QString& text)
+std::optional<double> readTypedDouble(const QString& text)
 {
     // The characters that matter: no blanks, commas as points.
     std::string s;
@@ -66,7 +66,7 @@ std::optional<float> readTypedNumber(const QString& text)
         }
     }
     if (digits == 0)
-        return 0.0f;
+        return 0.0;
     std::size_t end = i;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         std::size_t j = i + 1;
@@ -82,7 +82,7 @@ std::optional<float> readTypedNumber(const QString& text)
         }
     }
     if (!significant)
-        return 0.0f;
+        return 0.0;
 
     double value = 0.0;
     const auto r = std::from_chars(s.data() + start, s.data() + end, value);
@@ -93,9 +93,15 @@ std::optional<float> readTypedNumber(const QString& text)
     }
     if (negative)
         value = -value;
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+    return value;
+}
+
+std::optional<float> readTypedNumber(const QString& text)
+{
+    const std::optional<double> value = readTypedDouble(text);
+    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
-    return static_cast<float>(value);
+    return static_cast<float>(*value);
 }
 
 QString recordNumberText(float v)

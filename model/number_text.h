@@ -19,6 +19,8 @@ QString generalNumberText(float v, const QLocale& locale = QLocale());
 // and a text without a number gives 0. std::nullopt when the number does not fit
 // single precision.
 std::optional<float> readTypedNumber(const QString& text);
+// The same in double precision; std::nullopt when the number does not fit a double.
+std::optional<double> readTypedDouble(const QString& text);
 
 // Line text of a number in the data files: the general form with ".", a blank in the
 // place of the sign before a number that is not negative and one blank after every

@@ -4,7 +4,8 @@ namespace tolmar {
 
 void PaintRecorder::text(int x, int y, const QString& text)
 {
-    Op op{Kind::Text};
+    Op op;
+    op.kind = Kind::Text;
     op.x1 = x;
     op.y1 = y;
     op.colour = textColour_;
@@ -15,21 +16,36 @@ void PaintRecorder::text(int x, int y, const QString& text)
     ops_.push_back(op);
 }
 
+PaintRecorder::Op PaintRecorder::shape(Kind kind, int x1, int y1, int x2, int y2,
+                                       std::uint32_t bgr) const
+{
+    Op op;
+    op.kind = kind;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = bgr & 0xFFFFFFu;
+    op.width = width_;
+    op.style = style_;
+    return op;
+}
+
 void PaintRecorder::line(int x1, int y1, int x2, int y2, std::uint32_t bgr)
 {
-    Op op{Kind::Line, x1, y1, x2, y2, bgr & 0xFFFFFFu, width_, style_};
-    ops_.push_back(op);
+    ops_.push_back(shape(Kind::Line, x1, y1, x2, y2, bgr));
 }
 
 void PaintRecorder::box(int x1, int y1, int x2, int y2, std::uint32_t bgr, bool filled)
 {
-    Op op{filled ? Kind::FilledBox : Kind::Box, x1, y1, x2, y2, bgr & 0xFFFFFFu, width_, style_};
-    ops_.push_back(op);
+    ops_.push_back(shape(filled ? Kind::FilledBox : Kind::Box, x1, y1, x2, y2, bgr));
 }
 
 void PaintRecorder::clear()
 {
-    ops_.push_back(Op{Kind::Clear});
+    Op op;
+    op.kind = Kind::Clear;
+    ops_.push_back(op);
 }
 
 std::vector<PaintRecorder::Op> PaintRecorder::ofKind(Kind kind) const

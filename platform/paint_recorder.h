@@ -15,7 +15,7 @@ public:
     enum class Kind { Text, Line, Box, FilledBox, Clear };
 
     struct Op {
-        Kind kind;
+        Kind kind = Kind::Clear;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // text: x1, y1 is the top-left corner
         std::uint32_t colour = 0;             // text colour for text, else the colour passed
         int width = 1;
@@ -51,6 +51,8 @@ public:
     const Op* findText(const QString& text) const;
 
 private:
+    Op shape(Kind kind, int x1, int y1, int x2, int y2, std::uint32_t bgr) const;
+
     std::vector<Op> ops_;
     PaintFont font_;
     std::uint32_t textColour_ = 0;

@@ -1,5 +1,6 @@
 #include "emulator/ui/simuliator.h"
 #include "designer/rep_form.h"
+#include "journal/journal_file.h"
 #include "main_window_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
@@ -108,6 +109,25 @@ TEST_F(CommandsTest, JournalCommandRaisesTheCurrentPageRequestUntilTheWindowClos
     windows.find("JURNAL_sheet")->close();
     EXPECT_EQ(j.JURNAL_Request, 0);
     EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(CommandsTest, OpenJournalReadsTheChosenFileBeforeTheWindowShows)
+{
+    JournalTables page;
+    page.JURNAL_Byte(324) = 2;
+    page.JURNAL_Byte(326) = 100;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.jur"));
+    ASSERT_TRUE(saveJournalFile(path, page, state->catalogue).ok);
+
+    OpenFileScript files;
+    files.answer(path);
+    w->menus().item("mnuJurnalOpen").trigger();
+    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(state->journal.JURNAL_Page, 2);
+    EXPECT_EQ(state->journal.JURNAL_Count, 100);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)

@@ -2,6 +2,7 @@
 #include "platform/workbook.h"
 #include "platform/xlsx_writer.h"
 #include "temp_folder.h"
+#include "xlsx_package.h"
 
 #include "model/fault.h"
 
@@ -16,18 +17,10 @@
 #include <limits>
 
 using namespace tolmar;
+using tolmar::test::hasExportPageSetup;
+using tolmar::test::packagePart;
 
 namespace {
-
-// The file of the package, read with unzip; empty when it cannot be read.
-QString packagePart(const QString& xlsx, const QString& part)
-{
-    QProcess unzip;
-    unzip.start("unzip", {"-p", xlsx, part});
-    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
-}
 
 using WorkbookFile = TempFolderTest;
 
@@ -147,7 +140,7 @@ TEST(Workbook, ValuesMergesSizesAndThePageSetup)
 
 TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 {
-    if (QStandardPaths::findExecutable("unzip").isEmpty())
+    if (!tolmar::test::canReadPackages())
         GTEST_SKIP() << "unzip is not installed";
     OpenerRecorder opener;
     Workbook book;
@@ -179,11 +172,7 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
     EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<c r="B4"[^>]*><v>0.063</v></c>)")));
     EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<col min="1" max="1" width="20\.7)")));
     EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<row r="4"[^>]* ht="10")")));
-    EXPECT_TRUE(sheet.contains(QRegularExpression(
-        R"(<pageMargins left="0.29370078740157\d*" right="0.29370078740157\d*" top="0.68425196850393\d*" )"
-        R"(bottom="0.58425196850393\d*" header="0.51181102362204\d*" footer="0.51181102362204\d*"/>)")))
-        << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<pageSetup paperSize="9" orientation="portrait")")));
+    EXPECT_TRUE(hasExportPageSetup(sheet)) << sheet.toStdString();
     const QString strings = packagePart(first.path, "xl/sharedStrings.xml");
     EXPECT_TRUE(strings.contains("Сушарка №1"));
     EXPECT_TRUE(strings.contains("Дата              Час"));

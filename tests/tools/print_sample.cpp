@@ -2,19 +2,18 @@
 // workbook in FOLDER (the current folder by default), then prints both paths. The files
 // are opened with the desktop's default applications.
 #include "platform/desktop_install.h"
-#include "platform/new_file_name.h"
 #include "platform/printer.h"
-#include "platform/workbook.h"
-#include "platform/xlsx_writer.h"
+#include "trends/trend_export.h"
+#include "trends/trend_page.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 using namespace tolmar;
 
@@ -75,38 +74,27 @@ void drawPage(PrintTarget& p)
     p.text(3750, 10900, "05/03/24");
 }
 
-Workbook sampleWorkbook()
+// A sample trend page: group 2, clock stamps five minutes apart, four slow waves.
+void fillSamplePage(TrendTables& t, BlockModel& b)
 {
-    Workbook book;
-    Sheet& s = book.activeSheet();
-    EXCEL_Page_Setup(s);
-    s.range("A1:E484").setHorizontalAlignment(xl::CentreLegacy);
-    s.range("A1").setColumnWidth(20);
-    s.range("B1:E1").setColumnWidth(16);
-    s.range("A1:E484").setFontName("Arial Cyr").setFontStyle("обычный").setFontSize(7).setBorderWeight(1);
-    s.range("A1:E484").setVerticalAlignment(xl::Justify).setReadingOrder(xl::Context);
-    s.range("A4:E484").setRowHeight(10);
-    s.range("A1:E1").merge();
-    s.range("A1:E1").setBorderWeight(2).setFontSize(10);
-    s.range("A1").setFontColour(0xFF0000).setBold(true).setValue(QStringLiteral("Сушарка №1"));
-    s.range("A2:E2").setBorderWeight(3).setFontColour(255);
-    s.range("A2:E2").setValues({{QStringLiteral("Дата              Час"), QStringLiteral("Параметр 1"),
-                                 QStringLiteral("Параметр 2"), QStringLiteral("Параметр 3"),
-                                 QStringLiteral("Параметр 4")}});
-    s.range("A3:E3").setBorderWeight(3).setBold(true);
-    s.range("B3:E3").setValues({{QStringLiteral("Температура"), QStringLiteral("Тиск"), QStringLiteral("Рівень"),
-                                 QStringLiteral("Витрата")}});
-    s.range("B3:E3").setHorizontalAlignment(xl::Centre).setVerticalAlignment(xl::Centre).setWrapText(true);
-    s.range("C:C").setHorizontalAlignment(xl::Centre).setVerticalAlignment(xl::Centre);
-    s.range("A4:A480").setFontColour(0xFF0000).setBold(true).setNumberFormat("@");
-    std::vector<std::vector<CellValue>> values(480, std::vector<CellValue>(4));
-    for (int n = 0; n < 480; ++n)
-        for (int pen = 0; pen < 4; ++pen)
-            values[n][pen] = std::floor(1000 * (pen * 10 + n * 0.0625) + 0.5) / 1000;
-    s.range("B4").resize(480, 4).setValues(values);
+    b.Block_Text_Base(BLOCK_GRA) = 100;
+    b.text(BLOCK_GRA, kTrendTitleText) = QStringLiteral("Сушарка №1");
+    const char* names[] = {"Температура", "Тиск", "Рівень", "Витрата"};
+    t.GRAFIK_Group = 2;
+    for (int p = 0; p < 4; ++p) {
+        t.GRAFIK_Param(8 + p) = static_cast<int16_t>(p + 3);
+        b.text(BLOCK_GRA, p + 4) = QString::fromUtf8(names[p]);
+    }
+    const std::uint32_t colours[] = {0x0000FF, 0x008000, 0xFF0000, 0x800080};
+    for (int p = 0; p < 4; ++p)
+        t.GRAFIK_Color(p + 1) = static_cast<std::int32_t>(colours[p]);
+    t.GRAFIK_Count = 480;
+    t.GRAFIK_Time_Str = QStringLiteral("05/03/24 ");
     for (int k = 0; k < 8; ++k)
-        s.cells(4 + 60 * k, 1).setValue(QStringLiteral("05/03/24       09:%1:00").arg(k * 5, 2, 10, QLatin1Char('0')));
-    return book;
+        t.GRAFIK_Time_Str += QStringLiteral("09:%1:00  ").arg(k * 5, 2, 10, QLatin1Char('0'));
+    for (int n = 0; n <= 480; ++n)
+        for (int p = 0; p < 4; ++p)
+            t.GRAFIK_Data(n, p) = static_cast<float>(50 + 10 * p + 20 * std::sin(0.02 * n + p));
 }
 
 } // namespace
@@ -126,8 +114,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%s\n", qPrintable(printer.pdfPath()));
-    const SavedWorkbook saved =
-        saveNewWorkbook(sampleWorkbook(), documentStem(QStringLiteral("Графік"), QDateTime::currentDateTime()));
+    auto trends = std::make_unique<TrendTables>();
+    auto blocks = std::make_unique<BlockModel>();
+    fillSamplePage(*trends, *blocks);
+    const SavedWorkbook saved = exportTrendPage(*trends, *blocks);
     if (!saved.ok()) {
         std::fprintf(stderr, "print_sample: %s\n", qPrintable(saved.error));
         return 1;
