@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "link/controller_link.h"
 #include "model/designer_tables.h"
+#include "model/io_graf.h"
 #include "model/journal_tables.h"
 #include "model/mimic_state.h"
 #include "model/netlist_items.h"
@@ -35,6 +36,7 @@ struct AppState {
     MimicState mimicState; // pending clicks, banner state, animation counters
     ProjectTables project;
     TrendTables trends;
+    IoGrafTables ioGraf;          // the I/O oscilloscope's channels
     JournalTables journal;
     DesignerTables designer;
     PlantTables plant;

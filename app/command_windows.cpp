@@ -9,9 +9,12 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/go_dialog.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QPointer>
+#include <QProgressBar>
 
 namespace tolmar {
 
@@ -39,12 +42,26 @@ const CommandWindow kCommandWindows[] = {
      }},
     {"GRAFIK_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
-         auto trend = std::make_unique<GRAFIK_sheet>(main.state().trends, main.state().link.settings, parent);
-         WindowRegistry* windows = &main.windows();
-         trend->formProgressBar = [windows] {
-             return windows->get<Rep_form>(QStringLiteral("Rep_form")).ProgressBar_GRAFIK;
+         AppState& s = main.state();
+         WindowRegistry* registry = &main.windows();
+         TrendWindowLinks links{s.trends, s.blocks, s.run, s.link, s.project, parent, {}, {}, {}, {}};
+         const QString form = QStringLiteral("Rep_form");
+         links.reportGraph = [registry, form]() -> DrawSurface& { return *registry->get<Rep_form>(form).Grafik_Rep; };
+         links.reportProgressBar = [registry, form]() -> QProgressBar& {
+             return *registry->get<Rep_form>(form).ProgressBar_GRAFIK;
          };
-         return trend;
+         links.showGo = [registry]() -> Form& { return registry->show(QStringLiteral("GO")); };
+         links.showFind = [registry]() -> Form& { return registry->show(QStringLiteral("Find_GRAFIK_DATA")); };
+         return std::make_unique<GRAFIK_sheet>(links);
+     }},
+    {"Grafik_NEW_Z7_IO",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, parent);
+     }},
+    {"GO",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<GO>(main.state().trends, main.state().blocks);
      }},
     {"JURNAL_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {

@@ -95,8 +95,10 @@ void Config_SCADA::Toolbar1_ButtonClick(int button)
 
 void Config_SCADA::mnuGRAFIK_Click()
 {
-    windows_.get<GRAFIK_sheet>(kGrafik).LOAD_Click();
+    // Shown first, so that the file dialog opens over the window rather than behind it.
+    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
     windows_.show(kGrafik);
+    grafik.LOAD_Click();
     setEnabled(false);
 }
 
@@ -167,12 +169,9 @@ void Config_SCADA::mnuJurnal_Click()
 void Config_SCADA::requestCurrentTrendPage()
 {
     TrendTables& t = state_.trends;
-    t.GRAFIK_Packet(0) = 1;
     t.GRAFIK_Group = 0;
     t.GRAFIK_Page = 200;
-    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
-    grafik.Timer_ProgressBar_GRAFIK.setEnabled(true);
-    grafik.ProgressBar_GRAFIK->setVisible(true);
+    windows_.get<GRAFIK_sheet>(kGrafik).requestPage();
     windows_.show(kGrafik);
 }
 

@@ -86,8 +86,13 @@ OpenProject* buildOpenProject(Config_SCADA& w, MimicElements& elements)
     c.menus = &w.menus();
     c.link = &w.state().link;
     WindowRegistry* windows = &w.windows();
-    c.trendProgressInterval = [windows](int ms) {
-        windows->get<GRAFIK_sheet>(QStringLiteral("GRAFIK_sheet")).Timer_ProgressBar_GRAFIK.setInterval(ms);
+    const QString trend = QStringLiteral("GRAFIK_sheet");
+    c.trendLinkSetUp = [windows, trend](bool tcp) {
+        windows->get<GRAFIK_sheet>(trend).Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170);
+    };
+    c.trendProjectOpened = [windows, trend] {
+        if (auto* t = dynamic_cast<GRAFIK_sheet*>(windows->find(trend)))
+            t->projectOpened();
     };
     auto* command = new OpenProject(projectModel(w.state()), c, elements, &w);
     QObject::connect(&w.menus().item(QStringLiteral("mnuLoad")), &QAction::triggered, command,

@@ -7,6 +7,8 @@ class QProgressBar;
 
 namespace tolmar {
 
+class DrawSurface;
+
 // The report-form designer.
 class Rep_form : public Form {
     Q_OBJECT
@@ -16,7 +18,10 @@ public:
     explicit Rep_form(QWidget* mainWindow);
     ~Rep_form() override;
 
-    // Packets of a trend page being fetched for the form (the trend window drives it).
+    // The report graph: white, 755 x 455, hidden until the form shows a graph. The trend
+    // chart draws on it while it is the chart's target.
+    DrawSurface* Grafik_Rep = nullptr;
+    // Inside the graph: packets of a trend page being fetched (the trend window drives it).
     QProgressBar* ProgressBar_GRAFIK = nullptr;
 
 protected:

@@ -28,6 +28,8 @@ struct TrendTables {
     Array1<int32_t, 0, 6> GRAFIK_Color{"GRAFIK_Color"};
     uint8_t GRAFIK_Online = 0;     // 1 when the shown page came from the controller
     double GRAFIK_Period = 0;      // sample period in seconds; 0 for clock stamps
+    // Pen colours a downloaded page names by index 0..20 (&H00BBGGRR).
+    Array1<int32_t, 0, 20> GRAFIK_Palette{"GRAFIK_Palette"};
 
     // Request state of the trend window. Element 0: next packet to fetch (0 idle, 1 a new
     // request, 33 and above all fetched); element 1: the window's own exchange state.

@@ -162,11 +162,16 @@ void DrawSurface::line(int x1, int y1, int x2, int y2, const QColor& color)
         p.setPen(pen(color));
         p.drawLine(x1, y1, x2, y2);
     }
-    shapes_.push_back({DrawnShape::Kind::Line, QPoint(x1, y1), QPoint(x2, y2), pen(color).color(), drawWidth_,
-                       lineStyle_});
+    logShape({DrawnShape::Kind::Line, QPoint(x1, y1), QPoint(x2, y2), pen(color).color(), drawWidth_, lineStyle_});
     currentX_ = x2;
     currentY_ = y2;
     update();
+}
+
+void DrawSurface::logShape(const DrawnShape& shape)
+{
+    if (shapes_.size() < kShapeLogLimit)
+        shapes_.push_back(shape);
 }
 
 void DrawSurface::box(int x1, int y1, int x2, int y2, const QColor& color, bool filled)
@@ -182,8 +187,8 @@ void DrawSurface::box(int x1, int y1, int x2, int y2, const QColor& color, bool 
             p.drawRect(QRectF(r.topLeft(), r.bottomRight()));
         }
     }
-    shapes_.push_back({filled ? DrawnShape::Kind::FilledBox : DrawnShape::Kind::Box, QPoint(x1, y1), QPoint(x2, y2),
-                       pen(color).color(), drawWidth_, lineStyle_});
+    logShape({filled ? DrawnShape::Kind::FilledBox : DrawnShape::Kind::Box, QPoint(x1, y1), QPoint(x2, y2),
+              pen(color).color(), drawWidth_, lineStyle_});
     currentX_ = x2;
     currentY_ = y2;
     update();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,7 +78,9 @@ public:
 
     // Text printed since the last clear, in order.
     const std::vector<PrintedText>& printed() const { return printed_; }
-    // Lines and boxes drawn since the last clear, in order.
+    // Lines and boxes drawn since the last clear, in order; only the first kShapeLogLimit
+    // are kept, so a picture redrawn many times without a clear does not grow without end.
+    static constexpr std::size_t kShapeLogLimit = 100000;
     const std::vector<DrawnShape>& shapes() const { return shapes_; }
     const QImage& image() const { return image_; }
 
@@ -89,6 +92,7 @@ private:
     class Target;
 
     void ensureImage(int w, int h);
+    void logShape(const DrawnShape& shape);
     void clearImage();
     QPen pen(const QColor& color) const;
 

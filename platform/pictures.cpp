@@ -185,6 +185,65 @@ QPixmap toolbarPicture(int n)
     return pm;
 }
 
+QPixmap trendPicture(TrendPicture which)
+{
+    QPixmap pm = blank(32, 32);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    const auto arrow = [&p](bool right, const QColor& c) {
+        p.setBrush(c);
+        p.drawPolygon(right ? QPolygon({{6, 10}, {16, 10}, {16, 4}, {28, 16}, {16, 28}, {16, 22}, {6, 22}})
+                            : QPolygon({{26, 10}, {16, 10}, {16, 4}, {4, 16}, {16, 28}, {16, 22}, {26, 22}}));
+    };
+    switch (which) {
+    case TrendPicture::Print:
+        p.setBrush(Qt::white);
+        p.drawRect(9, 3, 14, 10);
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(3, 12, 26, 11, 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(9, 20, 14, 9);
+        break;
+    case TrendPicture::Excel:
+        p.drawPixmap(0, 0, toolbarPicture(6));
+        break;
+    case TrendPicture::Load:
+        p.drawPixmap(0, 0, toolbarPicture(1));
+        break;
+    case TrendPicture::Save:
+        p.setBrush(QColor(50, 80, 160));
+        p.drawRect(3, 3, 26, 26);
+        p.setBrush(Qt::white);
+        p.drawRect(8, 3, 16, 10);
+        p.setBrush(QColor(190, 190, 190));
+        p.drawRect(9, 19, 14, 10);
+        break;
+    case TrendPicture::Back:
+        arrow(false, QColor(70, 130, 210));
+        break;
+    case TrendPicture::On:
+        arrow(true, QColor(70, 130, 210));
+        break;
+    case TrendPicture::Group:
+        p.drawPixmap(0, 0, toolbarPicture(4));
+        break;
+    case TrendPicture::Go:
+        arrow(true, QColor(60, 170, 80));
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.drawLine(29, 5, 29, 27);
+        break;
+    case TrendPicture::Find:
+        p.setPen(QPen(QColor(40, 40, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(19, 19, 28, 28);
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.setBrush(QColor(200, 230, 250));
+        p.drawEllipse(QPoint(13, 13), 9, 9);
+        break;
+    }
+    return pm;
+}
+
 QPixmap blockTypeIcon(int typeCode, const QString& mnemonic)
 {
     QColor face(170, 170, 170);

@@ -14,6 +14,10 @@ QPixmap logoPicture();
 QPixmap toolbarPicture(int n);
 constexpr int ToolbarPictureCount = 9;
 
+// Pictures of the trend window's buttons, 32 x 32.
+enum class TrendPicture { Print, Excel, Load, Save, Back, On, Group, Go, Find };
+QPixmap trendPicture(TrendPicture which);
+
 // Block-map icon of a block type, 40 x 40, showing its mnemonic.
 QPixmap blockTypeIcon(int typeCode, const QString& mnemonic);
 

@@ -138,6 +138,7 @@ void WindowRegistry::unload(const QString& name)
     it->second.unloading = false;
     it->second.window = nullptr;
     w->hide();
+    emit w->unloaded();
     w->registry_ = nullptr;
     // The handler that asked for the unload may belong to this window: delete it later.
     w->deleteLater();

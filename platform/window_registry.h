@@ -30,6 +30,10 @@ public:
     // The registry that loaded this window (null until it is loaded).
     WindowRegistry* registry() const { return registry_; }
 
+signals:
+    // The unload handler has run; the window goes next.
+    void unloaded();
+
 protected:
     // Centres the window on the screen, clear of the main window's menu bar and toolbar.
     void placeOnScreen();

@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/numeric.h"
+#include "trends/trend_colours.h"
 #include "trends/trend_page.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@ namespace tolmar {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kLightGrid = 0xE0E0E0;
-constexpr std::uint32_t kDarkGrid = 0xC0C0C0;
 constexpr std::uint32_t kPercentColour = 0x808000;
 
 constexpr int kLeft = 150;
@@ -24,14 +19,8 @@ constexpr int kRight = 630;
 constexpr int kLastSlot = 480;
 constexpr float kStopAbove = 1000000.0f;
 constexpr float kStopBelow = -2100000.0f;
-constexpr int kTwipsPerPixel = 25;
 
 const char* const kPercent[9] = {" 100%", "87.5%", "  75%", "62.5%", "  50%", "37.5%", "  25%", "12.5%", "   0%"};
-
-std::uint32_t colourOf(std::int32_t value)
-{
-    return static_cast<std::uint32_t>(value) & 0xFFFFFFu;
-}
 
 int penWidth(std::int32_t value)
 {
@@ -92,12 +81,44 @@ QString trendDateLabel(const QString& timeStr)
 void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr)
 {
     s.setFontSize(8);
-    s.setTextColour(kBlue);
+    s.setTextColour(kTrendBlue);
     for (int k = 0; k <= 7; ++k)
         s.text(150 + 60 * k, 424, trendStampLabel(timeStr, k));
-    s.setTextColour(kBlack);
+    s.setTextColour(kTrendBlack);
     s.text(150, 436, trendDateLabel(timeStr));
     s.setFontSize(10);
+}
+
+void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, int zeroY, int scale, bool grid)
+{
+    const int k = scale;
+    // Header. "Група - " takes whatever text colour the surface holds.
+    s.text(k * 387, k * 4, QStringLiteral("Група - "));
+    s.setTextColour(kTrendRed);
+    s.text(k * 440, k * 4, QString::number(t.GRAFIK_Group + 1));
+    s.setTextColour(kTrendBlack);
+    s.text(k * 190, k * 4, QStringLiteral("Графіки: "));
+    s.text(k * 485, k * 4, QStringLiteral("Сторінка - "));
+    s.box(k * 555, k * 4, k * 590, k * 15, kTrendWhite, true);
+    s.text(k * 555, k * 4, QString::number((t.GRAFIK_Page == 200 ? t.GRAFIK_Page_Tek : t.GRAFIK_Page) + 1));
+
+    s.text(k * 640, k * (zeroY - 3), QStringLiteral("Т"));
+
+    if (grid) {
+        for (int x = 160; x <= kRight; x += 10)
+            s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendLightGrid);
+        for (int y = kChartTop; y <= kChartBottom; y += 10)
+            s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendLightGrid);
+        for (int x = 210; x <= kRight; x += 60)
+            s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendDarkGrid);
+        for (int y = kChartTop; y <= kChartBottom; y += 50)
+            s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendDarkGrid);
+        s.line(k * kLeft, k * kChartTop, k * kLeft, k * kChartBottom, kTrendBlack);
+        s.line(k * kLeft, k * zeroY, k * kRight, k * zeroY, kTrendBlack);
+    }
+
+    s.setTextColour(kTrendRed);
+    s.text(k * 250, k * 4, trendTitle(blocks));
 }
 
 TrendChart::TrendChart(TrendTables& trends, const BlockModel& blocks, PaintTarget& window, PaintTarget& report,
@@ -122,37 +143,11 @@ void TrendChart::GRAFIK_NEW()
     else if (windowSteps_)
         windowSteps_->resizeForChart();
 
-    // Header. "Група - " takes whatever text colour the surface holds.
-    s.text(387, 4, QStringLiteral("Група - "));
-    s.setTextColour(kRed);
-    s.text(440, 4, QString::number(t_.GRAFIK_Group + 1));
-    s.setTextColour(kBlack);
-    s.text(190, 4, QStringLiteral("Графіки: "));
-    s.text(485, 4, QStringLiteral("Сторінка - "));
-    s.box(555, 4, 590, 15, kWhite, true);
-    s.text(555, 4, QString::number((t_.GRAFIK_Page == 200 ? t_.GRAFIK_Page_Tek : t_.GRAFIK_Page) + 1));
-
     const int z = trendZeroY(t_, blocks_);
     t_.GRAFIK_Zero_Y = static_cast<int16_t>(z);
-    s.text(640, z - 3, QStringLiteral("Т"));
-
-    if (onReport || t_.GRAFIK_Print_Pass == 0) {
-        for (int x = 160; x <= kRight; x += 10)
-            s.line(x, kChartTop, x, kChartBottom, kLightGrid);
-        for (int y = kChartTop; y <= kChartBottom; y += 10)
-            s.line(kLeft + 1, y, kRight, y, kLightGrid);
-        for (int x = 210; x <= kRight; x += 60)
-            s.line(x, kChartTop, x, kChartBottom, kDarkGrid);
-        for (int y = kChartTop; y <= kChartBottom; y += 50)
-            s.line(kLeft + 1, y, kRight, y, kDarkGrid);
-        s.line(kLeft, kChartTop, kLeft, kChartBottom, kBlack);
-        s.line(kLeft, z, kRight, z, kBlack);
-    }
-
-    s.setTextColour(kRed);
-    s.text(250, 4, trendTitle(blocks_));
+    drawTrendFrame(s, t_, blocks_, z, 1, onReport || t_.GRAFIK_Print_Pass == 0);
     for (int p = 0; p < 4; ++p) {
-        s.setTextColour(colourOf(t_.GRAFIK_Color(p + 1)));
+        s.setTextColour(trendColour(t_.GRAFIK_Color(p + 1)));
         s.text(660, 118 + 50 * p, trendInputName(blocks_, trendPenInput(t_, p)));
     }
 
@@ -195,8 +190,8 @@ void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
                 prev = y;
             prev = std::clamp(prev, kChartTop, kChartBottom);
 
-            const std::uint32_t colour = colourOf(t_.GRAFIK_Color(p + 1));
-            if (pointShown && colour != kWhite) {
+            const std::uint32_t colour = trendColour(t_.GRAFIK_Color(p + 1));
+            if (pointShown && colour != kTrendWhite) {
                 const int width = penWidth(t_.GRAFIK_Color(0));
                 s.setLineWidth(width);
                 if (currentPage && n == count) {
@@ -204,8 +199,8 @@ void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
                 } else if (t_.GRAFIK_Print_Pass == 1) {
                     if (printer) {
                         printer->setLineWidth(8 * width);
-                        printer->line(kTwipsPerPixel * (151 + n), kTwipsPerPixel * prev, kTwipsPerPixel * (152 + n),
-                                      kTwipsPerPixel * y, colour);
+                        const int k = kTrendTwipsPerPixel;
+                        printer->line(k * (151 + n), k * prev, k * (152 + n), k * y, colour);
                     }
                 } else {
                     if (n == count - 1)
@@ -242,7 +237,7 @@ void TrendChart::Skal_GRAF_label_Click()
 
     // Writes the nine texts from u0 on, d apart, at y0 + step * t.
     const auto numbers = [&](float u, float d, int y0, int step) {
-        s.setTextColour(colourOf(t_.GRAFIK_Color(pen + 1)));
+        s.setTextColour(trendColour(t_.GRAFIK_Color(pen + 1)));
         for (int t = 0; t <= 8; ++t) {
             const QString text = trendScaleNumber(u);
             s.text(100, y0 + step * t, text);
@@ -259,7 +254,7 @@ void TrendChart::Skal_GRAF_label_Click()
         }
     };
 
-    s.box(100, 15, 148, 450, kWhite, true);
+    s.box(100, 15, 148, 450, kTrendWhite, true);
 
     if (z == 220) {
         t_.GRAFIK_Skal_Step = 25;

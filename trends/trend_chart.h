@@ -11,6 +11,8 @@ namespace tolmar {
 // pen is the segment from x 151 + n to 152 + n.
 constexpr int kChartTop = 20;
 constexpr int kChartBottom = 420;
+// On paper a chart pixel is 25 twips.
+constexpr int kTrendTwipsPerPixel = 25;
 
 // The chart goes onto the report form's graph while GRAFIK_To_Rep or Rep_Load_State is
 // set, else onto the trend window.
@@ -29,6 +31,13 @@ QString trendDateLabel(const QString& timeStr);
 // Time labels of a page read from a file: the stamps in blue under the plot, the date
 // in black below them, in font size 8; the font is left at size 10.
 void drawTrendTimeLabels(PaintTarget& surface, const QString& timeStr);
+
+// The chart's frame at `scale` surface units to a chart pixel (1 on a window, 25 twips on
+// paper): the header, the time axis mark at the zero line `zeroY` (in pixels), the grid
+// and axes when `grid` is set, and the trend block's title. "Група - " takes the
+// surface's text colour.
+void drawTrendFrame(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks, int zeroY, int scale,
+                    bool grid);
 
 // What the chart does to the trend window itself besides drawing on it.
 class TrendChartWindow {

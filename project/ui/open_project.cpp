@@ -77,6 +77,8 @@ void OpenProject::openFile(const QString& path)
     }
     try {
         commitProject(*staged, model_, this);
+        if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
+            c_.trendProjectOpened();
     } catch (const Fault& f) {
         // A table the reader's checks let through faults on commit: leave a consistent flag.
         model_.run.Project_Loaded = 0;
@@ -110,8 +112,8 @@ void OpenProject::setUpLink()
             c_.link->connectTcp();
         if (!tcp && c_.link)
             c_.link->tcpClient.close();
-        if (c_.trendProgressInterval)
-            c_.trendProgressInterval(tcp ? 250 : 170);
+        if (c_.trendLinkSetUp)
+            c_.trendLinkSetUp(tcp);
     } catch (const Fault&) {
     }
 }

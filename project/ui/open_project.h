@@ -24,9 +24,11 @@ struct MainWindowControls {
     ToolBar* Toolbar1 = nullptr;
     Timer* Timer_Vent = nullptr;
     MenuItems* menus = nullptr;
+    // The trend window's share of the link set-up (loads it hidden), and of a project
+    // that has been opened.
+    std::function<void(bool tcp)> trendLinkSetUp;
+    std::function<void()> trendProjectOpened;
     ControllerLink* link = nullptr;                    // tcpClient
-    // Sets the trend window's progress interval (ms).
-    std::function<void(int)> trendProgressInterval;
 };
 
 // The open-project command of the main window ("&Відкрити проект", toolbar button 1):

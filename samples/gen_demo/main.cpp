@@ -1,6 +1,8 @@
-// Writes the demo project into the folder given: demo.prt, demo.net, demo.obs and the
-// screens' pictures.
+// Writes the demo project into the folder given: demo.prt, demo.net, demo.obs, a trend
+// page demo.grf and the screens' pictures.
 #include "emulator/obs_file.h"
+#include "model/block_model.h"
+#include "model/trend_tables.h"
 #include "model/catalogue.h"
 #include "model/plant_tables.h"
 #include "platform/text_file.h"
@@ -9,11 +11,13 @@
 #include "project/prt_layout.h"
 #include "scheme.h"
 #include "screens.h"
+#include "trends/trend_record.h"
 
 #include <QGuiApplication>
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -98,6 +102,62 @@ QStringList projectLines(const Catalogue& cat)
     return out;
 }
 
+// A trend page of the dryer, as the trend window saves one: group 1, archive page 4, 480
+// points eight seconds apart. The heater warms up to the set-point 60, which is raised to
+// 70 halfway; the bunker fills and empties.
+QStringList trendPageLines()
+{
+    auto t = std::make_unique<TrendTables>();
+    auto b = std::make_unique<BlockModel>();
+    b->Block_Text(33) = QStringLiteral("Сушарка");
+    const QString names[4] = {QStringLiteral("Температура"), QStringLiteral("Рівень"), QStringLiteral("Завдання"),
+                              QStringLiteral("Вихід регулятора")};
+    for (int p = 0; p < 4; ++p)
+        b->Block_Text(p + 1) = names[p];
+    for (int c = 0; c < 32; ++c)
+        t->GRAFIK_Param(c) = static_cast<int16_t>(c);
+    t->GRAFIK_Group = 0;
+    t->GRAFIK_Page = 3;
+    t->GRAFIK_Count = 480;
+    t->GRAFIK_Zero_Y = 420;
+    QString time = QStringLiteral("05/03/24 ");
+    for (int k = 0; k < 8; ++k) {
+        const int s = 9 * 3600 + 5 * 60 + 7 + 480 * k;
+        time += QStringLiteral("%1:%2:%3  ")
+                    .arg(s / 3600, 2, 10, QChar(u'0'))
+                    .arg(s / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(s % 60, 2, 10, QChar(u'0'));
+    }
+    t->GRAFIK_Time_Str = time;
+    const std::int32_t colours[6] = {2, 0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0};
+    for (int i = 0; i <= 5; ++i)
+        t->GRAFIK_Color(i) = colours[i];
+    const float ranges[5][2] = {{0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 0}};
+    for (int i = 0; i <= 4; ++i) {
+        t->GRAFIK_Min(i) = ranges[i][0];
+        t->GRAFIK_Max(i) = ranges[i][1];
+    }
+    float temperature = 18.0f;
+    float level = 35.0f;
+    bool filling = true;
+    for (int n = 0; n <= 480; ++n) {
+        const float setPoint = n < 240 ? 60.0f : 70.0f;
+        const float output = std::clamp(4.0f * (setPoint - temperature) + 30.0f, 0.0f, 100.0f);
+        temperature += (output * 0.9f + 15.0f - temperature) * 0.02f;
+        level += filling ? 0.6f : -0.25f;
+        if (level >= 90.0f)
+            filling = false;
+        else if (level <= 20.0f)
+            filling = true;
+        const float values[4] = {temperature, level, setPoint, output};
+        for (int p = 0; p < 4; ++p)
+            t->GRAFIK_Data(n, p) = values[p];
+    }
+    TextFileWriter w;
+    writeTrendRecord(*t, *b, w);
+    return w.lines();
+}
+
 bool write(const QString& path, const QStringList& lines)
 {
     TextFileWriter w;
@@ -130,6 +190,7 @@ int main(int argc, char** argv)
     demo::fillPlant(*plant);
     bool ok = write(dir.filePath(QStringLiteral("demo.prt")), projectLines(*cat));
     ok = write(dir.filePath(QStringLiteral("demo.net")), netlistLines(*cat)) && ok;
+    ok = write(dir.filePath(QStringLiteral("demo.grf")), trendPageLines()) && ok;
     for (int sc = 0; sc < 2; ++sc) {
         const QString name = dir.filePath(demo::screenPictureName(sc).mid(1));
         if (!demo::screenPicture(sc).save(name, "PNG")) {

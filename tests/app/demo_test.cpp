@@ -13,8 +13,11 @@
 #include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
 #include "mimic/ui/screen_elements.h"
+#include "trends/grafik_sheet.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -280,7 +283,7 @@ TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
     gen.start(QStringLiteral(TOLMAR_GEN_DEMO), {dir.path()});
     ASSERT_TRUE(gen.waitForFinished(30000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    for (const char* name : {"demo.prt", "demo.net", "demo.obs"}) {
+    for (const char* name : {"demo.prt", "demo.net", "demo.obs", "demo.grf"}) {
         SCOPED_TRACE(name);
         QFile made(dir.filePath(QString::fromLatin1(name)));
         QFile committed(kDemo + "/" + QString::fromLatin1(name));
@@ -326,4 +329,42 @@ TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
     openProject(); // again, over the loaded one
     EXPECT_EQ(shownWindows(), main);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The trend window's first use after opening a project: loaded hidden by the opening, its
+// page and group frames usable; the shipped trend page draws from "&Відкрити графік".
+TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
+{
+    MessageRecorder messages;
+    w->show();
+    openProject();
+    auto* trend = dynamic_cast<GRAFIK_sheet*>(windows.find("GRAFIK_sheet"));
+    ASSERT_NE(trend, nullptr);
+    EXPECT_FALSE(trend->isVisible());
+    EXPECT_TRUE(trend->Frame1->isEnabled());
+    EXPECT_TRUE(trend->Frame2->isEnabled());
+    w->Toolbar1->click(6);
+    EXPECT_TRUE(trend->isVisible());
+    EXPECT_TRUE(trend->Image4->isEnabled() && trend->Image4->isVisibleTo(trend));
+    EXPECT_TRUE(w->isEnabled());
+    windows.unload("GRAFIK_sheet");
+
+    OpenFileScript files;
+    files.answer(kDemo + "/demo.grf");
+    w->menus().item("mnuGRAFIK").trigger();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(w->isEnabled());
+    auto& shown = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(state->trends.GRAFIK_Count, 480);
+    EXPECT_EQ(state->trends.GRAFIK_Page, 3);
+    QStringList texts;
+    for (const auto& p : shown.surface().printed())
+        texts << p.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Сушарка")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Вихід регулятора")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("09:05:07")));
+    EXPECT_TRUE(shown.Frame1->isEnabled());
+    shown.close();
+    EXPECT_TRUE(w->isEnabled());
 }

@@ -13,6 +13,8 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/go_dialog.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QCoreApplication>
@@ -57,6 +59,7 @@ TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
             {"Object", is<Object>},                 {"SIMULIATOR", is<SIMULIATOR>},
             {"ALGORITM_Step", is<ALGORITM_Step>},   {"Debug_ALG", is<Debug_ALG>},
             {Set_SP_US1::Name, is<Set_SP_US1>},     {Num_Net_Z7::Name, is<Num_Net_Z7>},
+            {"GO", is<GO>},                         {"Grafik_NEW_Z7_IO", is<Grafik_NEW_Z7_IO>},
         };
         const QStringList names = windows.names();
         EXPECT_EQ(names.mid(0, exitUnloadOrder().size()), exitUnloadOrder());

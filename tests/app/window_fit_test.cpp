@@ -7,10 +7,14 @@
 #include "platform/interface_setup.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
+#include "trends/go_dialog.h"
+#include "trends/grafik_sheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -74,7 +78,7 @@ TEST(WindowFit, SecondaryWindowsOpenClearOfTheMainWindowsBars)
     const QRect band = barsBand(*r.main);
     ASSERT_GT(band.height(), r.main->menuBar()->height());
 
-    for (const char* name : {"SIMULIATOR", "Object", "Debug_ALG", "ALGORITM_Step"}) {
+    for (const char* name : {"SIMULIATOR", "Object", "Debug_ALG", "ALGORITM_Step", "GRAFIK_sheet", "GO"}) {
         QWidget& w = r.open<Form>(name);
         EXPECT_FALSE(w.frameGeometry().intersects(band)) << name << " covers the menu bar or toolbar";
         EXPECT_TRUE(screen.contains(w.frameGeometry())) << name << " is off the screen";
@@ -114,6 +118,17 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
     expectWhole(settings.Label4, "Cхема P-CAD ASCII");
     for (const QLabel* label : {settings.Label1, settings.Label2, settings.Label3, settings.Label5, settings.Label6})
         expectWhole(label, label->text().toUtf8().constData());
+    const GRAFIK_sheet& trend = r.open<GRAFIK_sheet>("GRAFIK_sheet");
+    for (const QWidget* c : std::initializer_list<const QWidget*>{trend.Label1, trend.Check1, trend.Command_Tekus})
+        expectWhole(c, "trend window");
+    for (const QGroupBox* f : {trend.Frame1, trend.Frame2, trend.Frame3})
+        EXPECT_LE(QFontMetrics(f->font()).horizontalAdvance(f->title()), f->width());
+    const GO& go = r.open<GO>("GO");
+    for (const QLabel* l : go.findChildren<QLabel*>())
+        if (!l->text().startsWith(QStringLiteral("Label")))
+            expectWhole(l, l->text().toUtf8().constData());
+    expectWhole(go.Cancel, "Відміна");
+
     // A path longer than its box shows its end, the file name; the whole path is its tip.
     const QLineEdit& path = *settings.Name_Schema_text;
     EXPECT_EQ(path.cursorPosition(), path.text().size());

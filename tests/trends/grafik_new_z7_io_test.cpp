@@ -1,0 +1,373 @@
+#include "trends/grafik_new_z7_io.h"
+
+#include "platform/choose_dialogs.h"
+#include "platform/draw_surface.h"
+#include "platform/message_sink.h"
+#include "platform/question.h"
+#include "platform/window_registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tolmar;
+
+namespace {
+
+struct OscWindow {
+    std::unique_ptr<IoGrafTables> g = std::make_unique<IoGrafTables>();
+    std::unique_ptr<IoRecord> rec = std::make_unique<IoRecord>();
+    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
+    WindowRegistry registry;
+    Grafik_NEW_Z7_IO* w = nullptr;
+
+    OscWindow()
+    {
+        blocks->Block_Value(5) = 2;
+        blocks->Block_Value(9) = 20;
+        registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [this] {
+            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, nullptr);
+        });
+        w = &registry.get<Grafik_NEW_Z7_IO>(QStringLiteral("Grafik_NEW_Z7_IO"));
+    }
+
+    // A press on the handle at x 10, then a move with `buttons` to x.
+    void drag(int x, Qt::MouseButtons buttons = Qt::LeftButton, int y = 100)
+    {
+        QTest::mousePress(w->LineCursor1, Qt::LeftButton, {}, QPoint(10, y));
+        move(x, buttons, y);
+    }
+    void move(int x, Qt::MouseButtons buttons = Qt::LeftButton, int y = 100)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->LineCursor1->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(w->LineCursor1, &e);
+    }
+    void release() { QTest::mouseRelease(w->LineCursor1, Qt::LeftButton, {}, QPoint(10, 100)); }
+    void typeEnter(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    bool printed(const QString& text, QPoint at) const
+    {
+        for (const auto& p : w->Grafik_K3->printed())
+            if (p.text == text && p.pos == at)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(OscWindow, LoadPlacesTheChannelsAndDrawsOnlyTheGrid)
+{
+    OscWindow o;
+    EXPECT_EQ(o.w->windowTitle(), "Графік Z7_IO - QLM -");
+    EXPECT_EQ(o.w->Name_IO_Z7(0).text(), "aINP_1");
+    EXPECT_EQ(o.w->Name_IO_Z7(0).geometry(), QRect(0, 590, 73, 11));
+    EXPECT_EQ(o.w->Name_IO_Z7(45).text(), "dOUT_32");
+    EXPECT_EQ(o.w->Name_IO_Z7(45).geometry(), QRect(55, 5, 73, 11));
+    EXPECT_EQ(o.w->aINP_OUT(2).geometry(), QRect(80, 564, 50, 15));
+    EXPECT_EQ(o.w->OFF_ON_IO(3).geometry(), QRect(142, 45, 10, 10));
+    EXPECT_EQ(o.w->lampColour(3), 0x404040u);
+    EXPECT_EQ(o.g->IO_Graf_Min(45), 2.0f);
+    EXPECT_EQ(o.g->IO_Graf_Max(45), 20.0f);
+    EXPECT_EQ(o.w->Grafik_K3->size(), QSize(15010, 640));
+    EXPECT_EQ(o.w->LineCursor->geometry(), QRect(0, 1, 1, 620));
+    EXPECT_EQ(o.w->LineCursor1->geometry(), QRect(-10, 1, 20, 620));
+    EXPECT_EQ(o.w->HScroll1->maximum(), 15000);
+    EXPECT_TRUE(o.w->Timer5.enabled());
+    EXPECT_FALSE(o.w->Timer4.enabled());
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    EXPECT_TRUE(o.printed(QStringLiteral("0 мс"), QPoint(0, 620)));
+    EXPECT_TRUE(o.printed(QStringLiteral("9933 мс"), QPoint(14900, 620)));
+    for (const auto& s : o.w->Grafik_K3->shapes())
+        EXPECT_EQ(s.style, LineStyle::Dot); // grid only, no traces
+    const QStringList items = o.w->menus().names();
+    for (const char* item : {"mnuOpen", "mnuSave", "mnuLoadOSC", "mnuDelOSC_Z7", "mnuDelGraf"})
+        EXPECT_TRUE(items.contains(QString::fromLatin1(item))) << item;
+}
+
+TEST(OscWindow, ScaleBoxesWarnAndApply)
+{
+    OscWindow o;
+    MessageRecorder messages;
+    struct Case {
+        const char* text;
+        bool warns;
+    };
+    for (const Case& c : {Case{"-5", true}, {"abc", true}, {"10001", true}, {"", false}, {"0", false},
+                          {"10000", false}, {"12,5", false}}) {
+        messages.messages.clear();
+        o.w->Mashtab_Y_max->setText(QStringLiteral("7"));
+        messages.messages.clear();
+        o.w->Mashtab_Y_max->setText(QString::fromUtf8(c.text));
+        ASSERT_EQ(messages.messages.size(), c.warns ? 1u : 0u) << c.text;
+        if (c.warns) {
+            EXPECT_EQ(messages.messages[0].text, "Число (1 - 10000)");
+            EXPECT_EQ(messages.messages[0].icon, MsgIcon::Exclamation);
+        }
+    }
+
+    QTest::mouseClick(&o.w->Name_IO_Z7(1), Qt::LeftButton);
+    EXPECT_EQ(o.g->IO_Graf_Channel, 44);
+    EXPECT_FALSE(o.w->Curr_Data->isHidden());
+    EXPECT_EQ(o.w->Name_IO_Z7(46).text(), "aINP_2");
+    o.typeEnter(o.w->Mashtab_Y_max, QStringLiteral("50"));
+    EXPECT_EQ(o.g->IO_Graf_Max(44), 50.0f);
+    o.typeEnter(o.w->Mashtab_Y_min, QStringLiteral("12,5"));
+    EXPECT_EQ(o.g->IO_Graf_Min(44), 12.5f);
+    messages.messages.clear();
+    o.typeEnter(o.w->Mashtab_Y_max, QStringLiteral("abc"));
+    EXPECT_EQ(o.g->IO_Graf_Max(44), 50.0f);
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().text, "Число (1 - 10000)");
+    o.typeEnter(o.w->Mashtab_Y_max, QStringLiteral("20000")); // warned, still applied
+    EXPECT_EQ(o.g->IO_Graf_Max(44), 20000.0f);
+}
+
+TEST(OscWindow, SelectionByNameValueBoxAndWindow)
+{
+    OscWindow o;
+    QTest::mouseClick(&o.w->Name_IO_Z7(2), Qt::LeftButton);
+    EXPECT_EQ(o.g->IO_Graf_Channel, 43);
+    EXPECT_FALSE(o.w->Curr_Data->isHidden());
+    QTest::mouseClick(o.w, Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_EQ(o.g->IO_Graf_Channel, 0);
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    QTest::mouseClick(&o.w->aINP_OUT(5), Qt::LeftButton);
+    EXPECT_EQ(o.g->IO_Graf_Channel, 40);
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    QTest::mouseClick(&o.w->Name_IO_Z7(10), Qt::LeftButton); // digital: no selection
+    EXPECT_EQ(o.g->IO_Graf_Channel, 40);
+}
+
+TEST(OscWindow, NameEditing)
+{
+    OscWindow o;
+    QTest::mouseDClick(&o.w->Name_IO_Z7(7), Qt::LeftButton);
+    EXPECT_FALSE(o.w->Name_IO_Z7_Text->isHidden());
+    EXPECT_EQ(o.w->Name_IO_Z7_Text->pos(), o.w->Name_IO_Z7(7).pos());
+    o.typeEnter(o.w->Name_IO_Z7_Text, QStringLiteral("Насос"));
+    EXPECT_EQ(o.w->Name_IO_Z7(7).text(), "Насос");
+    EXPECT_EQ(o.g->IO_Graf_Name(7), "Насос");
+    EXPECT_TRUE(o.w->Name_IO_Z7_Text->isHidden());
+
+    QTest::mouseDClick(&o.w->Name_IO_Z7(8), Qt::LeftButton);
+    o.w->Name_IO_Z7_Text->setText(QStringLiteral("кинуто"));
+    QTest::mouseClick(o.w, Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_TRUE(o.w->Name_IO_Z7_Text->isHidden());
+    EXPECT_EQ(o.g->IO_Graf_Name(8), "dINP_3");
+
+    QTest::mouseDClick(&o.w->Name_IO_Z7(46), Qt::LeftButton); // the frame's name: nothing
+    EXPECT_TRUE(o.w->Name_IO_Z7_Text->isHidden());
+}
+
+TEST(OscWindow, Colours)
+{
+    OscWindow o;
+    ChooseScript script;
+    script.answerColour(0x00FF00);
+    o.w->Grafik_K3_DblClick();
+    EXPECT_EQ(script.colourRequests.at(0), 0x000000u);
+    EXPECT_EQ(o.w->Grafik_K3->backColor(), QColor(0, 255, 0));
+    EXPECT_EQ(o.w->cursorColour(), 0xFF00FFu);
+    EXPECT_EQ(o.w->LineCursor->palette().color(QPalette::Window), QColor(255, 0, 255));
+    EXPECT_EQ(o.w->aINP_OUT(0).palette().color(QPalette::Window), QColor(0, 255, 0));
+
+    script.answerColour(0x0000FF);
+    o.w->OFF_ON_IO_DblClick(5);
+    EXPECT_EQ(o.g->IO_Graf_Color(5), 0x0000FF);
+    EXPECT_EQ(o.w->lampColour(5), 0x0000FFu);
+    script.cancelColour(); // a cancel gives back the colour the dialog started from
+    o.w->OFF_ON_IO_DblClick(5);
+    EXPECT_EQ(script.colourRequests.back(), 0x0000FFu);
+    EXPECT_EQ(o.g->IO_Graf_Color(5), 0x0000FF);
+
+    script.answerColour(0xFF0000);
+    o.w->OFF_ON_IO_DblClick(44);
+    EXPECT_EQ(o.w->aINP_OUT(1).palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+TEST(OscWindow, ClearingAsksFirst)
+{
+    OscWindow o;
+    QuestionScript questions;
+    o.g->IO_Graf_Name(3) = QStringLiteral("Тиск");
+    o.g->IO_Graf_Color(7) = 0x00FF00;
+    o.g->IO_Graf_Max(42) = 50;
+    (*o.rec)(7, 10) = 1;
+
+    questions.answer(Answer::No);
+    o.w->mnuDelOSC_Z7_Click();
+    EXPECT_EQ(questions.requests.back().text, "Видалити все?");
+    EXPECT_EQ((*o.rec)(7, 10), 1.0f);
+    EXPECT_EQ(o.g->IO_Graf_Max(42), 50.0f);
+
+    questions.answer(Answer::Yes);
+    o.w->mnuDelGraf_Click();
+    EXPECT_EQ(questions.requests.back().text, "Видалити дані?");
+    EXPECT_EQ((*o.rec)(7, 10), 0.0f);
+    EXPECT_EQ(o.g->IO_Graf_Name(3), "Тиск");
+    EXPECT_EQ(o.g->IO_Graf_Color(7), 0x00FF00);
+    EXPECT_EQ(o.w->lampColour(7), 0u);
+
+    (*o.rec)(7, 10) = 1;
+    o.w->Name_IO_Z7(3).setText(QStringLiteral("Тиск"));
+    questions.answer(Answer::Yes);
+    o.w->mnuDelOSC_Z7_Click();
+    EXPECT_EQ((*o.rec)(7, 10), 0.0f);
+    EXPECT_EQ(o.g->IO_Graf_Color(7), 0);
+    EXPECT_EQ(o.g->IO_Graf_Max(42), 0.0f);
+    EXPECT_EQ(o.g->IO_Graf_Name(3), "aINP_4");
+    EXPECT_EQ(o.w->Name_IO_Z7(3).text(), "aINP_4");
+    EXPECT_EQ(o.w->aINP_OUT(0).palette().color(QPalette::WindowText), QColor(0, 255, 255));
+}
+
+TEST(OscWindow, LoadCommandDrawsRowsAndTraces)
+{
+    OscWindow o;
+    o.w->show();
+    o.w->Curr_Data->show();
+    o.g->IO_Graf_Color(2) = 0x00FF00;
+    o.g->IO_Graf_Color(45) = 0x00FFFF;
+    o.g->IO_Graf_Max(45) = 100;
+    o.g->IO_Graf_Min(45) = 0;
+    for (int n = 0; n < 100; ++n) {
+        (*o.rec)(2, n) = 1;
+        (*o.rec)(45, n) = 50;
+    }
+    o.w->mnuLoadOSC_Click();
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    // TOLMAR_OSC_PNG=<file> saves the window.
+    if (const QByteArray path = qgetenv("TOLMAR_OSC_PNG"); !path.isEmpty())
+        o.w->grab().save(QString::fromLocal8Bit(path));
+    const QImage& img = o.w->Grafik_K3->image();
+    EXPECT_EQ(img.pixelColor(151, 32), QColor(0, 255, 0));   // row of channel 2 is on
+    EXPECT_EQ(img.pixelColor(151, 570), QColor(255, 255, 0)); // trace at 50 %
+    EXPECT_EQ(img.pixelColor(400, 620), QColor(255, 255, 0)); // back at 0 after sample 99
+}
+
+TEST(OscWindow, CursorDragReadsTheSamples)
+{
+    OscWindow o;
+    o.g->IO_Graf_Color(0) = 0x0000FF;
+    (*o.rec)(0, 99) = 1;
+    (*o.rec)(45, 99) = 42;
+    (*o.rec)(45, 4999) = 7;
+    o.w->Curr_Data->show();
+
+    o.drag(308); // handle 288, line 298, sample 99
+    EXPECT_EQ(o.g->IO_Graf_Drag, 1);
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    EXPECT_EQ(o.w->LineCursor1->x(), 288);
+    EXPECT_EQ(o.w->LineCursor->x(), 298);
+    EXPECT_EQ(o.g->IO_Graf_Cursor, 99);
+    EXPECT_EQ(o.w->Time_ms->text(), "198");
+    EXPECT_EQ(o.w->lampColour(0), 0x0000FFu);
+    EXPECT_EQ(o.w->lampColour(1), 0x000000u); // the picture's background
+    EXPECT_EQ(o.w->aINP_OUT(0).text(), "42");
+    EXPECT_FALSE(o.w->Cur_Ekran->isHidden());
+    EXPECT_EQ(o.w->Cur_Ekran->text(), "dOUT_32 = 1"); // channel 0 until one is selected
+    EXPECT_EQ(o.w->Cur_Ekran->pos(), QPoint(308, 120));
+    o.release();
+    EXPECT_EQ(o.g->IO_Graf_Drag, 0);
+
+    OscWindow last;
+    (*last.rec)(45, 4999) = 7;
+    last.drag(15008); // handle 14988, line 14998
+    EXPECT_EQ(last.w->Time_ms->text(), "9998");
+    EXPECT_EQ(last.w->aINP_OUT(0).text(), "7");
+    last.release();
+
+    OscWindow edge;
+    edge.drag(10); // p = -10
+    EXPECT_EQ(edge.w->LineCursor1->x(), -9);
+    EXPECT_EQ(edge.w->LineCursor->x(), 1);
+    edge.release();
+}
+
+TEST(OscWindow, CursorBeyondTheLastSampleAndOtherButtons)
+{
+    OscWindow o;
+    o.drag(308);
+    o.release();
+    const QString time = o.w->Time_ms->text();
+    const std::uint32_t lamp = o.w->lampColour(0);
+    const QString readout = o.w->Cur_Ekran->text();
+    QTest::mousePress(o.w->LineCursor1, Qt::LeftButton, {}, QPoint(10, 100));
+    o.move(10 + 15000 - 288); // handle 15000, line 15010
+    EXPECT_EQ(o.w->LineCursor1->x(), 15000);
+    EXPECT_EQ(o.w->LineCursor->x(), 15010);
+    EXPECT_EQ(o.w->Time_ms->text(), time);
+    EXPECT_EQ(o.w->lampColour(0), lamp);
+    EXPECT_EQ(o.w->Cur_Ekran->text(), readout);
+    o.move(50000); // far outside: the handle stays
+    EXPECT_EQ(o.w->LineCursor1->x(), 15000);
+
+    EXPECT_FALSE(o.w->Cur_Ekran->isHidden());
+    o.move(300, Qt::RightButton);
+    EXPECT_TRUE(o.w->Cur_Ekran->isHidden());
+    EXPECT_EQ(o.w->LineCursor1->x(), 15000);
+    o.release();
+}
+
+TEST(OscWindow, ReadoutFollowsTheSelectedChannel)
+{
+    OscWindow o;
+    (*o.rec)(44, 99) = 3;
+    QTest::mouseClick(&o.w->aINP_OUT(1), Qt::LeftButton);
+    o.drag(308);
+    EXPECT_EQ(o.w->Cur_Ekran->text(), "aINP_2 = 3");
+    o.release();
+    QTest::mouseClick(o.w, Qt::LeftButton, {}, QPoint(20, 200));
+    o.drag(308);
+    EXPECT_EQ(o.w->Cur_Ekran->text(), "dOUT_32 = 0");
+    o.release();
+}
+
+TEST(OscWindow, BlinkAndTheCursorSwitch)
+{
+    OscWindow o;
+    int hidden = 0;
+    for (int i = 0; i < 21; ++i) {
+        o.w->Timer5.fire();
+        hidden += o.w->LineCursor->isHidden() ? 1 : 0;
+    }
+    EXPECT_EQ(hidden, 1);
+    QTest::mousePress(o.w->LineCursor1, Qt::LeftButton, {}, QPoint(10, 100));
+    for (int i = 0; i < 42; ++i) {
+        o.w->Timer5.fire();
+        ASSERT_FALSE(o.w->LineCursor->isHidden());
+    }
+    o.release();
+
+    o.w->Cur_OFF_ON->click();
+    EXPECT_TRUE(o.w->LineCursor->isHidden());
+    EXPECT_TRUE(o.w->LineCursor1->isHidden());
+    EXPECT_FALSE(o.w->Timer5.enabled());
+    o.w->Cur_OFF_ON->click();
+    EXPECT_FALSE(o.w->LineCursor1->isHidden());
+    EXPECT_TRUE(o.w->Timer5.enabled());
+}
+
+TEST(OscWindow, ScrollMovesThePictureAndTheCursor)
+{
+    OscWindow o;
+    o.w->HScroll1->setValue(500);
+    EXPECT_EQ(o.w->Grafik_K3->x(), -499);
+    EXPECT_EQ(o.w->LineCursor1->x(), 510);
+    EXPECT_EQ(o.w->LineCursor->x(), 510);
+    o.drag(10); // no movement: the line goes 10 px right of the handle's edge
+    EXPECT_EQ(o.w->LineCursor1->x(), 510);
+    EXPECT_EQ(o.w->LineCursor->x(), 520);
+    o.release();
+}

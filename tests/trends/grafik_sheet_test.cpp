@@ -1,0 +1,405 @@
+#include "trends/grafik_sheet.h"
+
+#include "platform/draw_surface.h"
+#include "platform/file_dialog.h"
+#include "platform/message_sink.h"
+#include "platform/text_file.h"
+#include "tests/fuzz/table_compare.h"
+#include "tests/trends/trend_fixture.h"
+#include "trends/go_dialog.h"
+#include "trends/trend_record.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tolmar;
+using namespace tolmar::test;
+
+namespace {
+
+// The trend window over the fixture page, with a report graph that counts its loads and a
+// registry holding the window and the go-to dialog.
+struct TrendWindowRig : TrendFixture {
+    std::unique_ptr<RunState> run = std::make_unique<RunState>();
+    std::unique_ptr<ControllerLink> link = std::make_unique<ControllerLink>();
+    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
+    std::unique_ptr<DrawSurface> reportGraph;
+    QProgressBar* reportBar = nullptr;
+    int reportLoads = 0;
+    WindowRegistry windows;
+    QWidget main;
+
+    TrendWindowRig(int numCom = 3, int projectLoaded = 1)
+    {
+        link->settings.Num_COM = static_cast<int16_t>(numCom);
+        run->Project_Loaded = static_cast<int16_t>(projectLoaded);
+        windows.add(QStringLiteral("GRAFIK_sheet"), [this] {
+            TrendWindowLinks l{*trends, *blocks, *run, *link, *project, &main, {}, {}, {}, {}};
+            l.reportGraph = [this]() -> DrawSurface& { return report(); };
+            l.reportProgressBar = [this]() -> QProgressBar& {
+                report();
+                return *reportBar;
+            };
+            l.showGo = [this]() -> Form& { return windows.show(QStringLiteral("GO")); };
+            l.showFind = [this]() -> Form& { return windows.show(QStringLiteral("Find_GRAFIK_DATA")); };
+            return std::make_unique<GRAFIK_sheet>(l);
+        });
+        windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks); });
+        windows.add(QStringLiteral("Find_GRAFIK_DATA"),
+                    [] { return std::make_unique<Form>(QStringLiteral("Find_GRAFIK_DATA"), QStringLiteral("Пошук")); });
+    }
+    ~TrendWindowRig() { windows.unloadAll(windows.names()); }
+
+    DrawSurface& report()
+    {
+        if (!reportGraph) {
+            ++reportLoads;
+            reportGraph = std::make_unique<DrawSurface>();
+            reportBar = new QProgressBar(reportGraph.get());
+            reportBar->setRange(0, 34);
+        }
+        return *reportGraph;
+    }
+    GRAFIK_sheet& sheet() { return windows.get<GRAFIK_sheet>(QStringLiteral("GRAFIK_sheet")); }
+
+    // The fixture page written as a file.
+    QString pageFile(const QTemporaryDir& dir)
+    {
+        TextFileWriter out;
+        writeTrendRecord(*trends, *blocks, out);
+        const QString path = dir.filePath(QStringLiteral("page.grf"));
+        EXPECT_TRUE(out.save(path));
+        return path;
+    }
+    bool printedAt(int x, int y, const QString& text) const
+    {
+        for (const auto& p : windows.find(QStringLiteral("GRAFIK_sheet")) ? static_cast<GRAFIK_sheet*>(
+                                  windows.find(QStringLiteral("GRAFIK_sheet")))->surface().printed()
+                                                                          : std::vector<DrawSurface::PrintedText>{})
+            if (p.pos == QPoint(x, y) && p.text == text)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(GrafikSheet, LoadSetsTheIntervalsByTheLinkAndFramesByTheProject)
+{
+    struct Case {
+        int numCom, projectLoaded;
+        const char* text1;
+        int progress, poll;
+    };
+    for (const Case& c : {Case{9, 1, "200", 250, 150}, Case{3, 0, "100", 170, 100}}) {
+        SCOPED_TRACE(c.numCom);
+        TrendWindowRig rig(c.numCom, c.projectLoaded);
+        GRAFIK_sheet& g = rig.sheet();
+        EXPECT_EQ(g.Text1->text(), QString::fromLatin1(c.text1));
+        EXPECT_EQ(g.Timer_ProgressBar_GRAFIK.interval(), c.progress);
+        EXPECT_EQ(g.Timer_Opros_GRAFIK.interval(), c.poll);
+        EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
+        EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
+        EXPECT_TRUE(g.Timer_PUSK_Timer_05.enabled());
+        EXPECT_EQ(g.Timer_PUSK_Timer_05.interval(), 1000);
+        EXPECT_EQ(g.Frame1->isEnabled(), c.projectLoaded == 1);
+        EXPECT_EQ(g.Frame2->isEnabled(), c.projectLoaded == 1);
+        EXPECT_TRUE(g.Frame3->isEnabled());
+        EXPECT_EQ(rig.trends->GRAFIK_Palette(3), 0x00FFFF);
+        // The empty chart is drawn and the window has its size.
+        EXPECT_FALSE(g.surface().printed().empty());
+        EXPECT_EQ(g.frameGeometry().size().width() >= 804, true);
+        EXPECT_EQ(rig.reportLoads, 0);
+    }
+}
+
+TEST(GrafikSheet, NavigationEndsInThePageRequest)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    TrendTables& t = *rig.trends;
+    struct Case {
+        QToolButton* button;
+        int page, tek, group;
+        int wantPage, wantGroup;
+    };
+    const Case cases[] = {
+        {g.Grafik_DEC, 200, 0, 2, 200, 2}, {g.Grafik_INC, 200, 101, 2, 200, 2}, {g.Grafik_INC, 5, 6, 2, 200, 2},
+        {g.Grafik_DEC, 200, 10, 2, 9, 2},  {g.Image2, 7, 10, 0, 200, 0},       {g.Image3, 7, 10, 3, 200, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->toolTip().toStdString() + " " + std::to_string(c.page));
+        t.GRAFIK_Page = static_cast<int16_t>(c.page);
+        t.GRAFIK_Page_Tek = static_cast<uint8_t>(c.tek);
+        t.GRAFIK_Group = static_cast<uint8_t>(c.group);
+        t.GRAFIK_Find_State(0) = 2;
+        t.GRAFIK_Packet(0) = 0;
+        g.Timer_ProgressBar_GRAFIK.setEnabled(false);
+        g.ProgressBar_GRAFIK->hide();
+        const auto drawn = g.surface().printed().size();
+        c.button->click();
+        EXPECT_EQ(t.GRAFIK_Page, c.wantPage);
+        EXPECT_EQ(t.GRAFIK_Group, c.wantGroup);
+        EXPECT_EQ(t.GRAFIK_Find_State(0), 0);
+        EXPECT_EQ(t.GRAFIK_Packet(0), 1);
+        EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
+        EXPECT_FALSE(g.ProgressBar_GRAFIK->isHidden());
+        EXPECT_EQ(g.surface().printed().size(), drawn); // the chart keeps its page
+    }
+    t.GRAFIK_Page = 9;
+    g.Command_Tekus->click();
+    EXPECT_EQ(t.GRAFIK_Page, 200);
+}
+
+TEST(GrafikSheet, TimersDriveBothBarsAndTheOneShotLoadsTheReportFormHidden)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    g.Command_Tekus_Click();
+    rig.trends->GRAFIK_Packet(0) = 12;
+    g.Timer_ProgressBar_GRAFIK.fire();
+    EXPECT_EQ(rig.reportLoads, 1);
+    EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 12);
+    EXPECT_EQ(rig.reportBar->value(), 12);
+    rig.trends->GRAFIK_Packet(0) = 33;
+    g.Timer_ProgressBar_GRAFIK.fire();
+    EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 0);
+    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
+
+    rig.reportBar->setValue(5);
+    rig.trends->Rep_Load_State = 1;
+    g.Timer_Opros_GRAFIK.setEnabled(true);
+    g.Timer_PUSK_Timer_05.fire();
+    EXPECT_FALSE(g.Timer_PUSK_Timer_05.enabled());
+    EXPECT_TRUE(g.ProgressBar_GRAFIK->isHidden());
+    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
+    EXPECT_EQ(rig.trends->Rep_Load_State, 0);
+    EXPECT_FALSE(rig.reportGraph->isVisible());
+}
+
+TEST(GrafikSheet, UnloadClearsTheRequestAndGivesBackTheMainWindow)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    rig.main.setEnabled(false);
+    g.Grafik_INC_Click();
+    g.Timer_Opros_GRAFIK.setEnabled(true);
+    rig.trends->GRAFIK_Packet(1) = 1;
+    rig.windows.unload(QStringLiteral("GRAFIK_sheet"));
+    EXPECT_EQ(rig.trends->GRAFIK_Packet(0), 0);
+    EXPECT_EQ(rig.trends->GRAFIK_Packet(1), 0);
+    EXPECT_TRUE(rig.main.isEnabled());
+}
+
+TEST(GrafikSheet, OpeningAProjectEnablesTheFramesUnlessADownloadRuns)
+{
+    TrendWindowRig rig(3, 0);
+    GRAFIK_sheet& g = rig.sheet();
+    ASSERT_FALSE(g.Frame1->isEnabled());
+    g.Timer_Opros_GRAFIK.setEnabled(true);
+    g.projectOpened();
+    EXPECT_FALSE(g.Frame1->isEnabled());
+    g.Timer_Opros_GRAFIK.setEnabled(false);
+    g.projectOpened();
+    EXPECT_TRUE(g.Frame1->isEnabled());
+    EXPECT_TRUE(g.Frame2->isEnabled());
+    EXPECT_TRUE(g.Image4->isEnabled());
+}
+
+TEST(GrafikSheet, GoToDialog)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    TrendTables& t = *rig.trends;
+    t.GRAFIK_Page_Tek = 10;
+    t.GRAFIK_Find_State(0) = 1;
+    g.show();
+    g.Grafik_GO->click();
+    EXPECT_EQ(t.GRAFIK_Find_State(0), 0);
+    EXPECT_FALSE(g.isEnabled());
+    auto& go = rig.windows.get<GO>(QStringLiteral("GO"));
+    EXPECT_TRUE(go.isVisible());
+    EXPECT_EQ(go.Text1->text(), QString());
+    EXPECT_EQ(go.Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(go.Grup_Gr[3]->text(), QStringLiteral("Группа 4"));
+    // Pen 2 of group 5 (channel 22) at (1550, 2300) twips, in the colour of pen 3.
+    EXPECT_EQ(go.Name_grup[22]->pos(), QPoint(103, 153));
+    EXPECT_EQ(go.Name_grup[22]->text(), QStringLiteral("Параметр %1").arg(t.GRAFIK_Param(22)));
+    EXPECT_EQ(go.Name_grup[22]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    {
+        MessageRecorder messages;
+        for (const char* bad : {"8.5", "0"}) {
+            go.Text2->setText(QString::fromLatin1(bad));
+            go.Text1->setText(QStringLiteral("3"));
+            go.Ok->click();
+        }
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[0].text, QStringLiteral("Невірний номер групи!!!"));
+        EXPECT_EQ(t.GRAFIK_Group, 2);
+        EXPECT_EQ(t.GRAFIK_Page, 5);
+        EXPECT_TRUE(rig.windows.isLoaded(QStringLiteral("GO")));
+        EXPECT_FALSE(g.isEnabled());
+    }
+    go.Text2->setText(QStringLiteral("8"));
+    go.Text1->setText(QStringLiteral("-5"));
+    go.Ok->click();
+    EXPECT_EQ(t.GRAFIK_Group, 7);
+    EXPECT_EQ(t.GRAFIK_Page, 4);
+    EXPECT_EQ(t.GRAFIK_Packet(0), 1);
+    EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
+    EXPECT_FALSE(rig.windows.isLoaded(QStringLiteral("GO")));
+    EXPECT_TRUE(g.isEnabled());
+
+    // Every other way out gives the window back too; so does leaving the date search.
+    g.Grafik_GO_Click();
+    rig.windows.get<GO>(QStringLiteral("GO")).Cancel->click();
+    EXPECT_TRUE(g.isEnabled());
+    g.Grafik_GO_Click();
+    rig.windows.find(QStringLiteral("GO"))->close();
+    EXPECT_TRUE(g.isEnabled());
+    EXPECT_EQ(t.GRAFIK_Group, 7);
+    g.Image4->click();
+    EXPECT_FALSE(g.isEnabled());
+    EXPECT_TRUE(rig.windows.find(QStringLiteral("Find_GRAFIK_DATA"))->isVisible());
+    rig.windows.find(QStringLiteral("Find_GRAFIK_DATA"))->close();
+    EXPECT_TRUE(g.isEnabled());
+}
+
+TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
+{
+    TrendWindowRig rig(3, 0);
+    QTemporaryDir dir;
+    const QString path = rig.pageFile(dir);
+    // What the file holds replaces a different page on show.
+    TrendFixture other;
+    other.trends->GRAFIK_Group = 6;
+    other.trends->GRAFIK_Count = 12;
+    TrendTables& t = *rig.trends;
+    const auto saved = std::make_unique<TrendTables>(*rig.trends);
+    t = *other.trends;
+    t.GRAFIK_Online = 1;
+
+    GRAFIK_sheet& g = rig.sheet();
+    rig.run->Project_Loaded = 1; // opened after the window loaded
+    OpenFileScript files;
+    files.answer(path);
+    MessageRecorder messages;
+    g.LOAD->click();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].filter, QStringLiteral("file|*.grf"));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(t.GRAFIK_Group, saved->GRAFIK_Group);
+    EXPECT_EQ(t.GRAFIK_Count, saved->GRAFIK_Count);
+    EXPECT_EQ(t.GRAFIK_Time_Str, saved->GRAFIK_Time_Str);
+    EXPECT_FLOAT_EQ(t.GRAFIK_Data(250, 3), saved->GRAFIK_Data(250, 3));
+    EXPECT_EQ(t.GRAFIK_Online, 0);
+    EXPECT_TRUE(rig.printedAt(150, 424, QStringLiteral("10:00:00")));
+    EXPECT_TRUE(rig.printedAt(210, 424, QStringLiteral("10:01:00")));
+    EXPECT_TRUE(rig.printedAt(150, 436, QStringLiteral("05/03/24")));
+    EXPECT_TRUE(rig.printedAt(250, 4, QStringLiteral("Сушарка 1")));
+    EXPECT_TRUE(g.Frame1->isEnabled());
+    EXPECT_EQ(rig.reportLoads, 0);
+}
+
+TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)
+{
+    TrendWindowRig rig(3, 0);
+    QTemporaryDir dir;
+    const QString good = rig.pageFile(dir);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = in.readAll().split('\n');
+    lines[2] = "many\r"; // the count
+    const QString bad = dir.filePath(QStringLiteral("bad.grf"));
+    QFile out(bad);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\n'));
+    out.close();
+
+    GRAFIK_sheet& g = rig.sheet();
+    const auto before = std::make_unique<TrendTables>(*rig.trends);
+    const auto drawn = g.surface().printed().size();
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c : {Case{bad, "Помилка файлу графіка!!! Рядок 3"},
+                          Case{dir.filePath(QStringLiteral("none.grf")), "Помилка файлу графіка!!! Файл не відкривається"}}) {
+        OpenFileScript files;
+        files.answer(c.path);
+        MessageRecorder messages;
+        g.LOAD_Click();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(fuzz::sameTrendPage(*rig.trends, *before));
+        EXPECT_EQ(g.surface().printed().size(), drawn);
+    }
+}
+
+TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    rig.trends->GRAFIK_Time_Str = QStringLiteral("05/03/24 09:05:07  ");
+    rig.blocks->Block_Text(kTextBase + 33) = QStringLiteral("Тиск");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.grf"));
+    {
+        OpenFileScript files;
+        files.answer(path);
+        g.SAVE->click();
+        ASSERT_EQ(files.proposedNames.size(), 1u);
+        EXPECT_EQ(files.proposedNames[0], QStringLiteral("Графік Тиск 05_03_24 , 09-05-07"));
+        EXPECT_EQ(files.requests[0].filter, QStringLiteral("file|*.grf"));
+    }
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray contents = saved.readAll();
+    saved.close();
+    EXPECT_EQ(contents.count('\n'), 1982);
+
+    // A target that cannot be written: here a folder of that name.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked.grf")));
+    rig.trends->GRAFIK_Group = 5;
+    MessageRecorder messages;
+    OpenFileScript files;
+    files.answer(dir.filePath(QStringLiteral("locked.grf")));
+    g.SAVE_Click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Файл заблоковано!!!"));
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("locked.grf"))).isDir());
+}
+
+TEST(GrafikSheet, ScaleLabelClickMovesToTheNextPenAndMonitorShowsTheLine)
+{
+    TrendWindowRig rig;
+    GRAFIK_sheet& g = rig.sheet();
+    const int pen = rig.trends->GRAFIK_Skal_Pen;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(g.Skal_GRAF_label, &press);
+    EXPECT_EQ(rig.trends->GRAFIK_Skal_Pen, pen + 1);
+    EXPECT_TRUE(g.tekst->isHidden());
+    g.Check1->click();
+    EXPECT_FALSE(g.tekst->isHidden());
+    g.Check1->click();
+    EXPECT_TRUE(g.tekst->isHidden());
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "model/block_model.h"
+#include "model/trend_tables.h"
+#include "platform/window_registry.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolmar {
+
+// The go-to dialog "Перехід": the pen names of every group, a group and a page box.
+class GO : public Form {
+    Q_OBJECT
+
+public:
+    GO(TrendTables& trends, const BlockModel& blocks);
+    ~GO() override;
+
+    // Checks the group, sets the group and page and asks for the page; a bad group leaves
+    // everything as it was and the dialog open.
+    void Ok_Click();
+    void Cancel_Click();
+
+    // Asks the trend window that opened the dialog for the chosen page.
+    std::function<void()> pageRequest;
+
+    QLabel* Grup_Gr[8] = {};
+    QLabel* Name_grup[32] = {};
+    QLineEdit* Text2 = nullptr;    // group 1..8
+    QLineEdit* Text1 = nullptr;    // page 1..102
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    void leave();
+
+    TrendTables& trends_;
+    const BlockModel& blocks_;
+};
+
+} // namespace tolmar

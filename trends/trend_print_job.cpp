@@ -1,0 +1,14 @@
+#include "trends/trend_print_job.h"
+
+#include "platform/printer.h"
+#include "trends/trend_print.h"
+
+namespace tolmar {
+
+bool printTrendPageOnPrinter(TrendChart& chart, TrendTables& trends, const BlockModel& blocks, const QString& caption)
+{
+    Printer printer(caption);
+    return printTrendPage(printer, chart, trends, blocks);
+}
+
+} // namespace tolmar
