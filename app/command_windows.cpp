@@ -68,7 +68,14 @@ const CommandWindow kCommandWindows[] = {
          AppState& s = main.state();
          return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent);
      }},
-    {"Report", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Report>(parent); }},
+    {"Report",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         return std::make_unique<Report>(main.state().link, main.state().project, parent);
+     }},
+    {"Name_sobytie",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<Name_sobytie>(main.state().project, main.windows().find(Report::Name));
+     }},
     {"Rep_form", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Rep_form>(parent); }},
     {"Input_Output_Block",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {

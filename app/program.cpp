@@ -18,6 +18,7 @@
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
+#include "report/report_file.h"
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
@@ -148,6 +149,8 @@ Program assembleProgram(AppState& state, WindowRegistry& windows)
     MimicScreens* screens = p.screens;
     p.refresh->goToClick = [screens](int item) { screens->clicks().goToClick(item); };
     p.refresh->menuClick = [screens](int item) { screens->clicks().menuClick(item); };
+    // The report's watch of two-state text signals that show their ON text.
+    p.refresh->reportSignalOn = [&project = state.project](int item) { noteReportSignal(project, item); };
     MimicRefresh* refresh = p.refresh;
     w.SCADA_WIEW = [refresh] { refresh->SCADA_WIEW(); };
     w.Timer_Vent.setHandler([refresh] { refresh->Timer_Vent_Timer(); });

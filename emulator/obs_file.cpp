@@ -24,19 +24,6 @@ ObsFileResult lineFailure(int line)
     return failure(kFileError + QStringLiteral("Рядок ") + QString::number(line));
 }
 
-// Replaces characters that Windows-1251 cannot hold with "?".
-QString representable(const QString& text)
-{
-    QString missing;
-    encode1251(text, &missing);
-    if (missing.isEmpty())
-        return text;
-    QString out = text;
-    for (QChar ch : std::as_const(missing))
-        out.replace(ch, QLatin1Char('?'));
-    return out;
-}
-
 ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
 {
     // Staging copy: the tables change only once the whole file has been read.
@@ -89,7 +76,7 @@ ObsFileResult saveObsFile(const QString& path, const PlantTables& plant)
 {
     TextFileWriter writer;
     for (int i = 0; i < kCaptionLines; ++i)
-        writer.writeLine(representable(plant.SIM_Row_Name(i)));
+        writer.writeLine(representable1251(plant.SIM_Row_Name(i)));
     for (int row = 0; row < kValueRows; ++row)
         for (int col = 0; col < kValueCols; ++col)
             writer.writeLine(recordNumberText(plant.SIM_Table(row, col)));

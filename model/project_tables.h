@@ -27,6 +27,9 @@ struct ProjectTables {
 
     int16_t REPORT_Round = 0;                            // report rounding
     Array1<QString, 0, 16> REPORT_Names{"REPORT_Names"}; // 0 title, 1..16 parameter names
+    int16_t REPORT_Signal = 0;   // text-signal item whose ON text requests a report; -1 none
+    uint8_t REPORT_Request = 0;  // 1: a report from the controller is requested
+    uint8_t REPORT_Archive = 0;  // 1: "&Архів" carries its check mark
 };
 
 } // namespace tolmar

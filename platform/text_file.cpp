@@ -49,6 +49,18 @@ QByteArray encode1251(const QString& text, QString* unmappable)
     return out;
 }
 
+QString representable1251(const QString& text)
+{
+    QString missing;
+    encode1251(text, &missing);
+    if (missing.isEmpty())
+        return text;
+    QString out = text;
+    for (QChar ch : std::as_const(missing))
+        out.replace(ch, QLatin1Char('?'));
+    return out;
+}
+
 QString fileReadErrorText(const QString& path, QFileDevice::FileError error)
 {
     const QFileInfo info(path);

@@ -48,6 +48,8 @@ private:
 QString decode1251(const QByteArray& bytes);
 // Encodes; characters without a Windows-1251 code are listed in `unmappable` (if given).
 QByteArray encode1251(const QString& text, QString* unmappable = nullptr);
+// `text` with each character that Windows-1251 cannot hold replaced by "?".
+QString representable1251(const QString& text);
 
 // Collects lines and writes them as Windows-1251 with CR LF through QSaveFile,
 // so a failed save leaves the old file untouched.

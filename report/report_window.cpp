@@ -1,18 +1,228 @@
 #include "report/report_window.h"
 
+#include "link/controller_link.h"
+#include "model/project_tables.h"
+#include "platform/dialog_keys.h"
+#include "platform/file_dialog.h"
+#include "report/report_file.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
 namespace tolmar {
 
-Report::Report(QWidget* mainWindow)
-    : Form(QStringLiteral("Report"), QStringLiteral("Звіт EXCEL Z7")), main_(mainWindow)
+namespace {
+
+// Fixed single border, no minimise and no maximise button.
+constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Keeps `window` above `owner` on the screen; no Qt parent ties them, so disabling the
+// owner leaves the window enabled.
+void keepAbove(QWidget& window, QWidget* owner)
 {
+    if (!owner)
+        return;
+    window.winId();
+    owner->winId();
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(at);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect at)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(at);
+    return b;
+}
+
+QComboBox* list(QWidget* parent, const char* name, const QStringList& items, QRect at)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(false);
+    c->addItems(items);
+    c->setGeometry(at);
+    return c;
+}
+
+} // namespace
+
+const QString Report::Name = QStringLiteral("Report");
+const QString Name_sobytie::Name = QStringLiteral("Name_sobytie");
+
+Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow)
+    : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), project_(project), main_(mainWindow)
+{
+    setWindowFlags(kFixedDialog);
+    setFixedSize(260, 166); // 3900 x 2490 twips
+
+    auto* bar = new QMenuBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(bar);
+    auto* body = new QWidget(this);
+    layout->addWidget(body);
+
+    menus_ = std::make_unique<MenuItems>(*bar);
+    QMenu& file = menus_->addMenu(QStringLiteral("mnuFile"), QStringLiteral("&Файл"));
+    QAction& load = menus_->addItem(file, QStringLiteral("mnuLoad"), QStringLiteral("&Відкрити"));
+    QAction& save = menus_->addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Зберегти"));
+    QMenu& settings = menus_->addMenu(QStringLiteral("mnuCOM"), QStringLiteral("&Налаштування"));
+    QAction& name = menus_->addItem(settings, QStringLiteral("mnuName"), QStringLiteral("&Номер сигналу"));
+    QAction& archive = menus_->addItem(settings, QStringLiteral("mnuRapWiew"), QStringLiteral("&Архів"));
+    // Made a check item first, so that the handler sees the mark as it was.
+    menus_->setChecked(QStringLiteral("mnuRapWiew"), false);
+    connect(&load, &QAction::triggered, this, [this] { mnuLoad_Click(); });
+    connect(&save, &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(&name, &QAction::triggered, this, [this] { mnuName_Click(); });
+    connect(&archive, &QAction::triggered, this, [this] { mnuRapWiew_Click(); });
+
+    Label1 = label(body, "Label1", QStringLiteral("Округлення"), {12, 18, 92, 20});
+    Tocnost_EXC = list(body, "Tocnost_EXC",
+                       {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.000")},
+                       {112, 16, 136, 24});
+    Load_Z7 = button(body, "Load_Z7", QStringLiteral("Завантажити з Z7"), {12, 56, 236, 30});
+    LabelCOM = label(body, "LabelCOM", QString(), {12, 102, 72, 20});
+    LabelZ7 = label(body, "LabelZ7", QStringLiteral("Z7 №1"), {92, 102, 64, 20});
+    Paket_Num = label(body, "Paket_Num", QStringLiteral("Пакет № 0"), {164, 102, 84, 20});
+    connect(Tocnost_EXC, &QComboBox::activated, this, [this] { Tocnost_EXC_Click(); });
+    connect(Load_Z7, &QPushButton::clicked, this, [this] { Load_Z7_Click(); });
 }
 
 Report::~Report() = default;
 
+void Report::formLoad()
+{
+    link_.reopenSerialPort(); // a port that does not open is not reported
+    menus_->setChecked(QStringLiteral("mnuRapWiew"), project_.REPORT_Archive != 0);
+    LabelCOM->setText(QStringLiteral("COM ") + QString::number(link_.settings.Num_COM));
+    if (main_) {
+        move(main_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        keepAbove(*this, main_);
+    }
+}
+
 void Report::formUnload()
 {
+    project_.REPORT_Request = 0;
     if (main_)
         main_->setEnabled(true);
+}
+
+void Report::Load_Z7_Click()
+{
+    link_.reopenSerialPort();
+    project_.REPORT_Request = 1;
+}
+
+void Report::Tocnost_EXC_Click()
+{
+    project_.REPORT_Round = static_cast<int16_t>(Tocnost_EXC->currentIndex());
+}
+
+void Report::mnuRapWiew_Click()
+{
+    const bool mark = !menus_->checked(QStringLiteral("mnuRapWiew"));
+    menus_->setChecked(QStringLiteral("mnuRapWiew"), mark);
+    project_.REPORT_Archive = mark ? 1 : 0;
+}
+
+void Report::mnuName_Click()
+{
+    if (!registry())
+        return;
+    setEnabled(false);
+    keepAbove(registry()->touch(Name_sobytie::Name), this);
+    registry()->show(Name_sobytie::Name);
+}
+
+void Report::mnuSave_Click()
+{
+    QPointer<Report> self(this);
+    askSaveFile(this, {kReportFileFilter, CancelMode::Failure, {}}, project_.Project_Name,
+                [self](const OpenFileResult& r) {
+                    if (self && !r.fileName.isEmpty())
+                        saveReportFile(r.fileName, self->project_, self->link_.settings);
+                });
+}
+
+void Report::mnuLoad_Click()
+{
+    QPointer<Report> self(this);
+    askOpenFile(this, {kReportFileFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+        if (!self || r.fileName.isEmpty())
+            return;
+        if (loadReportFile(r.fileName, self->project_, self->link_.settings)) {
+            self->Tocnost_EXC->setCurrentIndex(self->project_.REPORT_Round);
+            self->Tocnost_EXC_Click();
+        }
+    });
+}
+
+Name_sobytie::Name_sobytie(ProjectTables& project, QWidget* reportWindow)
+    : Form(Name, QStringLiteral("Номер текстового  сигналу")), project_(project), report_(reportWindow)
+{
+    setWindowFlags(kFixedDialog);
+    setFixedSize(319, 105); // 4785 x 1575 twips
+
+    QStringList items{QStringLiteral("No")};
+    for (int n = 1; n <= 32; ++n)
+        items << QString::number(n);
+    Label1 = label(this, "Label1", QStringLiteral("Номер сигналу"), {12, 18, 112, 20});
+    Combo1 = list(this, "Combo1", items, {132, 16, 175, 24});
+    Command2 = button(this, "Command2", QStringLiteral("Ok"), {12, 62, 140, 28});
+    Command1 = button(this, "Command1", QStringLiteral("Відміна"), {167, 62, 140, 28});
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    bindDialogKeys(*this, *Command2, *Command1);
+}
+
+Name_sobytie::~Name_sobytie() = default;
+
+void Name_sobytie::formLoad()
+{
+    // A number the list lacks selects nothing.
+    const int n = project_.REPORT_Signal;
+    Combo1->setCurrentIndex(n >= 0 && n < Combo1->count() ? n : -1);
+    placeOnScreen();
+}
+
+void Name_sobytie::formUnload()
+{
+    enableReport();
+}
+
+void Name_sobytie::enableReport()
+{
+    if (report_)
+        report_->setEnabled(true);
+}
+
+void Name_sobytie::Command2_Click()
+{
+    project_.REPORT_Signal = static_cast<int16_t>(Combo1->currentIndex());
+    enableReport();
+    close();
+}
+
+void Name_sobytie::Command1_Click()
+{
+    enableReport();
+    close();
 }
 
 } // namespace tolmar

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/mimic_refresh.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
 #include "mimic/ui/mimic_elements.h"
@@ -13,9 +14,12 @@
 #include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
 #include "mimic/ui/screen_elements.h"
+#include "report/report_window.h"
+#include "tests/support/com_variable.h"
 #include "trends/grafik_sheet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QCoreApplication>
@@ -328,6 +332,67 @@ TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
     EXPECT_EQ(shownWindows(), main);
     openProject(); // again, over the loaded one
     EXPECT_EQ(shownWindows(), main);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DemoTest, AnOnTextSignalRequestsTheReportWhenItIsTheChosenItem)
+{
+    openProject();
+    const int s = state->run.Cur_Screen;
+    constexpr int kItem = 5;
+    ScreenTables& t = state->screens;
+    t.Text_Signal_Exist(s, kItem) = 1;
+    t.Text_Signal_Block(s, kItem) = kInputs;
+    t.Text_Signal_Out(s, kItem) = 1;
+    t.Text_Signal_Y(s, kItem) = 40;
+    t.Text_Signal_FontSize(s, kItem) = 12;
+    t.Text_Signal_OFF(s, kItem) = QStringLiteral("Стоп");
+    t.Text_Signal_ON(s, kItem) = QStringLiteral("Робота");
+    float& out = state->blocks.cell(kInputs, state->catalogue.Type_OUT_Cell(1, A_I));
+
+    const struct {
+        int16_t signal;
+        float value;
+        uint8_t want;
+    } cases[] = {{5, 1.0f, 1}, {5, 0.0f, 0}, {4, 1.0f, 0}, {-1, 1.0f, 0}};
+    for (const auto& c : cases) {
+        state->project.REPORT_Signal = c.signal;
+        state->project.REPORT_Request = 0;
+        out = c.value;
+        program.refresh->SCADA_WIEW();
+        EXPECT_EQ(state->project.REPORT_Request, c.want) << c.signal << " " << c.value;
+    }
+    // Once requested, an OFF text does not clear it.
+    state->project.REPORT_Signal = 5;
+    out = 1.0f;
+    program.refresh->SCADA_WIEW();
+    out = 0.0f;
+    program.refresh->SCADA_WIEW();
+    EXPECT_EQ(state->project.REPORT_Request, 1);
+}
+
+TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
+{
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    const test::ComVariable com1(1, dir.filePath("no-device")); // the demo's port: no device
+    openProject();
+    state->project.REPORT_Signal = 2;
+    w->menus().item("mnuReportEXCEL").trigger();
+    EXPECT_FALSE(w->isEnabled());
+    auto& report = windows.get<Report>(Report::Name);
+    EXPECT_TRUE(report.isVisible());
+    report.menus().item("mnuName").trigger();
+    auto& dialog = windows.get<Name_sobytie>(Name_sobytie::Name);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(report.isEnabled());
+    dialog.Combo1->setCurrentIndex(6);
+    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    EXPECT_EQ(state->project.REPORT_Signal, 6);
+    EXPECT_TRUE(report.isEnabled());
+    report.close();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(windows.isLoaded(Report::Name));
     EXPECT_TRUE(messages.messages.empty());
 }
 

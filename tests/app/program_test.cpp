@@ -60,6 +60,7 @@ TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
             {"ALGORITM_Step", is<ALGORITM_Step>},   {"Debug_ALG", is<Debug_ALG>},
             {Set_SP_US1::Name, is<Set_SP_US1>},     {Num_Net_Z7::Name, is<Num_Net_Z7>},
             {"GO", is<GO>},                         {"Grafik_NEW_Z7_IO", is<Grafik_NEW_Z7_IO>},
+            {Name_sobytie::Name, is<Name_sobytie>},
         };
         const QStringList names = windows.names();
         EXPECT_EQ(names.mid(0, exitUnloadOrder().size()), exitUnloadOrder());

@@ -1,4 +1,5 @@
 #include "link/controller_link.h"
+#include "tests/support/com_variable.h"
 #include "tests/support/fake_controller.h"
 #include "tests/support/pty_pair.h"
 
@@ -12,6 +13,7 @@
 #include <csignal>
 
 using namespace tolmar;
+using tolmar::test::ComVariable;
 using tolmar::test::FakeController;
 using tolmar::test::PtyPair;
 
@@ -19,37 +21,6 @@ namespace {
 
 constexpr int Deadline = 5000;
 const QByteArray datePayload = QByteArray::fromHex("0A050317");
-
-// Sets TOLMAR_COMn for one test and restores it afterwards.
-class ComVariable {
-public:
-    ComVariable(int n, const QString& device) : name_(QStringLiteral("TOLMAR_COM%1").arg(n).toLatin1())
-    {
-        had_ = qEnvironmentVariableIsSet(name_.constData());
-        old_ = qgetenv(name_.constData());
-        qputenv(name_.constData(), device.toLocal8Bit());
-    }
-    ~ComVariable()
-    {
-        if (had_)
-            qputenv(name_.constData(), old_);
-        else
-            qunsetenv(name_.constData());
-    }
-
-private:
-    QByteArray name_;
-    QByteArray old_;
-    bool had_ = false;
-};
-
-#define REQUIRE_PTY_PAIR(pair)                                                          \
-    do {                                                                               \
-        if (!PtyPair::socatAvailable())                                                \
-            GTEST_SKIP() << "socat is not installed: serial link test skipped";        \
-        QString why;                                                                   \
-        ASSERT_TRUE((pair).start(&why)) << why.toStdString();                          \
-    } while (false)
 
 TEST(SerialLink, ReportOpeningThenRoundTripOnCom3)
 {

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace tolmar::test {
 
@@ -34,3 +35,12 @@ private:
 };
 
 } // namespace tolmar::test
+
+// Starts `pair`, or skips the test where socat is missing.
+#define REQUIRE_PTY_PAIR(pair)                                                          \
+    do {                                                                               \
+        if (!tolmar::test::PtyPair::socatAvailable())                                  \
+            GTEST_SKIP() << "socat is not installed: serial test skipped";             \
+        QString why;                                                                   \
+        ASSERT_TRUE((pair).start(&why)) << why.toStdString();                          \
+    } while (false)
