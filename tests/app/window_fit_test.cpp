@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "emulator/obs_file.h"
 #include "emulator/ui/debug_alg.h"
 #include "platform/interface_setup.h"
@@ -37,7 +37,7 @@ struct ProgramRig {
     ProgramRig()
     {
         installInterfaceFonts();
-        main = assembleProgram(*state, windows);
+        main = assembleProgram(*state, windows).window;
         main->show();
         main->Toolbar1->show();
     }
