@@ -4,15 +4,14 @@
 #include "emulator/plant_grid.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "platform/painter_target.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -31,9 +30,12 @@ void report(const ObsFileResult& r)
         showMessage(r.message, r.icon == ObsFileResult::Icon::Critical ? MsgIcon::Critical : MsgIcon::None);
 }
 
-constexpr int kNumberColumnWidth = 60; // 900 twips
-constexpr int kCaptionColumnWidth = 66;
-constexpr int kRowHeight = 16;        // 240 twips
+// Twips.
+constexpr int kNumberColumnWidth = 900;
+constexpr int kCaptionColumnWidth = 990;
+constexpr int kColumnWidth = 1500;
+constexpr int kRowHeight = 240;
+constexpr std::uint32_t kHeaderColour = 0xFF0000; // blue, &HBBGGRR
 
 // A plant sketch: a tank fed by a valve, a heater and an outlet pump.
 QPixmap plantPicture()
@@ -106,29 +108,35 @@ SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
 
     auto* body = new QWidget(this);
     layout->addWidget(body);
-    MSFlexGrid1 = new QTableWidget(PLANT_GRID_ROWS, PLANT_GRID_COLUMNS, body);
+    MSFlexGrid1 = new Grid(body);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->horizontalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    MSFlexGrid1->setRows(PLANT_GRID_ROWS);
+    MSFlexGrid1->setCols(PLANT_GRID_COLUMNS);
     MSFlexGrid1->setGeometry(5, 7, 1183, 540); // 80, 400 twips, 17750 x 8100 within the menu bar
-    MSFlexGrid1->viewport()->installEventFilter(this);
     for (int r = 0; r < PLANT_GRID_ROWS; ++r)
-        for (int c = 0; c < PLANT_GRID_COLUMNS; ++c)
-            MSFlexGrid1->setItem(r, c, new QTableWidgetItem());
-    MSFlexGrid1->setColumnWidth(0, kCaptionColumnWidth);
+        MSFlexGrid1->setRowHeight(r, kRowHeight);
+    MSFlexGrid1->setColWidth(0, kCaptionColumnWidth);
     for (int c = 1; c < PLANT_GRID_COLUMNS; ++c) {
-        QTableWidgetItem* h = MSFlexGrid1->item(0, c);
-        h->setText(plantGridHeader(c));
-        if (h->text().startsWith(QChar(0x2116))) // "№"
-            MSFlexGrid1->setColumnWidth(c, kNumberColumnWidth);
-        QFont f = h->font();
-        f.setBold(true);
-        h->setFont(f);
-        h->setForeground(QColor(0, 0, 255));
+        const QString head = plantGridHeader(c);
+        MSFlexGrid1->setText(0, c, head);
+        MSFlexGrid1->setColWidth(c, head.startsWith(QChar(0x2116)) ? kNumberColumnWidth : kColumnWidth); // "№"
+        MSFlexGrid1->setBold(0, c, true);
+        MSFlexGrid1->setForeColour(0, c, kHeaderColour);
     }
+    connect(MSFlexGrid1, &Grid::mouseDown, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int row, int col) {
+        if (button == Qt::LeftButton)
+            dblClickHeld_ = false;
+        gridMouseDown(row, col, button);
+    });
+    // The release that ends a double click is no click: the editor stays open.
+    connect(MSFlexGrid1, &Grid::clicked, this, [this] {
+        if (!std::exchange(dblClickHeld_, false))
+            gridClick();
+    });
+    connect(MSFlexGrid1, &Grid::doubleClicked, this, [this] {
+        dblClickHeld_ = true;
+        gridDblClick();
+    });
 
     Data_ZAD = new QLineEdit(body);
     Data_ZAD->setObjectName(QStringLiteral("Data_ZAD"));
@@ -172,7 +180,7 @@ void SIMULIATOR::gridMouseDown(int row, int column, Qt::MouseButton button)
         return;
     Sel_Row = row;
     Sel_Col = column;
-    MSFlexGrid1->setCurrentCell(row, column);
+    MSFlexGrid1->setCurrent(row, column);
     if (button == Qt::RightButton) {
         mnuRegPopup_->setDefaultAction(insert_);
         mnuRegPopup_->popup(QCursor::pos());
@@ -191,7 +199,7 @@ void SIMULIATOR::gridDblClick()
         Data_ZAD->hide();
         return;
     }
-    const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(Sel_Row, Sel_Col));
+    const QRect cell = MSFlexGrid1->cellRect(Sel_Row, Sel_Col);
     const QPoint topLeft = MSFlexGrid1->viewport()->mapTo(Data_ZAD->parentWidget(), cell.topLeft());
     Data_ZAD->setGeometry(QRect(topLeft, cell.size()));
     Data_ZAD->clear();
@@ -207,43 +215,15 @@ void SIMULIATOR::storeEdit()
     const std::optional<QString> shown = plantStoreEdit(plant_, SIM_Edit_Row, SIM_Edit_Col, Data_ZAD->text());
     if (!shown)
         return; // refused: the editor stays for a correction
-    if (QTableWidgetItem* item = MSFlexGrid1->item(SIM_Edit_Row, SIM_Edit_Col))
-        item->setText(*shown);
+    MSFlexGrid1->setText(SIM_Edit_Row, SIM_Edit_Col, *shown);
     Data_ZAD->hide();
 }
 
 bool SIMULIATOR::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MSFlexGrid1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* m = static_cast<QMouseEvent*>(event);
-            if (m->button() == Qt::LeftButton)
-                dblClickHeld_ = false;
-            const QModelIndex i = MSFlexGrid1->indexAt(m->position().toPoint());
-            if (i.isValid())
-                gridMouseDown(i.row(), i.column(), m->button());
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            // The release that ends a double click is no click: the editor stays open.
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !std::exchange(dblClickHeld_, false))
-                gridClick();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                dblClickHeld_ = true;
-                gridDblClick();
-            }
-            return true;
-        }
-    } else if (watched == Data_ZAD && event->type() == QEvent::KeyPress) {
+    if (watched == Data_ZAD && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) {
-            QFont f = item->font();
-            f.setBold(true);
-            item->setFont(f);
-        }
+        MSFlexGrid1->setBold(MSFlexGrid1->row(), MSFlexGrid1->col(), true);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             storeEdit();
             return true;
@@ -279,23 +259,17 @@ void SIMULIATOR::mnuSave_Click()
 
 void SIMULIATOR::Draw_TABLICA()
 {
-    MSFlexGrid1->setUpdatesEnabled(false);
     for (int r = 1; r < PLANT_GRID_ROWS; ++r) {
-        MSFlexGrid1->item(r, 0)->setText(plant_.SIM_Row_Name(r));
+        MSFlexGrid1->setText(r, 0, plant_.SIM_Row_Name(r));
         for (int c = 1; c < PLANT_GRID_COLUMNS; ++c) {
             const PlantGridCell cell = plantGridCell(plant_, r, c);
-            QTableWidgetItem* item = MSFlexGrid1->item(r, c);
-            item->setText(cell.text);
-            QFont f = item->font();
-            f.setBold(cell.bold);
-            item->setFont(f);
-            item->setBackground(QColor::fromRgb(static_cast<QRgb>(cell.background)));
+            MSFlexGrid1->setText(r, c, cell.text);
+            MSFlexGrid1->setBold(r, c, cell.bold);
+            MSFlexGrid1->setBackColour(r, c, bgrFromColour(QColor::fromRgb(static_cast<QRgb>(cell.background))));
         }
     }
     // Row captions show whole; the column never gets narrower than designed.
-    MSFlexGrid1->resizeColumnToContents(0);
-    MSFlexGrid1->setColumnWidth(0, std::max(kCaptionColumnWidth, MSFlexGrid1->columnWidth(0)));
-    MSFlexGrid1->setUpdatesEnabled(true);
+    MSFlexGrid1->fitColWidth(0, kCaptionColumnWidth);
 }
 
 } // namespace tolmar

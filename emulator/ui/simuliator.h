@@ -1,11 +1,11 @@
 #pragma once
 #include "model/plant_tables.h"
 #include "model/project_tables.h"
+#include "platform/grid.h"
 #include "platform/menu_items.h"
 #include "platform/window_registry.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
 #include <memory>
 
 namespace tolmar {
@@ -53,7 +53,7 @@ public:
     int selectedRow() const { return Sel_Row; }
     int selectedColumn() const { return Sel_Col; }
 
-    QTableWidget* MSFlexGrid1 = nullptr;
+    Grid* MSFlexGrid1 = nullptr;
     QLineEdit* Data_ZAD = nullptr; // the in-place cell editor
 
 protected:

@@ -1,5 +1,6 @@
 #include "emulator/ui/simuliator.h"
 #include "platform/message_sink.h"
+#include "platform/painter_target.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct PlantWindowRig {
 
 QPoint cellCentre(SIMULIATOR& w, int r, int c)
 {
-    return w.MSFlexGrid1->visualRect(w.MSFlexGrid1->model()->index(r, c)).center();
+    return w.MSFlexGrid1->cellRect(r, c).center();
 }
 
 } // namespace
@@ -47,20 +48,19 @@ TEST(SimuliatorWindow, GridLooksAndMenus)
     r.plant->SIM_Row_Name(1) = QStringLiteral("Котел");
     SIMULIATOR& w = r.show();
     EXPECT_EQ(w.size(), QSize(1194, 562));
-    EXPECT_EQ(w.MSFlexGrid1->rowCount(), 33);
-    EXPECT_EQ(w.MSFlexGrid1->columnCount(), 19);
-    const QTableWidgetItem* h = w.MSFlexGrid1->item(0, 2);
-    EXPECT_EQ(h->text(), QString::fromUtf8("№аВих"));
-    EXPECT_TRUE(h->font().bold());
-    EXPECT_EQ(h->foreground().color(), QColor(0, 0, 255));
-    EXPECT_EQ(w.MSFlexGrid1->columnWidth(2), 60);
-    EXPECT_NE(w.MSFlexGrid1->columnWidth(7), 60);
-    EXPECT_EQ(w.MSFlexGrid1->item(1, 0)->text(), QStringLiteral("Котел"));
-    EXPECT_EQ(w.MSFlexGrid1->item(1, 1)->background().color(), QColor(255, 128, 128));
-    EXPECT_TRUE(w.MSFlexGrid1->item(1, 1)->font().bold());
-    EXPECT_EQ(w.MSFlexGrid1->item(2, 1)->background().color(), QColor(255, 255, 255));
-    EXPECT_FALSE(w.MSFlexGrid1->item(2, 1)->font().bold());
-    EXPECT_EQ(w.MSFlexGrid1->item(3, 1)->background().color(), QColor(192, 255, 192));
+    EXPECT_EQ(w.MSFlexGrid1->rows(), 33);
+    EXPECT_EQ(w.MSFlexGrid1->cols(), 19);
+    EXPECT_EQ(w.MSFlexGrid1->text(0, 2), QString::fromUtf8("№аВих"));
+    EXPECT_TRUE(w.MSFlexGrid1->bold(0, 2));
+    EXPECT_EQ(colourFromBgr(w.MSFlexGrid1->foreColour(0, 2)), QColor(0, 0, 255));
+    EXPECT_EQ(w.MSFlexGrid1->colWidth(2) / 15, 60);
+    EXPECT_NE(w.MSFlexGrid1->colWidth(7) / 15, 60);
+    EXPECT_EQ(w.MSFlexGrid1->text(1, 0), QStringLiteral("Котел"));
+    EXPECT_EQ(colourFromBgr(w.MSFlexGrid1->backColour(1, 1)), QColor(255, 128, 128));
+    EXPECT_TRUE(w.MSFlexGrid1->bold(1, 1));
+    EXPECT_EQ(colourFromBgr(w.MSFlexGrid1->backColour(2, 1)), QColor(255, 255, 255));
+    EXPECT_FALSE(w.MSFlexGrid1->bold(2, 1));
+    EXPECT_EQ(colourFromBgr(w.MSFlexGrid1->backColour(3, 1)), QColor(192, 255, 192));
 
     QStringList edit;
     for (QAction* a : w.menus().menu(QStringLiteral("mnuRegSIM")).actions())
@@ -87,7 +87,7 @@ TEST(SimuliatorWindow, PressSelectsAndRowCommandsUseIt)
     w.mnu_Delet_Line_SIM_Click();
     EXPECT_EQ(r.plant->SIM_Table(5, 4), 6.0f);
     EXPECT_EQ(r.plant->SIM_Table(32, 4), 0.0f);
-    EXPECT_EQ(w.MSFlexGrid1->item(5, 4)->text(), QStringLiteral("6"));
+    EXPECT_EQ(w.MSFlexGrid1->text(5, 4), QStringLiteral("6"));
     w.mnu_Ins_Line_SIM_Click();
     EXPECT_EQ(r.plant->SIM_Table(5, 4), 0.0f);
     EXPECT_EQ(r.plant->SIM_Table(6, 4), 6.0f);
@@ -117,13 +117,13 @@ TEST(SimuliatorWindow, InPlaceEditing)
     ASSERT_TRUE(w.Data_ZAD->isVisible());
     EXPECT_TRUE(w.Data_ZAD->text().isEmpty());
     QTest::keyClicks(w.Data_ZAD, QStringLiteral("12,5"));
-    EXPECT_TRUE(w.MSFlexGrid1->item(3, 7)->font().bold());
+    EXPECT_TRUE(w.MSFlexGrid1->bold(3, 7));
     w.gridMouseDown(9, 9, Qt::RightButton); // a right press keeps the editor open
     w.menus().menu(QStringLiteral("mnuRegSIM")).hide();
     EXPECT_TRUE(w.Data_ZAD->isVisible());
     QTest::keyClick(w.Data_ZAD, Qt::Key_Return);
     EXPECT_EQ(r.plant->SIM_Table(3, 7), 12.5f);
-    EXPECT_EQ(w.MSFlexGrid1->item(3, 7)->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(w.MSFlexGrid1->text(3, 7), QStringLiteral("12.5"));
     EXPECT_FALSE(w.Data_ZAD->isVisible());
 
     // A click during an edit discards it.
@@ -140,7 +140,7 @@ TEST(SimuliatorWindow, InPlaceEditing)
     QTest::keyClicks(w.Data_ZAD, QStringLiteral("Pump"));
     QTest::keyClick(w.Data_ZAD, Qt::Key_Return);
     EXPECT_EQ(r.plant->SIM_Row_Name(4), QStringLiteral("Pump"));
-    EXPECT_EQ(w.MSFlexGrid1->item(4, 0)->text(), QStringLiteral("Pump"));
+    EXPECT_EQ(w.MSFlexGrid1->text(4, 0), QStringLiteral("Pump"));
 }
 
 // The mouse as a user works it: a double click opens the editor and leaves it open, typing
@@ -159,7 +159,7 @@ TEST(SimuliatorWindow, DoubleClickWithTheMouseEditsTheCell)
     QTest::keyClicks(w.Data_ZAD, QStringLiteral("12,5"));
     QTest::keyClick(w.Data_ZAD, Qt::Key_Return);
     EXPECT_EQ(r.plant->SIM_Table(3, 7), 12.5f);
-    EXPECT_EQ(w.MSFlexGrid1->item(3, 7)->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(w.MSFlexGrid1->text(3, 7), QStringLiteral("12.5"));
     EXPECT_FALSE(w.Data_ZAD->isVisible());
 
     // Open again, then a plain click on another cell abandons the edit.
