@@ -49,6 +49,16 @@ void drawLastField(PaintTarget& s, int x, int y, int v)
         s.text(x + 180, y, QLatin1Char(' ') + QString::number(v));
 }
 
+// Three fields of a stamp at x + 150, x + 168 and x + 180 or 186, joined by `sep`; returns
+// their text with two digits each.
+QString drawFields(PaintTarget& s, int x, int y, int a, int b, int c, QChar sep)
+{
+    s.text(x + 150, y, twoDigits(a) + sep);
+    s.text(x + 168, y, twoDigits(b) + sep);
+    drawLastField(s, x, y, c);
+    return twoDigits(a) + sep + twoDigits(b) + sep + twoDigits(c);
+}
+
 void drawTimeLabel(TrendTables& t, const Image& b, int k, PaintTarget& s)
 {
     const int n = 60 * k;
@@ -71,19 +81,11 @@ void drawTimeLabel(TrendTables& t, const Image& b, int k, PaintTarget& s)
         t.GRAFIK_Time_Str.clear();
         s.setFontSize(8);
         s.setTextColour(kTrendBlack);
-        s.text(n + 150, 438, twoDigits(s6) + QLatin1Char('/'));
-        s.text(n + 168, 438, twoDigits(s5) + QLatin1Char('/'));
-        drawLastField(s, n, 438, s4);
-        t.GRAFIK_Time_Str += twoDigits(s6) + QLatin1Char('/') + twoDigits(s5) + QLatin1Char('/') + twoDigits(s4)
-                             + QLatin1Char(' ');
+        t.GRAFIK_Time_Str += drawFields(s, n, 438, s6, s5, s4, QLatin1Char('/')) + QLatin1Char(' ');
     }
     s.setFontSize(8);
     s.setTextColour(kTrendBlue);
-    s.text(n + 150, 425, twoDigits(s1) + QLatin1Char(':'));
-    s.text(n + 168, 425, twoDigits(s2) + QLatin1Char(':'));
-    drawLastField(s, n, 425, s3);
-    t.GRAFIK_Time_Str += twoDigits(s1) + QLatin1Char(':') + twoDigits(s2) + QLatin1Char(':') + twoDigits(s3)
-                         + QStringLiteral("  ");
+    t.GRAFIK_Time_Str += drawFields(s, n, 425, s1, s2, s3, QLatin1Char(':')) + QStringLiteral("  ");
     s.setFontSize(9);
 }
 
