@@ -31,9 +31,11 @@ struct PageImage {
         return p;
     }
     // Answer of packet k (1..32): a header, its 246 bytes, the CRC over bytes 1..246 and
-    // one byte more.
+    // one byte more. No answer to other packet numbers.
     QByteArray answer(int k) const
     {
+        if (k < 1 || k > 32)
+            return {};
         QByteArray a;
         a.append(char(1)).append(char(70));
         a.append(bytes.mid(2 + 246 * (k - 1), 246));
