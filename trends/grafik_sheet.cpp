@@ -1,5 +1,6 @@
 #include "trends/grafik_sheet.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -21,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <optional>
 
 namespace tolmar {
 
@@ -120,6 +123,55 @@ private:
     std::function<DrawSurface&()> graph_;
 };
 
+// What the page download does to this window.
+class GRAFIK_sheet::DownloadView : public TrendDownloadWindow {
+public:
+    explicit DownloadView(GRAFIK_sheet& w) : w_(w) {}
+
+    void enableFrames(bool on) override
+    {
+        for (QGroupBox* f : {w_.Frame1, w_.Frame2, w_.Frame3})
+            f->setEnabled(on);
+    }
+    void setBusy(bool on) override
+    {
+        if (!on)
+            busy_.reset();
+        else if (!busy_)
+            busy_.emplace(&w_);
+    }
+    void showProgress(int value) override
+    {
+        w_.ProgressBar_GRAFIK->setVisible(true);
+        showPacket(*w_.ProgressBar_GRAFIK, value);
+    }
+    void endProgress(bool hideReportBar) override
+    {
+        w_.ProgressBar_GRAFIK->hide();
+        QProgressBar& formBar = w_.links_.reportProgressBar();
+        if (hideReportBar)
+            formBar.hide();
+        else
+            showPacket(formBar, 0);
+    }
+    void setPollTimer(bool on) override { w_.Timer_Opros_GRAFIK.setEnabled(on); }
+    void setPollInterval(int ms) override { w_.Timer_Opros_GRAFIK.setInterval(ms); }
+    void startOneShot() override { w_.Timer_PUSK_Timer_05.setEnabled(true); }
+    QString pollText() const override { return w_.Text1->text(); }
+    void setPollText(const QString& text) override { w_.Text1->setText(text); }
+    void setMonitorText(const QString& text) override { w_.tekst->setText(text); }
+    void clearSurface() override { w_.surface_->cls(); }
+    PaintTarget& labelSurface() override
+    {
+        return trendChartSurface(w_.links_.trends, w_.surface_->paintTarget(), *w_.report_);
+    }
+    void drawPens() override { w_.chart().DRAW_GRAFIK_1_4(); }
+
+private:
+    GRAFIK_sheet& w_;
+    std::optional<BusyPointer> busy_;
+};
+
 GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
     : Form(QStringLiteral("GRAFIK_sheet"), QStringLiteral("Графік")), links_(links),
       report_(std::make_unique<ReportTarget>(links.reportGraph))
@@ -133,6 +185,9 @@ GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
     buildControls();
     chart_ = std::make_unique<TrendChart>(links_.trends, links_.blocks, surface_->paintTarget(), *report_,
                                           static_cast<TrendChartWindow*>(this));
+    downloadView_ = std::make_unique<DownloadView>(*this);
+    exchange_ = std::make_unique<LinkTrendExchange>(links_.link);
+    download_ = std::make_unique<TrendDownload>(links_.trends, *exchange_, *downloadView_, links_.project.Screens_Max);
 
     for (Timer* t : {&Timer_PUSK_Timer_05, &Timer_ProgressBar_GRAFIK, &Timer_Opros_GRAFIK})
         t->setParent(this);
@@ -252,6 +307,8 @@ void GRAFIK_sheet::formUnload()
 {
     links_.trends.GRAFIK_Packet(0) = 0;
     Timer_Opros_GRAFIK.setEnabled(false);
+    download_->stop();
+    downloadView_->setBusy(false);
     links_.trends.GRAFIK_Packet(1) = 0;
     if (links_.mainWindow)
         links_.mainWindow->setEnabled(true);
@@ -290,6 +347,9 @@ void GRAFIK_sheet::Timer_ProgressBar_GRAFIK_Timer()
 void GRAFIK_sheet::Timer_PUSK_Timer_05_Timer()
 {
     Timer_PUSK_Timer_05.setEnabled(false);
+    // A download started since the last one ended keeps its bar and its timer.
+    if (download_->running())
+        return;
     ProgressBar_GRAFIK->hide();
     showPacket(links_.reportProgressBar(), 0);
     Timer_Opros_GRAFIK.setEnabled(false);
@@ -298,14 +358,16 @@ void GRAFIK_sheet::Timer_PUSK_Timer_05_Timer()
 
 void GRAFIK_sheet::Timer_Opros_GRAFIK_Timer()
 {
-    // The page download's exchange runs here, one step a tick, once a date search starts it.
+    download_->tick();
 }
 
 void GRAFIK_sheet::requestPage()
 {
     links_.trends.GRAFIK_Packet(0) = 1;
+    links_.trends.GRAFIK_Find_State(0) = 0;
     Timer_ProgressBar_GRAFIK.setEnabled(true);
     ProgressBar_GRAFIK->setVisible(true);
+    download_->start();
 }
 
 void GRAFIK_sheet::navigate(TrendStep step)

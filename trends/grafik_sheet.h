@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "trends/trend_chart.h"
+#include "trends/trend_download.h"
 #include "trends/trend_navigation.h"
 
 #include <QPointer>
@@ -59,9 +60,11 @@ public:
     void PRINT_ON();
     void EXCEL_Click();
 
-    // The page request: packet 1 asked for, the progress timer on and the bar shown. The
-    // chart keeps the page on show until a download brings the requested one.
+    // The page request: packet 1 asked for, the progress timer on and the bar shown, and
+    // the download of the page started afresh. The chart keeps the page on show until the
+    // download brings the requested one.
     void requestPage();
+    TrendDownload& download() { return *download_; }
     // Navigation; each ends with the page request.
     void Command_Tekus_Click();
     void Grafik_DEC_Click();
@@ -106,7 +109,7 @@ public:
     Timer Timer_ProgressBar_GRAFIK{nullptr, 60, false};
     Timer Timer_Opros_GRAFIK{nullptr, 150, false};
 
-    // The page download's step; it starts from the date search.
+    // One step of the page download.
     void Timer_Opros_GRAFIK_Timer();
     void Timer_ProgressBar_GRAFIK_Timer();
     void Timer_PUSK_Timer_05_Timer();
@@ -131,6 +134,10 @@ private:
     std::unique_ptr<TrendChart> chart_;
     class ReportTarget;
     std::unique_ptr<ReportTarget> report_;
+    class DownloadView;
+    std::unique_ptr<DownloadView> downloadView_;
+    std::unique_ptr<LinkTrendExchange> exchange_;
+    std::unique_ptr<TrendDownload> download_;
 };
 
 } // namespace tolmar

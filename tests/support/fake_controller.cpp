@@ -60,9 +60,9 @@ FakeController::~FakeController()
         serial_.close();
 }
 
-bool FakeController::listenTcp()
+bool FakeController::listenTcp(quint16 port)
 {
-    return server_.listen(QHostAddress::LocalHost, 0);
+    return server_.listen(QHostAddress::LocalHost, port);
 }
 
 quint16 FakeController::tcpPort() const

@@ -42,7 +42,7 @@ public:
     explicit FakeController(QObject* parent = nullptr);
     ~FakeController() override;
 
-    bool listenTcp();              // 127.0.0.1, a free port
+    bool listenTcp(quint16 port = 0); // 127.0.0.1, a free port by default
     quint16 tcpPort() const;
     bool attachSerial(const QString& device);
 

@@ -5,6 +5,10 @@
 #include "platform/message_sink.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/table_compare.h"
+#include "tests/support/com_variable.h"
+#include "tests/support/fake_controller.h"
+#include "tests/support/pty_pair.h"
+#include "tests/trends/trend_page_fixture.h"
 #include "tests/trends/trend_fixture.h"
 #include "trends/go_dialog.h"
 #include "trends/trend_record.h"
@@ -21,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -180,6 +185,7 @@ TEST(GrafikSheet, TimersDriveBothBarsAndTheOneShotLoadsTheReportFormHidden)
     EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 0);
     EXPECT_EQ(rig.reportBar->value(), 0);
     EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
+    g.download().stop(); // no download runs: the one-shot clears up after one
 
     rig.reportBar->setValue(5);
     rig.trends->Rep_Load_State = 1;
@@ -403,3 +409,161 @@ TEST(GrafikSheet, ScaleLabelClickMovesToTheNextPenAndMonitorShowsTheLine)
     g.Check1->click();
     EXPECT_TRUE(g.tekst->isHidden());
 }
+
+namespace {
+
+// Serves the fixture image page by page; counts the pages asked for.
+struct ServedPage {
+    tolmar::test::PageImage image = tolmar::test::PageImage::demo();
+    tolmar::test::FakeController fake;
+
+    ServedPage()
+    {
+        image.set(7809, {99}); // the page a date search would have found
+        fake.setResponder([this](const QByteArray& request) {
+            const int k = uint8_t(request[2]);
+            return k >= 1 && k <= 32 ? image.answer(k).left(248) : QByteArray();
+        });
+    }
+};
+
+// Waits for a whole answer with the poll timer held, so that only fire() ticks it.
+void waitForAnswer(GRAFIK_sheet& g, ControllerLink& link)
+{
+    const bool on = g.Timer_Opros_GRAFIK.enabled();
+    g.Timer_Opros_GRAFIK.setEnabled(false);
+    QTest::qWaitFor([&] { return link.bytesWaiting() >= 251; }, 2000);
+    g.Timer_Opros_GRAFIK.setEnabled(on);
+}
+
+// Ticks the window's poll timer until the download ends, waiting for each answer
+// before a reading tick.
+int runDownload(GRAFIK_sheet& g, ControllerLink& link)
+{
+    int ticks = 0;
+    while (g.download().running() && ticks < 300) {
+        if (g.download().phase() == 0)
+            waitForAnswer(g, link);
+        g.Timer_Opros_GRAFIK.fire();
+        ++ticks;
+    }
+    return ticks;
+}
+
+QString repeated(const char* piece, int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QString::fromUtf8(piece);
+    return s;
+}
+
+TEST(GrafikSheetDownload, PageBackFetchesTheArchivePageOverTcp)
+{
+    ServedPage served;
+    ASSERT_TRUE(served.fake.listenTcp());
+    TrendWindowRig rig(9);
+    rig.project->Screens_Max = 8;
+    rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+    rig.link->settings.TCP_Port = served.fake.tcpPort();
+    rig.link->connectTcp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+    GRAFIK_sheet& g = rig.sheet();
+    TrendTables& t = *rig.trends;
+    t.GRAFIK_Page = 200;
+    t.GRAFIK_Page_Tek = 17;
+    t.GRAFIK_Find_State(0) = 1;
+
+    g.Grafik_DEC->click(); // "Сторінка -1"
+    EXPECT_EQ(t.GRAFIK_Page, 16);
+    EXPECT_TRUE(g.Timer_Opros_GRAFIK.enabled());
+    EXPECT_EQ(g.Timer_Opros_GRAFIK.interval(), 600);
+    // The one-shot of an earlier download leaves this one running.
+    g.Timer_PUSK_Timer_05.fire();
+    EXPECT_TRUE(g.Timer_Opros_GRAFIK.enabled());
+    EXPECT_FALSE(g.ProgressBar_GRAFIK->isHidden());
+
+    const int ticks = runDownload(g, *rig.link);
+    EXPECT_EQ(ticks, 64);
+    ASSERT_EQ(served.fake.requests().size(), 32);
+    for (int k = 0; k < 32; ++k) {
+        const QByteArray& r = served.fake.requests()[k];
+        ASSERT_EQ(uint8_t(r[2]), k + 1);
+        ASSERT_EQ(uint8_t(r[4]), t.GRAFIK_Group);
+        ASSERT_EQ(uint8_t(r[5]), 16);
+    }
+    EXPECT_EQ(g.tekst->text(), repeated(" 251", 32));
+    EXPECT_EQ(t.GRAFIK_Page, 16);
+    EXPECT_EQ(t.GRAFIK_Page_Tek, 20);
+    EXPECT_EQ(t.GRAFIK_Data(0, 1), -10.0f);
+    EXPECT_EQ(t.GRAFIK_Online, 1);
+    EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
+    EXPECT_TRUE(g.Timer_PUSK_Timer_05.enabled());
+    EXPECT_TRUE(g.ProgressBar_GRAFIK->isHidden());
+    EXPECT_TRUE(g.Frame1->isEnabled() && g.Frame2->isEnabled() && g.Frame3->isEnabled());
+    EXPECT_TRUE(rig.printedAt(150, 425, QStringLiteral("09:")));
+}
+
+TEST(GrafikSheetDownload, RequestMidDownloadStartsAgainFromPacketOne)
+{
+    ServedPage served;
+    ASSERT_TRUE(served.fake.listenTcp());
+    TrendWindowRig rig(9);
+    rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+    rig.link->settings.TCP_Port = served.fake.tcpPort();
+    rig.link->connectTcp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+    GRAFIK_sheet& g = rig.sheet();
+    g.Command_Tekus_Click();
+    for (int i = 0; i < 10 && g.download().running(); ++i) {
+        if (g.download().phase() == 0)
+            waitForAnswer(g, *rig.link);
+        g.Timer_Opros_GRAFIK.fire();
+    }
+    EXPECT_EQ(rig.trends->GRAFIK_Packet(0), 6);
+    g.requestPage(); // toolbar button 6
+    g.Timer_Opros_GRAFIK.fire();
+    g.Timer_Opros_GRAFIK.setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.fake.requests().size() == 6; }, 2000));
+    g.Timer_Opros_GRAFIK.setEnabled(true);
+    EXPECT_EQ(served.fake.requests().back()[2], 1);
+    EXPECT_EQ(runDownload(g, *rig.link), 63);
+    EXPECT_EQ(g.tekst->text(), repeated(" 251", 32));
+}
+
+TEST(GrafikSheetDownload, NoControllerEndsInTheTransferMessage)
+{
+    TrendWindowRig rig(9); // TCP, never connected
+    MessageRecorder messages;
+    GRAFIK_sheet& g = rig.sheet();
+    rig.trends->GRAFIK_Data(2, 2) = 4;
+    g.Grafik_INC_Click();
+    EXPECT_EQ(runDownload(g, *rig.link), 129);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Помилка передачі!!!"));
+    EXPECT_EQ(rig.trends->GRAFIK_Data(2, 2), 4.0f);
+    EXPECT_TRUE(g.ProgressBar_GRAFIK->isHidden());
+    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_TRUE(g.Frame1->isEnabled());
+}
+
+TEST(GrafikSheetDownload, SerialPortOpenedAsTheReportWindowOpensIt)
+{
+    tolmar::test::PtyPair pair;
+    REQUIRE_PTY_PAIR(pair);
+    tolmar::test::ComVariable com4(4, pair.endA());
+    ServedPage served;
+    ASSERT_TRUE(served.fake.attachSerial(pair.endB()));
+    TrendWindowRig rig(4);
+    rig.project->Screens_Max = 8;
+    ASSERT_TRUE(rig.link->reopenSerialPort());
+    GRAFIK_sheet& g = rig.sheet();
+    g.Command_Tekus_Click();
+    EXPECT_EQ(runDownload(g, *rig.link), 64);
+    EXPECT_EQ(served.fake.requests().size(), 32);
+    EXPECT_EQ(g.tekst->text(), repeated(" 0", 32));
+    EXPECT_EQ(rig.trends->GRAFIK_Data(0, 0), 10.0f);
+    EXPECT_EQ(rig.trends->GRAFIK_Count, 10);
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "trends/trend_download.h"
+
+#include "link/frame.h"
+#include "platform/desktop.h"
+#include "platform/message_sink.h"
+#include "platform/paint_recorder.h"
+#include "trend_page_fixture.h"
+#include "trends/trend_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+using namespace tolmar;
+using tolmar::test::PageImage;
+
+namespace {
+
+// A link whose peer answers each request from a script.
+class ScriptedExchange : public TrendExchange {
+public:
+    bool tcp = true;
+    int net = 1;
+    SendResult result = SendResult::Sent;
+    std::vector<QByteArray> frames;
+    // Answer put in the receive buffer for a sent frame.
+    std::function<QByteArray(const QByteArray& frame)> peer;
+    QByteArray buffer;
+
+    bool usesTcp() const override { return tcp; }
+    int numNet() const override { return net; }
+    SendResult send(uint8_t function, QByteArrayView payload) override
+    {
+        const auto frame = buildZAPYT(crc, net, function, payload);
+        if (result != SendResult::Sent || !frame)
+            return result;
+        frames.push_back(*frame);
+        if (peer)
+            buffer += peer(*frame);
+        return SendResult::Sent;
+    }
+    qint64 bytesWaiting() const override { return buffer.size(); }
+    QByteArray takeReceived() override { return std::exchange(buffer, {}); }
+    AnswerCheck checkAnswer(const QByteArray& a, const AnswerLayout& l) override { return checkVIDPOVID(crc, a, l); }
+
+    CrcWork crc;
+};
+
+class WindowLog : public TrendDownloadWindow {
+public:
+    bool frames = true, busy = false, timer = false, barShown = false, reportBarHidden = false;
+    int bar = 0, interval = 0, oneShots = 0, clears = 0, pens = 0;
+    QString poll = QStringLiteral("200"), monitor;
+    std::vector<int> intervals;
+    PaintRecorder labels;
+
+    void enableFrames(bool on) override { frames = on; }
+    void setBusy(bool on) override { busy = on; }
+    void showProgress(int v) override { barShown = true, bar = v; }
+    void endProgress(bool hideReport) override { barShown = false, reportBarHidden = hideReport; }
+    void setPollTimer(bool on) override { timer = on; }
+    void setPollInterval(int ms) override { interval = ms, intervals.push_back(ms); }
+    void startOneShot() override { ++oneShots; }
+    QString pollText() const override { return poll; }
+    void setPollText(const QString& text) override { poll = text; }
+    void setMonitorText(const QString& text) override { monitor = text; }
+    void clearSurface() override { ++clears; }
+    PaintTarget& labelSurface() override { return labels; }
+    void drawPens() override { ++pens; }
+};
+
+struct Rig {
+    std::unique_ptr<TrendTables> t = std::make_unique<TrendTables>();
+    ScriptedExchange link;
+    WindowLog window;
+    int16_t screensMax = 8;
+    TrendDownload download{*t, link, window, screensMax};
+    MessageRecorder messages;
+    BeepRecorder beeps;
+    PageImage image = PageImage::demo();
+
+    Rig()
+    {
+        fillTrendPalette(*t);
+        t->GRAFIK_Page = 200;
+        link.peer = [this](const QByteArray& f) { return image.answer(uint8_t(f[2])); };
+    }
+    // Ticks until the download stops, at most `limit`.
+    int run(int limit = 200)
+    {
+        int n = 0;
+        while (download.running() && n < limit) {
+            download.tick();
+            ++n;
+        }
+        return n;
+    }
+};
+
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
+
+TEST(TrendDownload, RequestFrames)
+{
+    struct Case {
+        int net, packet, group, page;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 200, "01460162 00C8B129"},
+        {1, 32, 3, 5, "01462062 0305E8E2"},
+        {2, 1, 7, 101, "02460162 07650FEA"},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        r.link.net = c.net;
+        r.link.peer = nullptr;
+        r.t->GRAFIK_Group = uint8_t(c.group);
+        r.t->GRAFIK_Page = int16_t(c.page);
+        r.download.start();
+        r.t->GRAFIK_Packet(0) = uint8_t(c.packet);
+        r.download.tick();
+        ASSERT_EQ(r.link.frames.size(), 1u);
+        EXPECT_EQ(r.link.frames[0].toHex(), hex(c.frame).toHex());
+    }
+}
+
+TEST(TrendDownload, StartState)
+{
+    Rig r;
+    r.window.monitor = QStringLiteral("old");
+    r.download.start();
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 1);
+    EXPECT_EQ(r.t->GRAFIK_Online, 1);
+    EXPECT_EQ(r.download.phase(), 1);
+    EXPECT_EQ(r.download.ticks(), 0);
+    EXPECT_TRUE(r.window.monitor.isEmpty());
+    EXPECT_TRUE(r.window.barShown);
+    EXPECT_EQ(r.window.bar, 1);
+    EXPECT_TRUE(r.window.timer);
+    EXPECT_EQ(r.window.interval, 600);
+}
+
+TEST(TrendDownload, WholePageOverTcp)
+{
+    Rig r;
+    r.t->GRAFIK_Data(3, 2) = 7;
+    r.download.start();
+    const int ticks = r.run();
+    EXPECT_EQ(ticks, 64);
+    EXPECT_FALSE(r.download.running());
+    EXPECT_EQ(r.link.frames.size(), 32u);
+    for (int k = 0; k < 32; ++k)
+        ASSERT_EQ(uint8_t(r.link.frames[k][2]), k + 1);
+    QString lengths;
+    for (int k = 0; k < 32; ++k)
+        lengths += QStringLiteral(" 251");
+    EXPECT_EQ(r.window.monitor, lengths);
+    EXPECT_EQ(r.t->GRAFIK_Data(0, 0), 10.0f);
+    EXPECT_EQ(r.t->GRAFIK_Data(0, 3), 1.0f);
+    EXPECT_EQ(r.t->GRAFIK_Data(3, 2), 0.0f);
+    EXPECT_EQ(r.t->GRAFIK_Page_Tek, 20);
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 0);
+    EXPECT_TRUE(r.window.frames);
+    EXPECT_FALSE(r.window.busy);
+    EXPECT_FALSE(r.window.timer);
+    EXPECT_FALSE(r.window.barShown);
+    EXPECT_TRUE(r.window.reportBarHidden);
+    EXPECT_EQ(r.window.oneShots, 1);
+    EXPECT_EQ(r.window.clears, 1);
+    EXPECT_EQ(r.window.pens, 1);
+    EXPECT_FALSE(r.window.labels.ops().empty());
+    EXPECT_TRUE(r.messages.messages.empty());
+    EXPECT_EQ(r.beeps.beeps, 0);
+    // 600 ms to the first send, 1500 to its answer, then the poll text.
+    EXPECT_EQ(r.window.intervals[0], 600);
+    EXPECT_EQ(r.window.intervals[1], 1500);
+    EXPECT_EQ(r.window.intervals[2], 200);
+}
+
+TEST(TrendDownload, PollTextSetsTheIntervalOfLaterPackets)
+{
+    struct Case {
+        const char* text;
+        int ms;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"50", 200, "200"}, {"600", 200, "200"}, {"abc", 200, "200"}, {"150xyz", 150, "150xyz"}, {"500", 500, "500"},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        r.window.poll = QString::fromUtf8(c.text);
+        r.download.start();
+        r.download.tick();
+        r.download.tick();
+        r.download.tick(); // packet 2 sent
+        EXPECT_EQ(r.window.interval, c.ms) << c.text;
+        EXPECT_EQ(r.window.poll, QString::fromUtf8(c.after)) << c.text;
+    }
+}
+
+TEST(TrendDownload, SilentPeerTimesOut)
+{
+    Rig r;
+    r.link.peer = nullptr;
+    r.t->GRAFIK_Data(1, 1) = 5;
+    r.t->GRAFIK_Page_Tek = 9;
+    r.t->Rep_Load_State = 1;
+    r.t->GRAFIK_Find_State(0) = 2;
+    r.download.start();
+    int timerMs = r.window.interval;
+    int ticks = 0;
+    while (r.download.running()) {
+        r.download.tick();
+        ++ticks;
+        if (r.download.running())
+            timerMs += r.window.interval;
+        ASSERT_LE(ticks, 200);
+    }
+    EXPECT_EQ(ticks, 129);
+    EXPECT_EQ(timerMs, 16200);
+    EXPECT_EQ(r.link.frames.size(), 64u);
+    for (const QByteArray& f : r.link.frames)
+        ASSERT_EQ(f[2], 1);
+    ASSERT_EQ(r.messages.messages.size(), 1u);
+    EXPECT_EQ(r.messages.messages[0].text, QStringLiteral("Помилка передачі!!!"));
+    EXPECT_EQ(r.messages.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(r.t->GRAFIK_Data(1, 1), 5.0f);
+    EXPECT_EQ(r.t->GRAFIK_Page_Tek, 9);
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 0);
+    EXPECT_EQ(r.t->Rep_Load_State, 0);
+    EXPECT_EQ(r.t->GRAFIK_Find_State(0), 0);
+    EXPECT_TRUE(r.window.frames);
+    EXPECT_FALSE(r.window.busy);
+    EXPECT_FALSE(r.window.timer);
+    EXPECT_FALSE(r.window.barShown);
+    EXPECT_FALSE(r.window.reportBarHidden);
+    EXPECT_EQ(r.window.oneShots, 1);
+    EXPECT_EQ(r.window.pens, 0);
+}
+
+TEST(TrendDownload, DamagedAnswers)
+{
+    struct Case {
+        const char* what;
+        int byte;     // flipped once in packet 5's answer (from 1); 0 = none
+        int extra;    // bytes added once to packet 5's answer
+        int packet5Frames;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"payload byte", 100, 0, 2, 1},
+        {"byte 247", 247, 0, 1, 0},
+        {"byte 248", 248, 0, 1, 0},
+        {"byte 251", 251, 0, 1, 0},
+        {"CRC byte", 249, 0, 2, 1},
+        {"252 bytes", 0, 1, 2, 0},
+        {"250 bytes", 0, -1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        bool damaged = false;
+        r.link.peer = [&](const QByteArray& f) {
+            QByteArray a = r.image.answer(uint8_t(f[2]));
+            if (f[2] == 5 && !damaged) {
+                damaged = true;
+                if (c.byte)
+                    a[c.byte - 1] = char(a[c.byte - 1] ^ 0x10);
+                if (c.extra > 0)
+                    a.append(QByteArray(c.extra, '\0'));
+                if (c.extra < 0)
+                    a.chop(-c.extra);
+            }
+            return a;
+        };
+        r.download.start();
+        r.run();
+        int fives = 0;
+        for (const QByteArray& f : r.link.frames)
+            fives += f[2] == 5;
+        EXPECT_EQ(fives, c.packet5Frames) << c.what;
+        EXPECT_EQ(r.beeps.beeps, c.beeps) << c.what;
+        EXPECT_EQ(r.window.pens, 1) << c.what;
+        EXPECT_EQ(r.t->GRAFIK_Data(0, 0), 10.0f) << c.what;
+        EXPECT_TRUE(r.messages.messages.empty()) << c.what;
+    }
+}
+
+TEST(TrendDownload, SerialLinkCountsBufferedBytes)
+{
+    Rig r;
+    r.link.tcp = false;
+    r.download.start();
+    EXPECT_EQ(r.run(), 64);
+    QString zeros;
+    for (int k = 0; k < 32; ++k)
+        zeros += QStringLiteral(" 0");
+    EXPECT_EQ(r.window.monitor, zeros);
+    EXPECT_EQ(r.t->GRAFIK_Data(0, 1), -10.0f);
+
+    // A failed write is simply asked again until the time-out.
+    Rig failing;
+    failing.link.tcp = false;
+    failing.link.result = SendResult::Failed;
+    failing.download.start();
+    EXPECT_EQ(failing.run(), 129);
+    EXPECT_EQ(failing.messages.messages.size(), 1u);
+}
+
+TEST(TrendDownload, FailedTcpSendDropsThePacketCounter)
+{
+    Rig r;
+    r.link.result = SendResult::Failed;
+    r.download.start();
+    r.download.tick();
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 0);
+    EXPECT_EQ(r.download.phase(), 1);
+    EXPECT_EQ(r.window.interval, 600);
+    // Later ticks ask for packet 0 and never finish the page.
+    r.link.result = SendResult::Sent;
+    EXPECT_EQ(r.run(), 128);
+    ASSERT_FALSE(r.link.frames.empty());
+    EXPECT_EQ(r.link.frames.back()[2], 0);
+    EXPECT_EQ(r.window.pens, 0);
+    EXPECT_EQ(r.messages.messages.size(), 1u);
+
+    // A withheld send (the reconnect) just waits for the next exchange.
+    Rig held;
+    held.link.result = SendResult::Withheld;
+    held.download.start();
+    held.download.tick();
+    EXPECT_EQ(held.t->GRAFIK_Packet(0), 1);
+    EXPECT_EQ(held.download.phase(), 0);
+}
+
+TEST(TrendDownload, RestartMidDownloadBeginsAtPacketOne)
+{
+    Rig r;
+    r.download.start();
+    for (int i = 0; i < 20; ++i)
+        r.download.tick();
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 11);
+    r.image.set(3, {0x00, 0x00, 0xA0, 0x40}); // the second request's page: 5
+    r.download.start();
+    r.download.tick();
+    EXPECT_EQ(r.link.frames.back()[2], 1);
+    EXPECT_EQ(r.run(), 63);
+    EXPECT_EQ(r.t->GRAFIK_Data(0, 0), 5.0f);
+    EXPECT_EQ(r.window.pens, 1);
+}
+
+} // namespace
