@@ -472,7 +472,8 @@ void Grid::paintEvent(QPaintEvent*)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
-    setFocus(Qt::MouseFocusReason);
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     const QPoint cell = cellAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.y() >= fixedRows_ && cell.x() >= fixedCols_)
         setCurrent(cell.y(), cell.x());
