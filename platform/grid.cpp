@@ -378,8 +378,25 @@ void Grid::updateScrollBars()
         }
         return std::clamp(first, fixed, std::max(fixed, count - 1));
     };
-    const int maxTop = lastStart(fixedRows_, rows_, viewport()->height(), [this](int r) { return rowPx(r); });
-    const int maxLeft = lastStart(fixedCols_, cols_, viewport()->width(), [this](int c) { return colPx(c); });
+    // Room as it is once the bars that the content needs are shown, so that a bar shown
+    // while the grid was small goes again when everything fits.
+    int allRows = 0, allCols = 0;
+    for (int r = 0; r < rows_; ++r)
+        allRows += rowPx(r);
+    for (int c = 0; c < cols_; ++c)
+        allCols += colPx(c);
+    const QSize full = maximumViewportSize();
+    int height = full.height(), width = full.width();
+    bool needV = allRows > height, needH = allCols > width;
+    if (needV)
+        width -= verticalScrollBar()->sizeHint().width();
+    needH = allCols > width;
+    if (needH)
+        height -= horizontalScrollBar()->sizeHint().height();
+    if (!needV && allRows > height)
+        width -= verticalScrollBar()->sizeHint().width();
+    const int maxTop = lastStart(fixedRows_, rows_, height, [this](int r) { return rowPx(r); });
+    const int maxLeft = lastStart(fixedCols_, cols_, width, [this](int c) { return colPx(c); });
     syncing_ = true;
     verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, maxTop));
     verticalScrollBar()->setPageStep(10);

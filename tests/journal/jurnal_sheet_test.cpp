@@ -249,6 +249,7 @@ TEST(JurnalSheet, MousePressesMoveTheTintAndTheAlarmList)
     EXPECT_EQ(r.tint(0), kTint);
     EXPECT_EQ(alarmColumn(r.grid()), QStringList{QStringLiteral("Подія 6")});
     r.sheet->show();
+    QCoreApplication::processEvents();
     const QRect last = r.grid().cellRect(32, 3);
     ASSERT_LT(last.bottom() + 3, r.grid().viewport()->height());
     QTest::mousePress(r.grid().viewport(), Qt::LeftButton, {}, {last.center().x(), last.bottom() + 3});
