@@ -20,10 +20,9 @@ namespace {
 
 const QString kFilter = QStringLiteral("file|*.jur");
 
-// Outer size 10125 x 9300 twips; a fixed single border and the caption take the rest.
-constexpr QSize kOuterSize(675, 620);
-constexpr int kBorderWidth = 6;
-constexpr int kCaptionHeight = 29;
+// Inner size: 10125 twips wide less the border, and tall enough for the page and archive
+// frames below the grid.
+constexpr QSize kClientSize(669, 614);
 
 constexpr int kRequestPointerMs = 3000;
 
@@ -70,7 +69,7 @@ JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, con
       main_(mainWindow)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kOuterSize.width() - kBorderWidth, kOuterSize.height() - kCaptionHeight);
+    setFixedSize(kClientSize);
     buildControls();
     Timer1.setHandler([this] { Timer1_Timer(); });
     Timer2.setHandler([this] { Timer2_Timer(); });

@@ -458,7 +458,7 @@ void Grid::paintEvent(QPaintEvent*)
             p.setPen(colourFromBgr(d.fore));
             p.drawText(rect.adjusted(TextPadding, 0, -TextPadding, 0), int(alignment(r, c)), d.text);
         }
-        if (r == row_ && c == col_ && !fixed) {
+        if (r == row_ && c == col_ && !fixed && focusPolicy() != Qt::NoFocus) {
             QPen focus(palette().color(QPalette::Text));
             focus.setStyle(Qt::DotLine);
             p.setPen(focus);
