@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/key_latch.h"
 #include "platform/message_sink.h"
+#include "platform/frame_parts.h"
 #include "platform/pictures.h"
 
 #include <QGroupBox>
@@ -35,31 +36,6 @@ constexpr std::uint32_t kLightRed = 0xC0C0FF;
 constexpr int kStampCols[] = {1, 2};
 constexpr int kAlarmCol = 3;
 
-QGroupBox* frame(QWidget* parent, const QString& title, const QRect& place)
-{
-    auto* f = new QGroupBox(title, parent);
-    f->setGeometry(place);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    f->setPalette(pal);
-    return f;
-}
-
-QToolButton* pictureButton(QWidget* parent, TrendPicture picture, const QString& tip, const QRect& place,
-                           Qt::CursorShape cursor = Qt::ArrowCursor)
-{
-    auto* b = new QToolButton(parent);
-    b->setGeometry(place);
-    b->setIcon(QIcon(trendPicture(picture)));
-    b->setIconSize(place.size() - QSize(4, 4));
-    b->setAutoRaise(true);
-    b->setToolTip(tip);
-    b->setCursor(cursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue,
@@ -85,7 +61,7 @@ void JURNAL_sheet::buildControls()
     connect(MSFlexGrid1, &Grid::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int row, int) { MSFlexGrid1_MouseDown(button, row); });
 
-    QGroupBox* page = frame(this, QStringLiteral("Сторінка"), {56, 544, 331, 65});
+    QGroupBox* page = whiteFrame(this, QStringLiteral("Сторінка"), {56, 544, 331, 65});
     Jurnal_DEC = pictureButton(page, TrendPicture::Back, QStringLiteral("Сторінка -1"), {12, 18, 32, 32});
     Num_STR_Jurnal = new QLabel(page);
     Num_STR_Jurnal->setGeometry(47, 26, 27, 19);
@@ -107,11 +83,14 @@ void JURNAL_sheet::buildControls()
     connect(Jurnal_INC, &QToolButton::clicked, this, [this] { Jurnal_INC_Click(); });
     connect(Command_Tekus, &QPushButton::clicked, this, [this] { Command_Tekus_Click(); });
 
-    QGroupBox* archive = frame(this, QStringLiteral("Архів"), {390, 544, 219, 65});
+    QGroupBox* archive = whiteFrame(this, QStringLiteral("Архів"), {390, 544, 219, 65});
     PRINT_ON = pictureButton(archive, TrendPicture::Print, QStringLiteral("Друкувати"), {2, 16, 44, 42}, Qt::CrossCursor);
     EXCEL = pictureButton(archive, TrendPicture::Excel, QStringLiteral("Excel"), {54, 12, 52, 48}, Qt::CrossCursor);
     LOAD = pictureButton(archive, TrendPicture::Load, QStringLiteral("Відкрити"), {104, 18, 43, 35}, Qt::CrossCursor);
     SAVE = pictureButton(archive, TrendPicture::Save, QStringLiteral("Зберегти"), {156, 18, 43, 35}, Qt::CrossCursor);
+    // Arrow keys belong to the grid's selection, never to a focused button.
+    for (QToolButton* b : {Jurnal_DEC, Jurnal_INC, Jurnal_GO, Image4, PRINT_ON, EXCEL, LOAD, SAVE})
+        b->setFocusPolicy(Qt::NoFocus);
     connect(LOAD, &QToolButton::clicked, this, [this] { LOAD_Click(); });
     connect(SAVE, &QToolButton::clicked, this, [this] { SAVE_Click(); });
 }
