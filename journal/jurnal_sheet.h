@@ -3,11 +3,23 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/journal_tables.h"
+#include "platform/timer.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
 
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
 namespace tolmar {
+
+class BusyPointer;
+class Grid;
+class KeyLatch;
 
 // The alarm journal window.
 class JURNAL_sheet : public Form {
@@ -22,16 +34,47 @@ public:
     void LOAD_Click();
     // Asks for a file name (proposing "Журнал подій ") and writes the page there.
     void SAVE_Click();
-    // Decodes the page image into what the grid shows.
+    // Decodes the page image into the grid.
     void JURNAL_SCREEN();
+    // Moves the highlight to Sel_Row and lists that record's alarms.
+    void Jurnal_Up_Down();
+
+    // Page requests: current, previous and next.
+    void Command_Tekus_Click();
+    void Jurnal_DEC_Click();
+    void Jurnal_INC_Click();
+
+    void MSFlexGrid1_MouseDown(Qt::MouseButton button, int row);
+    void Timer1_Timer();
+    void Timer2_Timer();
 
     // The page as last decoded.
     const JournalView& shownPage() const { return shown_; }
+    bool busy() const { return busy_ != nullptr; }
+
+    Grid* MSFlexGrid1 = nullptr;
+    QLabel* Num_STR_Jurnal = nullptr;
+    QToolButton* Jurnal_DEC = nullptr;
+    QToolButton* Jurnal_INC = nullptr;
+    QPushButton* Command_Tekus = nullptr;
+    QToolButton* Jurnal_GO = nullptr;
+    QToolButton* Image4 = nullptr;
+    QToolButton* PRINT_ON = nullptr;
+    QToolButton* EXCEL = nullptr;
+    QToolButton* LOAD = nullptr;
+    QToolButton* SAVE = nullptr;
+    Timer Timer1;
+    Timer Timer2;
 
 protected:
+    void formLoad() override;
     void formUnload() override;
 
 private:
+    void buildControls();
+    void applySelection(int untint, int tint, const QStringList& alarms);
+    void listAlarms(const QStringList& alarms);
+    void requestSteps();
     void readPageFile(const QString& path);
     void writePageFile(const QString& path);
 
@@ -40,6 +83,9 @@ private:
     const Catalogue& catalogue_;
     QPointer<QWidget> main_;
     JournalView shown_;
+    std::unique_ptr<KeyLatch> keys_;
+    std::unique_ptr<BusyPointer> busy_;
+    std::unique_ptr<BusyPointer> gridBusy_;
 };
 
 } // namespace tolmar

@@ -15,6 +15,9 @@ struct JournalTables {
     int32_t JURNAL_Count = 0;   // fill level in record bytes (10 a record, 320 a page), 0..65535
     int16_t JURNAL_Find = 0;    // date-search request
     uint8_t JURNAL_Request = 0; // page request flag
+    int16_t Sel_Row = 0;        // selected grid row 0..32 (0 = the heading row)
+    // Element 1: the grid row whose stamp carries the highlight tint; kept while the window is closed.
+    Array1<int16_t, 0, 1> JURNAL_Base{"JURNAL_Base"};
 };
 
 } // namespace tolmar

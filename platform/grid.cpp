@@ -399,8 +399,25 @@ void Grid::updateScrollBars()
         }
         return std::clamp(first, fixed, std::max(fixed, count - 1));
     };
-    const int maxTop = lastStart(fixedRows_, rows_, viewport()->height(), [this](int r) { return rowPx(r); });
-    const int maxLeft = lastStart(fixedCols_, cols_, viewport()->width(), [this](int c) { return colPx(c); });
+    // Room as it is once the bars that the content needs are shown, so that a bar shown
+    // while the grid was small goes again when everything fits.
+    int allRows = 0, allCols = 0;
+    for (int r = 0; r < rows_; ++r)
+        allRows += rowPx(r);
+    for (int c = 0; c < cols_; ++c)
+        allCols += colPx(c);
+    const QSize full = maximumViewportSize();
+    int height = full.height(), width = full.width();
+    bool needV = allRows > height, needH = allCols > width;
+    if (needV)
+        width -= verticalScrollBar()->sizeHint().width();
+    needH = allCols > width;
+    if (needH)
+        height -= horizontalScrollBar()->sizeHint().height();
+    if (!needV && allRows > height)
+        width -= verticalScrollBar()->sizeHint().width();
+    const int maxTop = lastStart(fixedRows_, rows_, height, [this](int r) { return rowPx(r); });
+    const int maxLeft = lastStart(fixedCols_, cols_, width, [this](int c) { return colPx(c); });
     syncing_ = true;
     verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, maxTop));
     verticalScrollBar()->setPageStep(10);
@@ -462,7 +479,7 @@ void Grid::paintEvent(QPaintEvent*)
             p.setPen(colourFromBgr(d.fore));
             p.drawText(rect.adjusted(TextPadding, 0, -TextPadding, 0), int(alignment(r, c)), d.text);
         }
-        if (r == row_ && c == col_ && !fixed) {
+        if (r == row_ && c == col_ && !fixed && focusPolicy() != Qt::NoFocus) {
             QPen focus(palette().color(QPalette::Text));
             focus.setStyle(Qt::DotLine);
             p.setPen(focus);
@@ -493,7 +510,8 @@ void Grid::paintEvent(QPaintEvent*)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
-    setFocus(Qt::MouseFocusReason);
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     const QPoint cell = cellAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.y() >= fixedRows_ && cell.x() >= fixedCols_)
         setCurrent(cell.y(), cell.x());

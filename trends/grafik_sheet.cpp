@@ -4,6 +4,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/text_file.h"
 #include "trends/go_dialog.h"
@@ -47,30 +48,6 @@ QFont designFont(const QString& family, qreal points, bool bold = false)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& title, const QRect& place)
-{
-    auto* f = new QGroupBox(title, parent);
-    f->setGeometry(place);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    f->setPalette(pal);
-    return f;
-}
-
-QToolButton* pictureButton(QWidget* parent, TrendPicture picture, const QString& tip, const QRect& place,
-                           Qt::CursorShape cursor = Qt::ArrowCursor)
-{
-    auto* b = new QToolButton(parent);
-    b->setGeometry(place);
-    b->setIcon(QIcon(trendPicture(picture)));
-    b->setIconSize(place.size() - QSize(4, 4));
-    b->setAutoRaise(true);
-    b->setToolTip(tip);
-    b->setCursor(cursor);
-    return b;
 }
 
 void showPacket(QProgressBar& bar, int packet)
@@ -214,7 +191,7 @@ void GRAFIK_sheet::buildControls()
     tekst->setFont(designFont(QStringLiteral("Arial"), 8.25));
     tekst->hide();
 
-    Frame3 = frame(s, QStringLiteral("Архів"), {538, 450, 219, 65});
+    Frame3 = whiteFrame(s, QStringLiteral("Архів"), {538, 450, 219, 65});
     PRINT_ON_Button = pictureButton(Frame3, TrendPicture::Print, QStringLiteral("Друк"), {4, 14, 44, 42}, Qt::CrossCursor);
     EXCEL = pictureButton(Frame3, TrendPicture::Excel, QStringLiteral("Excel"), {52, 12, 52, 48}, Qt::CrossCursor);
     LOAD = pictureButton(Frame3, TrendPicture::Load, QStringLiteral("Завантажити"), {106, 18, 43, 35}, Qt::CrossCursor);
@@ -224,7 +201,7 @@ void GRAFIK_sheet::buildControls()
     connect(LOAD, &QToolButton::clicked, this, [this] { LOAD_Click(); });
     connect(SAVE, &QToolButton::clicked, this, [this] { SAVE_Click(); });
 
-    Frame2 = frame(s, QStringLiteral("Група"), {42, 450, 155, 65});
+    Frame2 = whiteFrame(s, QStringLiteral("Група"), {42, 450, 155, 65});
     Image2 = pictureButton(Frame2, TrendPicture::Back, QStringLiteral("Група -1"), {12, 18, 32, 32});
     auto* image1 = new QLabel(Frame2);
     image1->setGeometry(56, 16, 40, 40);
@@ -233,7 +210,7 @@ void GRAFIK_sheet::buildControls()
     connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(); });
     connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(); });
 
-    Frame1 = frame(s, QStringLiteral("Сторінка"), {204, 450, 331, 65});
+    Frame1 = whiteFrame(s, QStringLiteral("Сторінка"), {204, 450, 331, 65});
     Grafik_DEC = pictureButton(Frame1, TrendPicture::Back, QStringLiteral("Сторінка -1"), {12, 18, 32, 32});
     Grafik_INC = pictureButton(Frame1, TrendPicture::On, QStringLiteral("Сторінка +1"), {76, 18, 32, 32});
     Command_Tekus = new QPushButton(QStringLiteral("Поточна"), Frame1);

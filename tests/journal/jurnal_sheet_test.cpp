@@ -2,11 +2,18 @@
 
 #include "journal/journal_file.h"
 #include "platform/file_dialog.h"
+#include "platform/grid.h"
+#include "platform/painter_target.h"
 #include "platform/message_sink.h"
 #include "tests/journal/journal_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,7 +26,10 @@ struct SheetRig {
     JournalTables journal;
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<JURNAL_sheet> sheet;
+    QWidget main;
+    QLineEdit other;   // a widget of another window, to take the keyboard focus
+    WindowRegistry windows;
+    JURNAL_sheet* sheet = nullptr;
     QTemporaryDir dir;
     MessageRecorder messages;
     OpenFileScript files;
@@ -27,10 +37,23 @@ struct SheetRig {
     SheetRig()
     {
         blocks->Block_Text_Base(BLOCK_JUR) = 40;
+        for (int n = 1; n <= 32; ++n)
+            blocks->Block_Text(40 + n) = QStringLiteral("Подія %1").arg(n);
         blocks->Block_Text(41) = QStringLiteral("Перегрів");
-        sheet = std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, nullptr);
+        windows.add(QStringLiteral("JURNAL_sheet"), [this] {
+            return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main);
+        });
+        sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
     }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    Grid& grid() { return *sheet->MSFlexGrid1; }
+    // Background of row r's date cell as RGB.
+    QColor tint(int r) { return colourFromBgr(grid().backColour(r, 1)); }
+    void press(int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QRect cell = grid().cellRect(row, 2);
+        QTest::mousePress(grid().viewport(), button, {}, cell.center());
+    }
 };
 
 } // namespace
@@ -105,4 +128,222 @@ TEST(JurnalSheet, LoadDecodesAGoodFileAndRefusesABadOne)
     EXPECT_EQ(r.messages.messages[1].text, QStringLiteral("Помилка файлу журналу!!! Файл не відкривається"));
     EXPECT_TRUE(test::samePage(r.journal, before));
     EXPECT_EQ(r.sheet->shownPage().label, "7");
+}
+
+namespace {
+
+const QColor kTint(255, 192, 192);
+const QColor kWhiteRgb(255, 255, 255);
+
+// Line 1 " 4 ", page byte 3, fill level 3 × 256 + 200 = 968: only record 0 is valid.
+// Record 0 raises alarms 0 and 9, record 1 alarm 5, record 6 alarm 2, record 8 alarm 31.
+void writeFixturePage(SheetRig& r, const QString& path)
+{
+    JournalTables page;
+    page.JURNAL_Page = 4;
+    page.JURNAL_Byte(324) = 3;
+    page.JURNAL_Byte(325) = 3;
+    page.JURNAL_Byte(326) = 200;
+    page.JURNAL_Byte(6) = 17;   // record 0: day 17
+    page.JURNAL_Byte(9) = 1;
+    page.JURNAL_Byte(10) = 2;
+    page.JURNAL_Byte(10 * 1 + 9) = 32;
+    page.JURNAL_Byte(10 * 6 + 9) = 4;
+    page.JURNAL_Byte(10 * 8 + 12) = 128;
+    ASSERT_TRUE(saveJournalFile(path, page, *r.catalogue).ok);
+}
+
+void loadFixture(SheetRig& r)
+{
+    writeFixturePage(r, r.path("page.jur"));
+    r.files.answer(r.path("page.jur"));
+    r.sheet->LOAD_Click();
+}
+
+QStringList alarmColumn(Grid& g)
+{
+    QStringList texts;
+    for (int row = 1; row <= 32; ++row)
+        if (!g.text(row, 3).isEmpty())
+            texts << g.text(row, 3);
+    return texts;
+}
+
+} // namespace
+
+TEST(JurnalSheet, LoadsWithHeadingsNumbersAndAnEmptyPage)
+{
+    SheetRig r;
+    Grid& g = r.grid();
+    EXPECT_EQ(r.sheet->windowTitle(), QStringLiteral("Журнал"));
+    ASSERT_EQ(g.rows(), 33);
+    ASSERT_EQ(g.cols(), 4);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), 1);
+    const char* headings[] = {"№ події", "Дата", "Час", "Аварійне повідомлення"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(g.text(0, c), QString::fromUtf8(headings[c]));
+    EXPECT_EQ(g.colWidth(1), 1300);
+    EXPECT_EQ(g.colWidth(3) + g.colWidth(0), 6770);
+    for (int row = 1; row <= 32; ++row) {
+        EXPECT_EQ(g.text(row, 0), QString::number(row));
+        for (int c = 1; c < 4; ++c)
+            EXPECT_TRUE(g.text(row, c).isEmpty());
+        EXPECT_EQ(g.alignment(row, 2), Qt::AlignCenter);
+    }
+    EXPECT_EQ(r.sheet->Num_STR_Jurnal->text(), "1");
+    EXPECT_TRUE(r.sheet->Timer1.enabled());
+    EXPECT_EQ(r.sheet->Timer1.interval(), 100);
+    EXPECT_FALSE(r.sheet->Timer2.enabled());
+    EXPECT_EQ(r.sheet->Timer2.interval(), 3000);
+    EXPECT_EQ(g.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(JurnalSheet, DrawsADecodedPageWithItsColoursAndAlarms)
+{
+    SheetRig r;
+    loadFixture(r);
+    Grid& g = r.grid();
+    EXPECT_EQ(r.sheet->Num_STR_Jurnal->text(), "4");
+    for (int row = 1; row <= 32; ++row) {
+        EXPECT_EQ(g.text(row, 0), QString::number(96 + row));
+        for (int c : {1, 2}) {
+            EXPECT_TRUE(g.bold(row, c));
+            EXPECT_EQ(colourFromBgr(g.foreColour(row, c)), row == 1 ? QColor(0, 0, 255) : QColor(128, 128, 128));
+        }
+        EXPECT_EQ(r.tint(row), row == 1 ? kTint : kWhiteRgb) << row;
+        EXPECT_TRUE(g.bold(row, 3));
+        EXPECT_EQ(colourFromBgr(g.foreColour(row, 3)), QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(g.text(1, 1).startsWith("17/"));
+    EXPECT_EQ(alarmColumn(g), (QStringList{QStringLiteral("Перегрів"), QStringLiteral("Подія 10")}));
+    EXPECT_EQ(r.journal.JURNAL_Base(1), 1);
+}
+
+TEST(JurnalSheet, MousePressesMoveTheTintAndTheAlarmList)
+{
+    SheetRig r;
+    loadFixture(r);
+    r.press(7);
+    r.press(7);
+    EXPECT_EQ(r.journal.Sel_Row, 7);
+    EXPECT_EQ(r.tint(7), kTint);
+    EXPECT_EQ(r.tint(1), kWhiteRgb);
+    EXPECT_EQ(alarmColumn(r.grid()), QStringList{QStringLiteral("Подія 3")});
+
+    r.press(9);
+    EXPECT_EQ(r.tint(7), kWhiteRgb);
+    EXPECT_EQ(r.tint(9), kTint);
+    EXPECT_EQ(r.grid().text(1, 3), QStringLiteral("Подія 32"));
+
+    // A right press keeps the row and selects it again, over a tint drawn since.
+    r.grid().setBackColour(9, 1, 0xFFFFFF);
+    r.press(3, Qt::RightButton);
+    EXPECT_EQ(r.journal.Sel_Row, 9);
+    EXPECT_EQ(r.tint(9), kTint);
+    EXPECT_EQ(r.tint(3), kWhiteRgb);
+
+    // The heading row lists record 1; a press below the rows changes nothing.
+    r.press(0);
+    EXPECT_EQ(r.journal.Sel_Row, 0);
+    EXPECT_EQ(r.tint(0), kTint);
+    EXPECT_EQ(alarmColumn(r.grid()), QStringList{QStringLiteral("Подія 6")});
+    r.sheet->show();
+    QCoreApplication::processEvents();
+    const QRect last = r.grid().cellRect(32, 3);
+    ASSERT_LT(last.bottom() + 3, r.grid().viewport()->height());
+    QTest::mousePress(r.grid().viewport(), Qt::LeftButton, {}, {last.center().x(), last.bottom() + 3});
+    EXPECT_EQ(r.journal.Sel_Row, 0);
+    EXPECT_EQ(r.journal.JURNAL_Base(1), 0);
+}
+
+TEST(JurnalSheet, ArrowKeysActAtTheTickEvenWhileTheWindowIsDisabled)
+{
+    SheetRig r;
+    loadFixture(r);
+    r.sheet->setEnabled(false);
+    r.other.show();
+    r.other.setFocus();
+    QTest::keyClick(&r.other, Qt::Key_Down);
+    EXPECT_EQ(r.journal.Sel_Row, 0);   // only the tick acts
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.journal.Sel_Row, 1);
+    EXPECT_EQ(r.tint(1), kTint);
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.journal.Sel_Row, 1);   // the press was read
+
+    // Held down: one row a tick, until the release.
+    QTest::keyPress(&r.other, Qt::Key_Down);
+    for (int t = 0; t < 3; ++t)
+        r.sheet->Timer1.fire();
+    QTest::keyRelease(&r.other, Qt::Key_Down);
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.journal.Sel_Row, 4);
+    EXPECT_EQ(r.tint(4), kTint);
+    EXPECT_EQ(r.tint(3), kWhiteRgb);
+
+    // Left: a slower tick and the previous page, then back to 100 at the next tick.
+    QTest::keyClick(&r.other, Qt::Key_Left);
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.sheet->Timer1.interval(), 1000);
+    EXPECT_EQ(r.journal.JURNAL_Page, 2);
+    EXPECT_EQ(r.journal.Sel_Row, 1);
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.sheet->Timer1.interval(), 100);
+    QTest::keyClick(&r.other, Qt::Key_Right);
+    r.sheet->Timer1.fire();
+    EXPECT_EQ(r.journal.JURNAL_Page, 3);
+}
+
+TEST(JurnalSheet, PageRequestsShowTheBusyPointerAndLeaveTheGridAlone)
+{
+    SheetRig r;
+    loadFixture(r);
+    r.press(6);
+    const QString label = r.sheet->Num_STR_Jurnal->text();
+    const QString alarm = r.grid().text(1, 3);
+
+    r.journal.JURNAL_Page = 0;
+    r.journal.JURNAL_Find = 1;
+    r.sheet->Jurnal_DEC->click();
+    EXPECT_EQ(r.journal.JURNAL_Page, 0);
+    EXPECT_EQ(r.journal.JURNAL_Request, 1);
+    EXPECT_EQ(r.journal.JURNAL_Find, 0);
+    EXPECT_EQ(r.journal.Sel_Row, 1);
+    EXPECT_TRUE(r.sheet->Timer2.enabled());
+    EXPECT_EQ(r.sheet->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(r.grid().cursor().shape(), Qt::WaitCursor);
+    r.sheet->Jurnal_INC->click();   // a second request while busy
+    r.sheet->Timer2.fire();
+    EXPECT_FALSE(r.sheet->Timer2.enabled());
+    EXPECT_EQ(r.sheet->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(r.grid().cursor().shape(), Qt::ArrowCursor);
+
+    r.sheet->Command_Tekus->click();
+    EXPECT_EQ(r.journal.JURNAL_Page, 200);
+    r.sheet->Jurnal_INC->click();
+    EXPECT_EQ(r.journal.JURNAL_Page, 200);
+    r.sheet->Jurnal_DEC->click();
+    EXPECT_EQ(r.journal.JURNAL_Page, 199);
+
+    EXPECT_EQ(r.sheet->Num_STR_Jurnal->text(), label);
+    EXPECT_EQ(r.grid().text(1, 3), alarm);
+    EXPECT_EQ(r.tint(6), kTint);
+}
+
+TEST(JurnalSheet, UnloadClearsTheRequestButADisabledWindowStays)
+{
+    SheetRig r;
+    r.main.setEnabled(false);
+    r.sheet->Command_Tekus->click();
+    r.sheet->setEnabled(false);
+    EXPECT_FALSE(r.sheet->close());
+    EXPECT_TRUE(r.windows.isLoaded(QStringLiteral("JURNAL_sheet")));
+    EXPECT_EQ(r.journal.JURNAL_Request, 1);
+
+    r.sheet->setEnabled(true);
+    r.sheet->close();
+    EXPECT_FALSE(r.windows.isLoaded(QStringLiteral("JURNAL_sheet")));
+    EXPECT_EQ(r.journal.JURNAL_Request, 0);
+    EXPECT_TRUE(r.main.isEnabled());
 }

@@ -3,6 +3,7 @@
 #include "model/fault.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,6 +124,34 @@ TEST(Grid, PressingACellMakesItCurrentAndReportsTheCellUnderThePointer)
     const QImage shot = g.viewport()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(110, 50), QColor(0xFF, 0xC0, 0xC0));
     EXPECT_NE(shot.pixelColor(210, 50), QColor(0xFF, 0xC0, 0xC0));
+}
+
+TEST(Grid, ContentThatFitsNeedsNoScrollingAfterAGrowAndNoFocusTakesNoFocus)
+{
+    QWidget window;
+    Grid g(&window);
+    g.setRows(10);
+    g.setCols(3);
+    for (int c = 0; c < 3; ++c)
+        g.setColWidth(c, 1500);
+    g.setGeometry(0, 0, 40, 30);   // too small: both bars come
+    window.show();
+    ASSERT_GT(g.verticalScrollBar()->maximum(), g.verticalScrollBar()->minimum());
+    g.setGeometry(0, 0, 3 * 100 + 10, g.totalHeight() / 15 + 10);
+    QCoreApplication::processEvents();   // the bars show or hide through queued calls
+    EXPECT_EQ(g.verticalScrollBar()->maximum(), g.verticalScrollBar()->minimum());
+    EXPECT_EQ(g.horizontalScrollBar()->maximum(), g.horizontalScrollBar()->minimum());
+    EXPECT_EQ(g.viewport()->height(), g.height() - 2 * g.frameWidth());
+    const QRect last = g.cellRect(9, 2);
+    EXPECT_EQ(g.cellAt(last.center()), QPoint(2, 9));
+
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.setFocus();
+    g.setFocusPolicy(Qt::NoFocus);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(window.focusWidget(), &other);
 }
 
 TEST(Grid, FittingAColumnShowsItsLongestTextWholeButKeepsTheMinimum)
