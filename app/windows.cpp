@@ -111,7 +111,8 @@ void registerCommandWindows(Config_SCADA& main)
         return std::make_unique<GRAFIK_sheet>(links);
     });
     registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [&state, window] {
-        return std::make_unique<Grafik_NEW_Z7_IO>(state.ioGraf, state.scan.IO_Record, state.blocks, window.data());
+        return std::make_unique<Grafik_NEW_Z7_IO>(state.ioGraf, state.scan.IO_Record, state.blocks, state.project,
+                                                  window.data());
     });
     registry.add(QStringLiteral("GO"), [&state] { return std::make_unique<GO>(state.trends, state.blocks); });
     registry.add(QStringLiteral("JURNAL_sheet"), [&state, window] {

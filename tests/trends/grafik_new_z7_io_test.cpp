@@ -25,6 +25,7 @@ struct OscWindow {
     std::unique_ptr<IoGrafTables> g = std::make_unique<IoGrafTables>();
     std::unique_ptr<IoRecord> rec = std::make_unique<IoRecord>();
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
+    ProjectTables project;
     WindowRegistry registry;
     Grafik_NEW_Z7_IO* w = nullptr;
 
@@ -33,7 +34,7 @@ struct OscWindow {
         blocks->Block_Value(5) = 2;
         blocks->Block_Value(9) = 20;
         registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [this] {
-            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, nullptr);
+            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, project, nullptr);
         });
         w = &registry.get<Grafik_NEW_Z7_IO>(QStringLiteral("Grafik_NEW_Z7_IO"));
     }
