@@ -1,5 +1,4 @@
 // Commands of the main window's menus, toolbar and block map, and the simulation tick.
-#include "app/refresh_hookup.h"
 #include "emulator/ui/alg_windows.h"
 #include "emulator/ui/input_output_block.h"
 #include "platform/file_dialog.h"
@@ -76,9 +75,6 @@ void Config_SCADA::connectCommands()
                     runCommand([&] { Block_IMAGE_RightPress(index); });
             });
     MICRO_START.setHandler([this] { MICRO_START_Timer(); });
-    SCADA_WIEW = [this] { tolmar::SCADA_WIEW(*this); };
-    Timer_Vent.setHandler([this] { Timer_Vent_Timer(*this); });
-    Timer1.setHandler([this] { Timer1_Timer(*this); });
 }
 
 void Config_SCADA::Toolbar1_ButtonClick(int button)

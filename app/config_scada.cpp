@@ -1,7 +1,6 @@
 #include "config_scada.h"
 
 #include "app/app_state.h"
-#include "app/open_project_hookup.h"
 #include "app/windows.h"
 #include "platform/display_text.h"
 #include "platform/pictures.h"
@@ -53,7 +52,6 @@ Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
     connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
-    installOpenProject(*this);
 }
 
 Config_SCADA::~Config_SCADA() = default;

@@ -67,7 +67,7 @@ public:
     Timer Timer_Key_Pause{nullptr, 500, false};
     Timer Timer2{nullptr, 50, true};
 
-    // Filled by other layers:
+    // Filled by the assembler:
     // the show routine of the mimic screens ("&SCADA", toolbar button 4, block-map icon 1);
     std::function<void()> showScreens;
     // the refresh of the shown mimic screen, the tick's last step.

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/control_array.h"
 #include "platform/image.h"
-#include "platform/mimic_pictures.h"
+#include "mimic/ui/mimic_pictures.h"
 #include "platform/picture_box.h"
 
 #include <QLabel>

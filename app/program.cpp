@@ -1,34 +1,172 @@
 #include "program.h"
 
 #include "app/app_state.h"
+#include "app/command_windows.h"
 #include "app/config_scada.h"
-#include "app/mimic_hookup.h"
+#include "app/operator_keys_window.h"
+#include "app/mimic_refresh.h"
 #include "app/windows.h"
 #include "emulator/ui/alg_windows.h"
+#include "mimic/operator_keys.h"
+#include "mimic/ui/mimic_elements.h"
+#include "mimic/ui/mimic_screens.h"
+#include "mimic/ui/net_number_window.h"
 #include "platform/control_host/control_host.h"
 #include "platform/desktop_install.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
+#include "platform/tab_control.h"
 #include "platform/window_registry.h"
+#include "project/ui/open_project.h"
+#include "report/report_file.h"
+#include "trends/grafik_sheet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
-
 #include <memory>
 
 namespace tolmar {
 
-std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& windows)
+namespace {
+
+ProjectModel projectModel(AppState& s)
 {
+    return ProjectModel{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
+                        s.trends, s.screens, s.designer, s.compiler};
+}
+
+// The screens, their patterns and the timer of the mechanisms' animation.
+MimicElements* buildElements(Config_SCADA& w)
+{
+    MimicElementControls c;
+    c.SCADA_SSTab = w.SCADA_SSTab;
+    c.SCADA_Picture = &w.SCADA_Picture;
+    c.Timer_Vent = &w.Timer_Vent;
+    c.windows = &w.windows();
+    MimicControls& m = w.mimic;
+    c.indicators.Parametr_Label = &m.Parametr_Label;
+    c.indicators.Signal_Picture = &m.Signal_Picture;
+    c.indicators.Text_Signal_Picture = &m.Text_Signal_Picture;
+    c.indicators.Level_Picture = &m.Level_Picture;
+    c.indicators.Level_Picture_1 = &m.Level_Picture_1;
+    c.indicators.Go_Block_Label = &w.Go_Block_Label;
+    c.indicators.Contora1 = &m.Contora1;
+    c.indicators.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
+    c.equipment = EquipmentPatterns{
+        .Ventilator_Picture = &m.Ventilator_Picture,
+        .Krylcatka = &m.Krylcatka,
+        .Motor = &m.Motor,
+        .Krylcatka1 = m.Krylcatka1,
+        .Krylcatka0 = m.Krylcatka0,
+        .Text_Label_Label = &m.Text_Label_Label,
+        .Grafik_Image = &m.Grafik_Image,
+        .Real_Clock = &m.Real_Clock,
+        .Real_Time = &m.Real_Time,
+        .Control_Image = &m.Control_Image,
+        .STOP_Image = &w.STOP_Image,
+        .Menu_Image = &m.Menu_Image,
+        .Menu_Text = &w.Menu_Text,
+        .Varning_Text = w.Varning_Text,
+    };
+    return new MimicElements(projectModel(w.state()), c, &w);
+}
+
+// "&Відкрити проект" (and so toolbar button 1): the dialog, the read, the commit and the
+// link set-up; the screens' steps are run by `elements`.
+OpenProject* buildOpenProject(Config_SCADA& w, MimicElements& elements)
+{
+    MainWindowControls c;
+    c.window = &w;
+    c.Logo = w.Logo;
+    c.Toolbar1 = w.Toolbar1;
+    c.Timer_Vent = &w.Timer_Vent;
+    c.menus = &w.menus();
+    c.link = &w.state().link;
+    WindowRegistry* windows = &w.windows();
+    const QString trend = QStringLiteral("GRAFIK_sheet");
+    c.trendLinkSetUp = [windows, trend](bool tcp) {
+        windows->get<GRAFIK_sheet>(trend).Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170);
+    };
+    c.trendProjectOpened = [windows, trend] {
+        if (auto* t = dynamic_cast<GRAFIK_sheet*>(windows->find(trend)))
+            t->projectOpened();
+    };
+    auto* command = new OpenProject(projectModel(w.state()), c, elements, &w);
+    QObject::connect(&w.menus().item(QStringLiteral("mnuLoad")), &QAction::triggered, command,
+                     &OpenProject::mnuLoad_Click);
+    return command;
+}
+
+// The tab change, the tab control's double click, the show command, the element clicks
+// and the set-point and controller-number dialogs.
+MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
+{
+    AppState& s = w.state();
+    const ClickModel model{s.blocks, s.catalogue, s.run, s.screens, s.project, s.plant, s.clicks};
+    MimicWindowControls c;
+    c.window = &w;
+    c.SCADA_SSTab = w.SCADA_SSTab;
+    c.SCADA_Picture = &w.SCADA_Picture;
+    c.windows = &w.windows();
+    c.elements = &elements;
+    auto* screens = new MimicScreens(model, c, &w);
+    screens->registerDialogs();
+    WindowRegistry* registry = &w.windows();
+    QObject::connect(&w, &Config_SCADA::unloaded, screens, [registry] { registry->unload(Num_Net_Z7::Name); });
+    QObject::connect(&elements.events(), &ElementEvents::clicked, screens,
+                     [screens](const ElementKey& key, int part) { screens->elementClicked(key, part); });
+    // What the previous project left on the screens goes with it; the banner it emptied
+    // shows the next warning afresh.
+    QObject::connect(&elements, &MimicElements::previousRemoved, screens, [screens, mimicState = &s.mimicState] {
+        screens->hideZoomMarker();
+        mimicState->Varning_Last = 0;
+    });
+    return screens;
+}
+
+} // namespace
+
+Program assembleProgram(AppState& state, WindowRegistry& windows)
+{
+    Program p;
     registerStandardWindows(windows);
     registerAlgWindows(windows, state.alg, state.algBreakpoint);
-    auto mainWindow = std::make_unique<Config_SCADA>(state, windows);
-    registerCommandWindows(*mainWindow);
-    installMimic(*mainWindow);
-    return mainWindow;
+    p.window = std::make_unique<Config_SCADA>(state, windows);
+    Config_SCADA& w = *p.window;
+    registerCommandWindows(w);
+
+    p.elements = buildElements(w);
+    p.openProject = buildOpenProject(w, *p.elements);
+    p.screens = buildScreens(w, *p.elements);
+
+    // The refresh: the tick's last step, the mechanisms' animation and the clock; an
+    // operator key's pending click runs the click of its go-to label or menu button.
+    p.refresh = new MimicRefresh(w, *p.elements);
+    MimicScreens* screens = p.screens;
+    p.refresh->goToClick = [screens](int item) { screens->clicks().goToClick(item); };
+    p.refresh->menuClick = [screens](int item) { screens->clicks().menuClick(item); };
+    // The report's watch of two-state text signals that show their ON text.
+    p.refresh->reportSignalOn = [&project = state.project](int item) { noteReportSignal(project, item); };
+    MimicRefresh* refresh = p.refresh;
+    w.SCADA_WIEW = [refresh] { refresh->SCADA_WIEW(); };
+    w.Timer_Vent.setHandler([refresh] { refresh->Timer_Vent_Timer(); });
+    w.Timer1.setHandler([refresh] { refresh->Timer1_Timer(); });
+
+    p.keys = &installOperatorKeys(w, *p.elements);
+
+    // "&SCADA", toolbar button 4, block-map icon 1.
+    w.showScreens = [screens] { screens->showScreens(); };
+    // The tab change ends a held key before the new screen is shown.
+    OperatorKeys* keys = p.keys;
+    w.SCADA_SSTab->setClickHandler([keys, screens](int) {
+        keys->releaseHeld();
+        screens->SCADA_SSTab_Click();
+    });
+    return p;
 }
 
 QStringList besideRegistryFolders(const QString& programFolder)
@@ -53,15 +191,14 @@ int runProgram()
     installDesktopServices();
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    auto mainWindow = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows);
+    Config_SCADA* mainWindow = program.window.get();
     // The program ends with its main window, whatever else is still on the screen.
-    QObject::connect(mainWindow.get(), &Config_SCADA::unloaded, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    Config_SCADA* main = mainWindow.get();
-    QObject::connect(&instance, &SingleInstance::called, main, [main] {
-        main->showNormal();
-        main->raise();
-        main->activateWindow();
+    QObject::connect(mainWindow, &Config_SCADA::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::called, mainWindow, [mainWindow] {
+        mainWindow->showNormal();
+        mainWindow->raise();
+        mainWindow->activateWindow();
     });
     mainWindow->show();
     return QApplication::exec();

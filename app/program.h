@@ -7,11 +7,27 @@ namespace tolmar {
 
 struct AppState;
 class Config_SCADA;
+class MimicElements;
+class MimicRefresh;
+class MimicScreens;
+class OpenProject;
+class OperatorKeys;
 class WindowRegistry;
 
-// The main window over `state`, with every window registered in `windows` and the mimic
-// screens' handlers installed: the program as it starts, not yet shown.
-std::unique_ptr<Config_SCADA> assembleProgram(AppState& state, WindowRegistry& windows);
+// The program's parts as the assembler builds them. The window owns every part; the
+// pointers stay valid for as long as it lives.
+struct Program {
+    std::unique_ptr<Config_SCADA> window;
+    MimicElements* elements = nullptr;   // the screens' elements and their mouse events
+    OpenProject* openProject = nullptr;  // "&Відкрити проект"
+    MimicScreens* screens = nullptr;     // tab change, show command, element clicks, dialogs
+    MimicRefresh* refresh = nullptr;     // SCADA_WIEW, mechanism animation, clock
+    OperatorKeys* keys = nullptr;        // the screens' operator controls
+};
+
+// The program as it starts, not yet shown: the main window over `state`, every window
+// registered in `windows` and each part handed the parts it works with.
+Program assembleProgram(AppState& state, WindowRegistry& windows);
 
 // The display-control registry folders built or installed beside the program in
 // `programFolder`, for when neither $TOLMAR_CONTROLS nor the per-user folder has a class.

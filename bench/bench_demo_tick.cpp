@@ -21,7 +21,8 @@ void demoTick(benchmark::State& s, bool painted)
 {
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    auto w = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
     w->show();
     {
         OpenFileScript files;

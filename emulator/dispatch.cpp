@@ -1,5 +1,4 @@
 #include "emulator/dispatch.h"
-#include "emulator/blocks/blocks.h"
 #include "emulator/blocks/arith.h"
 #include "emulator/blocks/logic.h"
 #include "emulator/blocks/timing.h"

@@ -1,6 +1,7 @@
 #include "inspector_model.h"
 
 #include "model/number_text.h"
+#include "model/output_address.h"
 #include "model/numeric.h"
 #include "platform/message_sink.h"
 
@@ -400,8 +401,8 @@ InspectorChanges InspectorModel::refresh(int n)
 
     const int outs = rowCount(cat_.Type_Max_OUT(t - 1));
     for (int k = 0; k < outs; ++k) {
-        const int d = (t == A_I && k >= 8) ? 2 : 0;
-        setRowValue(InspectorField::OutputData, k, cellOf(n, cat_.Type_OUT_Cell(k % 8, t) + d), ch);
+        const int offset = t == A_I ? analogInputOutputOffset(cat_, k) : cat_.Type_OUT_Cell(k % 8, t);
+        setRowValue(InspectorField::OutputData, k, cellOf(n, offset), ch);
     }
     return ch;
 }

@@ -1,5 +1,6 @@
 #include "emulator/scan.h"
 #include "emulator/dispatch.h"
+#include "model/output_address.h"
 
 #include <algorithm>
 #include <string>
@@ -22,34 +23,14 @@ constexpr int kRecordSamples = 5000;
 }
 
 // Value that output `out` of block `src` delivers to an input; 0 when the block is absent.
-// The rule of scanOutputCell, kept inline here: the fetch is the hot path of the scan.
 inline float linkedValue(const BlockModel& m, const Catalogue& c, int src, int out)
 {
     const int t = m.Block_Type(src);
-    int k;
-    switch (t) {
-    case 0:
+    if (t == 0)
         return 0.0f;
-    case A_I: // outputs 8..15 lie two cells after outputs 0..7
-        if (out > 15)
-            badOutput(out, t);
-        k = c.Type_OUT_Cell(out & 7, A_I) + (out > 7 ? 2 : 0);
-        break;
-    case ALG:
-        if (out > 31)
-            badOutput(out, t);
-        k = 129 + out;
-        break;
-    case TOU:
-        k = out;
-        break;
-    default:
-        if (out > 8)
-            badOutput(out, t);
-        k = c.Type_OUT_Cell(out, t);
-        break;
-    }
-    return m.Block_Value(static_cast<long long>(m.Block_Base(src)) + k);
+    if (out > lastOutput(t))
+        badOutput(out, t);
+    return m.Block_Value(static_cast<long long>(m.Block_Base(src)) + outputOffset(c, t, out));
 }
 
 void fetchAlgRep(ScanContext& ctx, int column)

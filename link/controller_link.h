@@ -47,7 +47,7 @@ public:
     // Project loading with Num_COM 9: remote host and port from the settings, connect.
     void connectTcp();
 
-    // The report window's opening of the serial port: close if open, port :=
+    // The report window's opening of the serial port: close if open, port =
     // Num_COM, read length 0, open; a failing step skips the rest silently.
     // Returns whether the port is open afterwards.
     bool reopenSerialPort();

@@ -12,7 +12,7 @@ QStringList netNumberEntries();
 // -1 (nothing selected) for -1 or an entry the list cannot show.
 int netNumberSelection(const ScreenTables& screens, int tab);
 
-// Ok: Num_Net_Screen of the tab's screen := the selected position (-1 for none). Nothing
+// Ok: Num_Net_Screen of the tab's screen = the selected position (-1 for none). Nothing
 // for a tab or position outside the table or the list.
 void storeNetNumber(ScreenTables& screens, int tab, int position);
 

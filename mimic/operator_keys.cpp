@@ -1,65 +1,13 @@
 #include "mimic/operator_keys.h"
 
+#include "emulator/blocks/panel.h"
 #include "model/block_model.h"
 #include "model/catalogue.h"
-#include "model/fault.h"
 #include "model/mimic_state.h"
 #include "model/run_state.h"
 #include "model/screen_tables.h"
 
-#include <cmath>
-#include <map>
-
 namespace tolmar {
-
-namespace {
-
-constexpr int NoMode = -1000; // a cell that is no whole number in range
-
-// Whole number of a cell value, halves to even; NoMode when it is out of range.
-int whole(float v)
-{
-    const double r = std::nearbyint(static_cast<double>(v));
-    if (!(r >= -32768.0 && r <= 32767.0))
-        return NoMode;
-    return static_cast<int>(r);
-}
-
-bool roundsToZero(float v) { return whole(v) == 0; }
-
-// The cells of one block as one key action sees them: reads see earlier writes, every
-// index is checked, and nothing reaches Block_Value unless the whole action succeeds.
-class Cells {
-public:
-    Cells(BlockModel& blocks, int base) : blocks_(blocks), base_(base) {}
-
-    int index(int n) const
-    {
-        const long long i = static_cast<long long>(base_) + n;
-        if (i < 0 || i > 10000)
-            throw Fault(Fault::Kind::Index, "Block_Value");
-        return static_cast<int>(i);
-    }
-    float get(int n) const
-    {
-        const int i = index(n);
-        const auto it = staged_.find(i);
-        return it != staged_.end() ? it->second : blocks_.Block_Value(i);
-    }
-    void set(int n, float v) { staged_[index(n)] = v; }
-    void commit()
-    {
-        for (const auto& [i, v] : staged_)
-            blocks_.Block_Value(i) = v;
-    }
-
-private:
-    BlockModel& blocks_;
-    int base_;
-    std::map<int, float> staged_;
-};
-
-} // namespace
 
 int OperatorKeys::itemOfIndex(int index)
 {
@@ -75,11 +23,11 @@ bool OperatorKeys::isTou(int b) const
 int OperatorKeys::modeOf(int b) const
 {
     if (!m_.blocks.Block_Type.contains(b))
-        return NoMode;
+        return NoWhole;
     const int base = m_.blocks.Block_Base(b);
     if (!m_.blocks.Block_Value.contains(base))
-        return NoMode;
-    return whole(m_.blocks.Block_Value(base));
+        return NoWhole;
+    return keyWhole(m_.blocks.Block_Value(base));
 }
 
 void OperatorKeys::press(int item, const KeyGeometry& geometry)
@@ -204,107 +152,17 @@ void OperatorKeys::led_CONTR_PANEL()
     const int b = Key_Block;
     if (!m_.blocks.Block_Type.contains(b) || m_.blocks.Block_Type(b) == 0)
         return;
-    const int B = m_.blocks.Block_Base(b);
 
-    try {
-        Cells c(m_.blocks, B);
-        std::optional<int> record = Key_Release_Cell;
-        int16_t count = Key_Repeat_Count;
-        const auto step = [&count]() -> float {
-            if (count < 10) {
-                ++count;
-                return 1.0f;
-            }
-            return 10.0f;
-        };
-        const int a = 2 * k + 2; // first cell of the channel
-        const int v = 2 * k + 3; // second cell
-        const int mode = whole(c.get(0));
-
-        if ((m_.blocks.Block_Type(b) == PAN || s == 0) && mode >= 0 && mode <= 5) {
-            const auto inputReadsZero = [&] {
-                const int o = m_.blocks.Link_Table(2 * k, b);
-                const int src = m_.blocks.Link_Table(2 * k + 1, b);
-                const int t = m_.blocks.Block_Type(src);
-                if (t == 0)
-                    return true;
-                const long long cell = static_cast<long long>(m_.blocks.Block_Base(src)) + m_.catalogue.Type_OUT_Cell(o, t);
-                return roundsToZero(m_.blocks.Block_Value(cell));
-            };
-            switch (mode) {
-            case 0:
-                if (group == 45) {
-                    c.set(a, 1.0f);
-                    c.set(v, 1.0f);
-                    record = c.index(v);
-                }
-                break;
-            case 1:
-                if (group == 32 && inputReadsZero() && c.get(a) == 0.0f)
-                    c.set(v, 1.0f);
-                else if (group == 45 && inputReadsZero() && c.get(v) == 0.0f)
-                    c.set(a, 1.0f);
-                break;
-            case 2:
-                if (group == 32)
-                    c.set(v, roundsToZero(c.get(v)) ? 1.0f : 0.0f);
-                else if (group == 45 && kind == 19)
-                    c.set(a, c.get(a) == 0.0f ? 1.0f : 0.0f);
-                else if (group == 45 && roundsToZero(c.get(v)))
-                    c.set(a, 1.0f);
-                break;
-            case 3:
-                if (code == 46) {
-                    c.set(5, 1.0f);
-                    c.set(2, 1.0f);
-                } else if (code == 47) {
-                    c.set(7, 1.0f);
-                    c.set(2, 0.0f);
-                }
-                break;
-            case 4:
-                if (group == 45) {
-                    c.set(a, 1.0f);
-                    const float limit = c.get(10 + k);
-                    c.set(v, c.get(v) < limit ? c.get(v) + step() : limit);
-                    record = c.index(a);
-                }
-                break;
-            case 5:
-                if (group == 32) {
-                    c.set(v, roundsToZero(c.get(v)) ? 1.0f : 0.0f);
-                } else if (group == 45 && c.get(v) == 0.0f) {
-                    const float up = c.get(a) + 1.0f;
-                    c.set(a, up > 100.0f ? 100.0f : up);
-                } else if (group == 58 && c.get(v) == 0.0f) {
-                    const float down = c.get(a) - 1.0f;
-                    c.set(a, down < 0.0f ? 0.0f : down);
-                }
-                break;
-            default: break;
-            }
-        }
-
-        if (group == 58) {
-            if (!((mode == 2 && !roundsToZero(c.get(v))) || mode == 5))
-                c.set(a, 0.0f);
-            if (!(c.get(0) == 2.0f || mode == 4 || mode == 5))
-                c.set(v, 0.0f);
-            if (mode == 0) {
-                c.set(v, 1.0f);
-                record = c.index(v);
-            } else if (mode == 4) {
-                c.set(a, 1.0f);
-                c.set(v, c.get(v) > 0.0f ? c.get(v) - step() : 0.0f);
-                record = c.index(a);
-            }
-        }
-
-        c.commit();
-        Key_Release_Cell = record;
-        Key_Repeat_Count = count;
-    } catch (const Fault&) {
-        // A cell or table entry out of range: the action is dropped whole.
+    PanelKey key;
+    key.group = group;
+    key.channel = k;
+    key.code = code;
+    key.kind = kind;
+    key.onPanel = m_.blocks.Block_Type(b) == PAN || s == 0;
+    PanelKeyState state{Key_Release_Cell, Key_Repeat_Count};
+    if (pressPanelKey(m_.blocks, m_.catalogue, b, key, state)) {
+        Key_Release_Cell = state.releaseCell;
+        Key_Repeat_Count = state.repeatCount;
     }
 }
 

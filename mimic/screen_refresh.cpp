@@ -2,6 +2,7 @@
 
 #include "model/fault.h"
 #include "model/number_text.h"
+#include "model/output_address.h"
 #include "model/numeric.h"
 
 #include <cmath>
@@ -34,13 +35,17 @@ float sourceValue(const RefreshModel& m, int b, int o, Rule rule)
     switch (rule) {
     case Rule::Output:
     case Rule::Level:
+        // A level bar takes an ALG block's cells from its first; outputs past 7 wrap, but
+        // for A_I, whose second eight follow.
         if (t == ALG)
-            cell = base + (rule == Rule::Level ? o : 129 + o);
+            cell = base + (rule == Rule::Level ? o : outputOffset(m.cat, ALG, o));
+        else if (t == A_I)
+            cell = base + analogInputOutputOffset(m.cat, o);
         else
-            cell = base + m.cat.Type_OUT_Cell(o & 7, t) + (t == A_I && o > 7 ? 2 : 0);
+            cell = base + outputOffset(m.cat, t, o & 7, TouOutputs::ByTable);
         break;
     case Rule::Direct:
-        cell = base + (t == ALG ? 129 + o : m.cat.Type_OUT_Cell(o, t));
+        cell = base + (t == ALG ? outputOffset(m.cat, ALG, o) : m.cat.Type_OUT_Cell(o, t));
         break;
     case Rule::Control:
         cell = base + m.cat.Type_OUT_Cell(2 * o + 1, t);

@@ -30,7 +30,7 @@ enum AlgStepField : int {
 
 // Entries of a laid-out step in Block_Text, from the step's first entry.
 enum AlgStepEntry : int {
-    ALG_E_THEN_HIGH = 5, ALG_E_THEN_LOW = 6,  // THEN successor offset \ 256, And 255
+    ALG_E_THEN_HIGH = 5, ALG_E_THEN_LOW = 6,  // THEN successor offset / 256, & 255
     ALG_E_ELSE_HIGH = 7, ALG_E_ELSE_LOW = 8,  // ELSE successor
     ALG_E_FLAGS = 9,
     ALG_E_STEP = 10,                          // step number minus 1

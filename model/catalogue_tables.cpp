@@ -1,6 +1,6 @@
 #include "catalogue_tables.h"
 
-#include "catalogue.h"
+#include "type_codes.h"
 
 #include <climits>
 

@@ -13,22 +13,10 @@ void checkOutput(int k, int hi, int type)
                                             " for block type " + std::to_string(type));
 }
 
-int analogInputCell(const BlockModel& m, const Catalogue& c, int s, int k)
+int outputCell(const BlockModel& m, const Catalogue& c, int s, int t, int k, TouOutputs tou)
 {
-    checkOutput(k, 15, A_I);
-    return m.Block_Base(s) + c.Type_OUT_Cell(k % 8, A_I) + (k >= 8 ? 2 : 0);
-}
-
-int algOutputCell(const BlockModel& m, int s, int k)
-{
-    checkOutput(k, 31, ALG);
-    return m.Block_Base(s) + 129 + k;
-}
-
-int tableOutputCell(const BlockModel& m, const Catalogue& c, int s, int t, int k)
-{
-    checkOutput(k, 8, t);
-    return m.Block_Base(s) + c.Type_OUT_Cell(k, t);
+    checkOutput(k, t == TOU && tou == TouOutputs::ByTable ? lastOutput(0) : lastOutput(t), t);
+    return m.Block_Base(s) + outputOffset(c, t, k, tou);
 }
 
 } // namespace
@@ -36,34 +24,17 @@ int tableOutputCell(const BlockModel& m, const Catalogue& c, int s, int t, int k
 std::optional<int> scanOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
 {
     const int t = m.Block_Type(s);
-    switch (t) {
-    case 0:
+    if (t == 0)
         return std::nullopt;
-    case A_I:
-        return analogInputCell(m, c, s, k);
-    case ALG:
-        return algOutputCell(m, s, k);
-    case TOU:
-        checkOutput(k, 255, TOU);
-        return m.Block_Base(s) + k;
-    default:
-        return tableOutputCell(m, c, s, t, k);
-    }
+    return outputCell(m, c, s, t, k, TouOutputs::ByCell);
 }
 
 std::optional<int> screenOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
 {
     const int t = m.Block_Type(s);
-    switch (t) {
-    case 0:
+    if (t == 0)
         return std::nullopt;
-    case A_I:
-        return analogInputCell(m, c, s, k);
-    case ALG:
-        return algOutputCell(m, s, k);
-    default:
-        return tableOutputCell(m, c, s, t, k);
-    }
+    return outputCell(m, c, s, t, k, TouOutputs::ByTable);
 }
 
 int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
@@ -71,7 +42,8 @@ int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
     const int t = m.Block_Type(s);
     if (t == A_I)
         return m.Block_Base(s) + c.ALG_AI_Cell(k & 15);
-    return tableOutputCell(m, c, s, t, k);
+    checkOutput(k, lastOutput(0), t);
+    return m.Block_Base(s) + c.Type_OUT_Cell(k, t);
 }
 
 float scanOutputValue(const BlockModel& m, const Catalogue& c, int s, int k)

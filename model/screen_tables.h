@@ -45,9 +45,9 @@ struct ScreenTables {
     // Signal indicators.
     PerItem<int16_t> Signal_Exist{"Signal_Exist"};                              // 1 = exists
     PerItem<int16_t> Signal_X{"Signal_X"};                                      // left
-    PerItem<int16_t> Signal_Y{"Signal_Y"};                                      // top = Y And 511
-    PerItem<int16_t> Signal_W{"Signal_W"};                                      // width = W And 63; W \ 64 symbol low part
-    PerItem<int16_t> Signal_H{"Signal_H"};                                      // height = H And 63; H \ 64 symbol high part
+    PerItem<int16_t> Signal_Y{"Signal_Y"};                                      // top = Y & 511
+    PerItem<int16_t> Signal_W{"Signal_W"};                                      // width = W & 63; W / 64 symbol low part
+    PerItem<int16_t> Signal_H{"Signal_H"};                                      // height = H & 63; H / 64 symbol high part
     PerItem<int32_t> Signal_Color_OFF{"Signal_Color_OFF"};                      // colour for 0, and at load
     PerItem<int32_t> Signal_Color_ON{"Signal_Color_ON"};                        // colour for any other value
     PerItem<uint8_t> Signal_Border{"Signal_Border"};                            // the control's Border_Style
@@ -57,7 +57,7 @@ struct ScreenTables {
     // Text signals.
     PerItem<int16_t> Text_Signal_Exist{"Text_Signal_Exist"};                    // 1 = exists
     PerItem<int16_t> Text_Signal_X{"Text_Signal_X"};                            // left
-    PerItem<int16_t> Text_Signal_Y{"Text_Signal_Y"};                            // top = Y And 511; 512 up: code mode
+    PerItem<int16_t> Text_Signal_Y{"Text_Signal_Y"};                            // top = Y & 511; 512 up: code mode
     Array2<uint8_t, 0, 16, 0, 32> Text_Signal_FontSize{"Text_Signal_FontSize"}; // text-signal font size
     PerItem<int32_t> Text_Signal_ForeColor{"Text_Signal_ForeColor"};            // text colour
     PerItem<int32_t> Text_Signal_BackColor{"Text_Signal_BackColor"};            // background colour

@@ -112,6 +112,27 @@ void Grid::setColWidth(int col, int twips)
     viewport()->update();
 }
 
+int Grid::textWidthPx(const QFontMetrics& fm, const QString& text)
+{
+    return fm.horizontalAdvance(text) + 2 * TextPadding + 2;
+}
+
+void Grid::fitColWidth(int col, int minTwips)
+{
+    checkCol(col);
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics plain(font());
+    const QFontMetrics bold(boldFont);
+    int px = 0;
+    for (int r = 0; r < rows_; ++r) {
+        const CellData& d = at(r, col);
+        if (!d.text.isEmpty())
+            px = std::max(px, textWidthPx(d.bold ? bold : plain, d.text));
+    }
+    setColWidth(col, std::max(minTwips, px * TwipsPerPixel));
+}
+
 int Grid::defaultRowHeight() const
 {
     return std::max(MinRowHeight, (fontMetrics().height() + 2) * TwipsPerPixel);
@@ -150,7 +171,7 @@ void Grid::setFormatString(const QString& format)
         }
         if (rows_ > 0)
             at(0, c).text = h;
-        colWidths_[c] = (fm.horizontalAdvance(h) + 2 * TextPadding + 2) * TwipsPerPixel;
+        colWidths_[c] = textWidthPx(fm, h) * TwipsPerPixel;
     }
     if (semi >= 0 && cols_ > 0) {
         const QStringList rowHeads = format.mid(semi + 1).split(QLatin1Char('|'));

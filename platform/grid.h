@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class QFontMetrics;
+
 namespace tolmar {
 
 // A grid of text cells: rows and columns, the first fixedRows() rows and fixedCols()
@@ -30,6 +32,9 @@ public:
 
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Sets a column just wide enough to show every text in it whole (bold ones in bold),
+    // never narrower than minTwips.
+    void fitColWidth(int col, int minTwips = 0);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
     // "head|head|…": the texts of row 0, each column as wide as its text; a leading "<",
@@ -105,6 +110,8 @@ private:
     const CellData& at(int row, int col) const { return cells_[std::size_t(row) * cols_ + col]; }
     void reshape(int rows, int cols);
     int defaultRowHeight() const;
+    // Pixels a text needs in a cell, padding included.
+    static int textWidthPx(const QFontMetrics& fm, const QString& text);
     int colPx(int col) const { return colWidth(col) / 15; }
     int rowPx(int row) const { return rowHeight(row) / 15; }
     // Left edge of a column and top edge of a row in the viewport, after scrolling.

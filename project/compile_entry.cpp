@@ -5,9 +5,9 @@
 
 namespace tolmar {
 
-void compileScheme(ProjectModel& model, int count)
+CompileOutcome compileScheme(ProjectModel& model, int count)
 {
-    NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, model.compiler, model.project);
+    return NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, model.compiler, model.project);
 }
 
 } // namespace tolmar

@@ -380,8 +380,8 @@ private:
 
 } // namespace
 
-void NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
-                     NetlistCompilerState& state, ProjectTables& project, AttributeStep attributeStep)
+CompileOutcome NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
+                               NetlistCompilerState& state, ProjectTables& project, AttributeStep attributeStep)
 {
     NetlistCompilation cx{model, catalogue, items, state, project, count};
     Compiler compiler(cx);
@@ -389,7 +389,9 @@ void NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, Netlist
         compiler.run(attributeStep);
     } catch (const Fault&) {
         showMessage(compiler.errorText());
+        return CompileOutcome::Failed;
     }
+    return CompileOutcome::Compiled;
 }
 
 } // namespace tolmar

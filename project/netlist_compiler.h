@@ -57,12 +57,15 @@ using AttributeStep = void (*)(NetlistCompilation& cx, int b);
 // block's parameters and program copy, the report names (netlist_attributes.cpp).
 void compileBlockAttributes(NetlistCompilation& cx, int b);
 
+// How a compilation ended: Failed when the error exit ran.
+enum class CompileOutcome { Compiled, Failed };
+
 // Compiles Netlist_Item(0..count - 1) (count = stored items + 1) into the block
 // model: component table, block types, layout with the attribute step of every
 // present block, inversion masks and links. Reports through showMessage: the block
 // number messages of the fixed blocks, or the error exit's message after any fault
 // (everything written until then stays). The items are rearranged in place.
-void NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
+CompileOutcome NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
                      NetlistCompilerState& state, ProjectTables& project,
                      AttributeStep attributeStep = compileBlockAttributes);
 

@@ -12,9 +12,10 @@
 #include "project/compile_entry.h"
 #include "project/project_model.h"
 #include "project/project_path.h"
+#include "project/prt_equipment_sections.h"
+#include "project/prt_indicator_sections.h"
 #include "project/prt_layout.h"
 #include "project/prt_reading.h"
-#include "project/prt_screens.h"
 
 #include <memory>
 
@@ -38,7 +39,7 @@ constexpr SectionEntry kScreenSections[] = {
     {PrtSection::PictureNames, readPictureNames, commitPictureNames},
     {PrtSection::ScreenFlags, readScreenFlags, commitScreenFlags},
     {PrtSection::Grid, readGridSettings, commitGridSettings},
-    {PrtSection::ElementsI, readElementRecordsI, commitElementRecordsI},
+    {PrtSection::ElementsI, readIndicatorRecords, commitIndicatorRecords},
     {PrtSection::Equipment, readEquipment, commitEquipment},
     {PrtSection::TextLabels, readTextLabels, commitTextLabels},
     {PrtSection::BackColours, readBackColours, commitBackColours},
@@ -128,7 +129,7 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
     return true;
 }
 
-void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
+CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
 {
     ProjectWindowSteps none;
     ProjectWindowSteps& w = windows ? *windows : none;
@@ -164,18 +165,19 @@ void commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowStep
         if (!e.commit)
             continue;
         e.commit(staged, model);
-        w.sectionCommitted(e.section);
+        w.sectionCommitted(e.section, staged);
     }
     commitBlockSection(staged.blocks, model);
 
     model.netlist.Netlist_Item.fill(QString());
     for (qsizetype i = 0; i < staged.netlist.items.size(); ++i)
         model.netlist.Netlist_Item(i) = staged.netlist.items[i];
-    compileScheme(model, staged.netlist.compileCount());
+    const CompileOutcome compiled = compileScheme(model, staged.netlist.compileCount());
 
     model.run.Cur_Screen = 0;
     w.finalSteps();
     model.run.Project_Loaded = 1;
+    return compiled;
 }
 
 bool loadProject(const QString& path, ProjectModel& model, QString* message)

@@ -2,6 +2,7 @@
 // Turns the mouse events reaching a control's covering label into the control's events:
 // Down, Up, Click for a click; Down, Up, Click, DblClick, Up for a double click.
 #include <QMouseEvent>
+#include <QObject>
 #include <QPointF>
 #include <QVarLengthArray>
 
@@ -84,5 +85,51 @@ private:
     Qt::MouseButtons held_;
     bool afterDouble_ = false;
 };
+
+// A mouse event reaching a control covered by its label: the events it raises, emitted
+// through the control's own signals Click, DblClick, MouseDown, MouseMove and MouseUp
+// (each control declares them itself: the control host finds them there by name), their
+// positions in the control's units by `units`. False for any other event.
+template <class Control, class OnLabel, class Units>
+bool raiseMouseEvent(Control& c, LabelMouse& mouse, QEvent* event, OnLabel onLabel, Units units)
+{
+    RaisedEvents raised;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& e = *static_cast<QMouseEvent*>(event);
+        raised = mouse.press(e, onLabel(e.position()));
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto& e = *static_cast<QMouseEvent*>(event);
+        raised = mouse.release(e, onLabel(e.position()));
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const auto& e = *static_cast<QMouseEvent*>(event);
+        raised = mouse.doubleClick(e, onLabel(e.position()));
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto& e = *static_cast<QMouseEvent*>(event);
+        raised = mouse.move(e, onLabel(e.position()));
+        break;
+    }
+    default: return false;
+    }
+    for (const auto& e : raised) {
+        const QPointF u = units(e.pos);
+        const float x = float(u.x());
+        const float y = float(u.y());
+        switch (e.kind) {
+        case RaisedEvent::Click: emit c.Click(); break;
+        case RaisedEvent::DblClick: emit c.DblClick(); break;
+        case RaisedEvent::MouseDown: emit c.MouseDown(e.button, e.shift, x, y); break;
+        case RaisedEvent::MouseMove: emit c.MouseMove(e.button, e.shift, x, y); break;
+        case RaisedEvent::MouseUp: emit c.MouseUp(e.button, e.shift, x, y); break;
+        }
+    }
+    return true;
+}
 
 } // namespace tolmar::controls

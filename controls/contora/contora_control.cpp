@@ -229,39 +229,11 @@ bool Contora::onLabel(QPointF pos) const
     return el_.Label1.visible && el_.Label1.rect.contains(pos);
 }
 
-void Contora::raise(const controls::RaisedEvents& events)
+bool Contora::event(QEvent* e)
 {
-    for (const auto& e : events) {
-        const float x = float(e.pos.x() * kTwipsPerPixel);
-        const float y = float(e.pos.y() * kTwipsPerPixel);
-        switch (e.kind) {
-        case controls::RaisedEvent::Click: emit Click(); break;
-        case controls::RaisedEvent::DblClick: emit DblClick(); break;
-        case controls::RaisedEvent::MouseDown: emit MouseDown(e.button, e.shift, x, y); break;
-        case controls::RaisedEvent::MouseMove: emit MouseMove(e.button, e.shift, x, y); break;
-        case controls::RaisedEvent::MouseUp: emit MouseUp(e.button, e.shift, x, y); break;
-        }
-    }
-}
-
-void Contora::mousePressEvent(QMouseEvent* e)
-{
-    raise(mouse_.press(*e, onLabel(e->position())));
-}
-
-void Contora::mouseReleaseEvent(QMouseEvent* e)
-{
-    raise(mouse_.release(*e, onLabel(e->position())));
-}
-
-void Contora::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    raise(mouse_.doubleClick(*e, onLabel(e->position())));
-}
-
-void Contora::mouseMoveEvent(QMouseEvent* e)
-{
-    raise(mouse_.move(*e, onLabel(e->position())));
+    const auto onLabelAt = [this](QPointF pos) { return onLabel(pos); };
+    const auto twips = [](QPointF pixels) { return pixels * kTwipsPerPixel; };
+    return controls::raiseMouseEvent(*this, mouse_, e, onLabelAt, twips) || QWidget::event(e);
 }
 
 } // namespace tolmar

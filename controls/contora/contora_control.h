@@ -78,16 +78,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void layOut();
     QString changed(const char* name, const ContoraElements& before);
     bool onLabel(QPointF pos) const;
-    void raise(const controls::RaisedEvents& events);
 
     ContoraElements el_;
     controls::LabelMouse mouse_;

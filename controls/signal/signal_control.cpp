@@ -321,40 +321,11 @@ bool Signal::onLabel(QPointF pos) const
     return el_.Label1.visible && el_.Label1.rect.contains(pos);
 }
 
-void Signal::raise(const controls::RaisedEvents& events)
+bool Signal::event(QEvent* e)
 {
-    for (const auto& e : events) {
-        const QPointF u = toUnits(e.pos);
-        const float x = float(u.x());
-        const float y = float(u.y());
-        switch (e.kind) {
-        case controls::RaisedEvent::Click: emit Click(); break;
-        case controls::RaisedEvent::DblClick: emit DblClick(); break;
-        case controls::RaisedEvent::MouseDown: emit MouseDown(e.button, e.shift, x, y); break;
-        case controls::RaisedEvent::MouseMove: emit MouseMove(e.button, e.shift, x, y); break;
-        case controls::RaisedEvent::MouseUp: emit MouseUp(e.button, e.shift, x, y); break;
-        }
-    }
-}
-
-void Signal::mousePressEvent(QMouseEvent* e)
-{
-    raise(mouse_.press(*e, onLabel(e->position())));
-}
-
-void Signal::mouseReleaseEvent(QMouseEvent* e)
-{
-    raise(mouse_.release(*e, onLabel(e->position())));
-}
-
-void Signal::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    raise(mouse_.doubleClick(*e, onLabel(e->position())));
-}
-
-void Signal::mouseMoveEvent(QMouseEvent* e)
-{
-    raise(mouse_.move(*e, onLabel(e->position())));
+    const auto onLabelAt = [this](QPointF pos) { return onLabel(pos); };
+    const auto units = [this](QPointF pixels) { return toUnits(pixels); };
+    return controls::raiseMouseEvent(*this, mouse_, e, onLabelAt, units) || QWidget::event(e);
 }
 
 } // namespace tolmar

@@ -78,10 +78,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void redraw();
@@ -91,7 +88,6 @@ private:
     QRectF pxRect(double x, double y, double w, double h) const;
     void updateIfChanged(const SignalElements& before);
     bool onLabel(QPointF pos) const;
-    void raise(const controls::RaisedEvents& events);
 
     quint8 type_ = 0;
     quint8 borderStyle_ = 0;

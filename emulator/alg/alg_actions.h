@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/alg/alg_run.h"
+#include "emulator/alg/alg_run_context.h"
 
 namespace tolmar {
 
@@ -12,7 +12,7 @@ void fOn_Off_OUT(AlgRun& run);
 void fSet_Clr_Flag(AlgRun& run);
 void fOut_Sp_1(AlgRun& run);
 
-// Flag n (0..31) is bit n And 7 of ALG_Flag_Mem byte 958 + n \ 8.
+// Flag n (0..31) is bit n & 7 of ALG_Flag_Mem byte 958 + n / 8.
 bool algFlag(const AlgState& st, int n);
 
 } // namespace tolmar

@@ -96,7 +96,7 @@ std::optional<float> operandA(AlgRun& r, int mode, int32_t a)
 }
 
 // Lock operation (operand B mode 27) on lock ALG_SP_Target, or with set-point function 14
-// on the lock whose number own set-point (target And 127) holds.
+// on the lock whose number own set-point (target & 127) holds.
 void lockOperation(AlgRun& r, int32_t b)
 {
     AlgState& s = r.st;
@@ -121,8 +121,8 @@ void lockOperation(AlgRun& r, int32_t b)
     }
 }
 
-// Minimum (lowest) or maximum search over the unlocked own set-points b \ 16 to
-// b \ 16 + (b And 15). Each candidate that wins writes its number into own set-point
+// Minimum (lowest) or maximum search over the unlocked own set-points b / 16 to
+// b / 16 + (b & 15). Each candidate that wins writes its number into own set-point
 // ALG_SP_Target + 1 as it is found; every index is checked before the first write.
 std::optional<float> extremum(AlgRun& r, int32_t b, bool lowest)
 {
@@ -244,7 +244,7 @@ std::optional<float> operandB(AlgRun& r, int mode, int32_t b)
             sum = algChecked(sum + r.setPoint(n));
         return sum;
     }
-    case 31: // BYTE: (b And 255) shifted by 0, 8, 16 or 24 bits
+    case 31: // BYTE: (b & 255) shifted by 0, 8, 16 or 24 bits
         return static_cast<float>(b & 255) * static_cast<float>(1 << (8 * ((b / 256) & 3)));
     default: // 0, 19, 32 and above
         return std::nullopt;

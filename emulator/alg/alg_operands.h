@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/alg/alg_run.h"
+#include "emulator/alg/alg_run_context.h"
 
 namespace tolmar {
 
@@ -19,17 +19,17 @@ void fALGORITM_FUNC_B(AlgRun& run, int16_t mode);
 // the timer condition, code 6 with operand A mode 21 the edge condition.
 void FUNC_ALGORITM(AlgRun& run, int16_t cond);
 
-// Block named by an operand argument: a \ 16 + 1, which must be 1..100.
+// Block named by an operand argument: a / 16 + 1, which must be 1..100.
 int algArgBlock(long long a);
 // Output k of block n as ALGORITM operands address it: an A_I block through
-// ALG_AI_Cell(k And 15), any other type through Type_OUT_Cell(k, type), k 0..8.
+// ALG_AI_Cell(k & 15), any other type through Type_OUT_Cell(k, type), k 0..8.
 float& algBlockOutput(AlgRun& run, int n, int k);
 // Set-point k of block n: cell Type_SP_Cell(type) + k of the block.
 float& algBlockSetPoint(AlgRun& run, int n, int k);
 // Cell `offset` of block n (0..10000 overall).
 float& algBlockCell(AlgRun& run, int n, long long offset);
 
-// Set-point lock n (0..127): bit n And 7 of ALG_Flag_Mem byte 902 + n \ 8.
+// Set-point lock n (0..127): bit n & 7 of ALG_Flag_Mem byte 902 + n / 8.
 bool algLock(const AlgState& st, int n);
 void setAlgLock(AlgState& st, int n, bool on);
 

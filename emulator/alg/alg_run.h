@@ -1,32 +1,9 @@
 #pragma once
-#include "emulator/scan_context.h"
+#include "emulator/alg/alg_run_context.h"
 
 #include <QString>
 
 namespace tolmar {
-
-struct AlgRun;
-
-// Executor of one set-point function; code is the function's first entry divided by 8.
-using AlgSpFunction = void (*)(AlgRun& run, int16_t code);
-
-// One run of an ALG block: the scan it belongs to, the shared state and the block.
-struct AlgRun {
-    ScanContext& ctx;
-    AlgState& st;
-    const AlgBreakpoint& breakpoint;
-    int block;
-    AlgSpFunction spFunction;
-
-    // Entry k of the step at ALG_Step_Pos, by its leading number.
-    double field(int k) const;
-    // Own output n (0..31, cell 129 + n) and own set-point n (0..127, cell 1 + n); a number
-    // outside its range raises Fault(Index).
-    float& output(long long n);
-    float& setPoint(long long n);
-    // Input k of the block (0..33).
-    float& input(int k) { return ctx.inp(k); }
-};
 
 // Text of the error stop at the step numbered stepNo (shown as stepNo + 1).
 QString algStopMessage(int stepNo);

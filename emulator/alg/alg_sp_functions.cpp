@@ -16,7 +16,7 @@ constexpr int kModeLock = 27;
 int16_t round16(float v) { return toInt16(v); }
 int32_t round32(float v) { return toInt32(v); }
 
-// Set-point k of block n (T \ 16 + 1) as a function's target. A block without a type
+// Set-point k of block n (T / 16 + 1) as a function's target. A block without a type
 // has no set-points: its Block_Base 0 would land the store in the block at cell 0.
 float& otherSetPoint(AlgRun& r, int n, int k)
 {
@@ -95,7 +95,7 @@ void fALGORITM_FUNC_SP_OUT(AlgRun& r, int16_t code)
     case 21:
         target = &s.ALG_Timer(x);
         break;
-    case 24: // the first set-point only; the count in set-point (T And 15) is not used
+    case 24: // the first set-point only; the count in set-point (T & 15) is not used
         target = &r.setPoint(t / 16);
         break;
     default:

@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/alg/alg_run.h"
+#include "emulator/alg/alg_run_context.h"
 
 namespace tolmar {
 

@@ -5,7 +5,7 @@ namespace tolmar {
 
 // In-place inversion of the inputs lo..hi of block b whose bit is set in Input_Invert(b).
 
-// Analog blocks: input u := -input u.
+// Analog blocks: input u = -input u.
 inline void negateInputs(ScanContext& ctx, int b, int lo, int hi)
 {
     for (int u = lo; u <= hi; ++u)
@@ -13,7 +13,7 @@ inline void negateInputs(ScanContext& ctx, int b, int lo, int hi)
             ctx.inp(u) = -ctx.inp(u);
 }
 
-// Digital blocks: input u := 1 when it is 0, else 0.
+// Digital blocks: input u = 1 when it is 0, else 0.
 inline void invertInputsLogically(ScanContext& ctx, int b, int lo, int hi, int step = 1)
 {
     for (int u = lo; u <= hi; u += step)

@@ -60,7 +60,7 @@ void computeAnalogOutput(ScanContext& ctx, int b)
         ctx.cell(b, aoOutput(0)) = static_cast<float>(w0 & 255);
         ctx.cell(b, aoOutput(1)) = static_cast<float>(w1 & 255);
         ctx.cell(b, aoOutput(2)) = static_cast<float>(w2 & 255);
-        // Division truncates toward zero; And works on the two's-complement value.
+        // Division truncates toward zero; & works on the two's-complement value.
         ctx.cell(b, aoOutput(3)) =
             static_cast<float>(((w0 / 256) & 3) + 4 * ((w1 / 256) & 3) + 16 * ((w2 / 256) & 15));
     }

@@ -62,7 +62,7 @@ void clamp(float& v, float lo, float hi)
         v = hi;
 }
 
-// Steps 4 to 12 of modes 0, 2 and 3: one computation of the regulator law.
+// One computation of the regulator law, in modes 0, 2 and 3.
 void regulatorLaw(Pid& p, int mode)
 {
     const float kp = p.c(PidKp);

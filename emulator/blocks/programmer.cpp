@@ -24,7 +24,7 @@ struct Pro {
 
     int step() { return toInt16(cell(pro_cell::Step)); }
     int program() { return toInt16(cell(pro_cell::Program)) & 3; }
-    // Entry of step s: segment s \ 2 of the selected program.
+    // Entry of step s: segment s / 2 of the selected program.
     int entry(int s) { return 8 * program() + s / 2; }
     int currentEntry() { return entry(step()); }
 

@@ -9,7 +9,7 @@ void computeTim(ScanContext& ctx, int block);
 void computeCou(ScanContext& ctx, int block);
 void computeOsc(ScanContext& ctx, int block);
 
-// One tick of a phase clock: t := round(Tick_Rate * t + 1) / Tick_Rate, in single precision.
+// One tick of a phase clock: t = round(Tick_Rate * t + 1) / Tick_Rate, in single precision.
 // The whole-number step is 32-bit, so phases far beyond 327.67 s keep counting.
 float advancePhase(const ScanContext& ctx, float t);
 

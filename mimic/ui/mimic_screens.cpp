@@ -11,7 +11,6 @@
 #include "platform/draw_surface.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
-#include "project/ui/open_project.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,7 +33,6 @@ MimicScreens::MimicScreens(const ClickModel& model, const MimicWindowControls& c
     : QObject(parent), model_(model), c_(controls), clicks_(model_, *this)
 {
     if (TabControl* tabs = c_.SCADA_SSTab) {
-        tabs->setClickHandler([this](int) { SCADA_SSTab_Click(); });
         // The tab control's own area: its tabs, and the parts of its pages that no
         // screen picture covers.
         for (int t = 0; t < tabs->tabs(); ++t) {
@@ -62,7 +60,7 @@ void MimicScreens::registerDialogs()
 
 QWidget* MimicScreens::control(ElementKind kind, int screen, int item, int part) const
 {
-    return c_.project ? c_.project->elements().control(ElementKey{kind, screen, item}, part) : nullptr;
+    return c_.elements ? c_.elements->elements().control(ElementKey{kind, screen, item}, part) : nullptr;
 }
 
 void MimicScreens::elementClicked(const ElementKey& key, int part)
@@ -87,8 +85,8 @@ void MimicScreens::elementClicked(const ElementKey& key, int part)
 
 void MimicScreens::showScreens()
 {
-    if (c_.project) {
-        c_.project->showScreens();
+    if (c_.elements) {
+        c_.elements->showScreens();
     } else {
         model_.run.Cur_Screen = 0;
         showTab(0);

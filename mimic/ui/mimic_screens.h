@@ -1,7 +1,7 @@
 #pragma once
 #include "mimic/element_clicks.h"
 #include "platform/control_array.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/mimic_elements.h"
 
 #include <QLabel>
 #include <QObject>
@@ -10,7 +10,6 @@
 namespace tolmar {
 
 class DrawSurface;
-class OpenProject;
 class TabControl;
 class WindowRegistry;
 
@@ -20,12 +19,11 @@ struct MimicWindowControls {
     TabControl* SCADA_SSTab = nullptr;
     ControlArray<DrawSurface>* SCADA_Picture = nullptr;
     WindowRegistry* windows = nullptr;                 // Set_SP_US1, Num_Net_Z7
-    OpenProject* project = nullptr;                    // show routine and the keyed elements
+    MimicElements* elements = nullptr;                 // show routine and the keyed elements
 };
 
 // The mimic screens' event side on the main window: the tab change and the tab control's
 // double click, the show command, the element clicks (by key) and the two dialogs.
-// Becomes the tab control's click handler when made.
 class MimicScreens : public QObject, public ClickView {
     Q_OBJECT
 
@@ -47,7 +45,7 @@ public:
     // the tab control and the screens placed, screen 0's value labels back to their
     // placeholders.
     void showScreens();
-    // The tab change: Cur_Screen := the tab shown.
+    // The tab change: Cur_Screen = the tab shown.
     void SCADA_SSTab_Click();
     // Double click on the tab control: the controller-number dialog of the tab shown.
     void SCADA_SSTab_DblClick();

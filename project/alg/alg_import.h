@@ -34,12 +34,12 @@ enum class AlgImportResult {
 QString algFlowchartFilter();
 
 // A press on block-map icon Index (9..104 show blocks 1..96): with the right button
-// on an ALG block, IO_Block_Num := the block and it is returned as the import's
+// on an ALG block, IO_Block_Num = the block and it is returned as the import's
 // target; otherwise 0 and nothing changes.
 int algImportTarget(RunState& run, const BlockModel& blocks, int Index, bool rightButton);
 
 // Imports the flowchart netlist at `path` into the program area of ALG block
-// `target`; an empty path is a cancelled dialog. IO_Block_Num := target in every
+// `target`; an empty path is a cancelled dialog. IO_Block_Num = target in every
 // case. The program is compiled into a staged area and committed, with the
 // set-point values of its "SP" n " = " v operands, only when the import ends
 // normally; every failure is reported through showMessage.

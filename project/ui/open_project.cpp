@@ -2,19 +2,14 @@
 
 #include "link/controller_link.h"
 #include "model/fault.h"
-#include "model/project_tables.h"
 #include "model/run_state.h"
-#include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/menu_items.h"
 #include "platform/message_sink.h"
-#include "platform/tab_control.h"
 #include "platform/timer.h"
 #include "platform/toolbar.h"
-#include "platform/window_registry.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
@@ -45,14 +40,10 @@ const QStringList kMenusShownByLoad = {
 
 const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
-OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, QObject* parent)
-    : QObject(parent), model_(model), c_(controls),
-      screensI_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.patterns, elements_, events_),
-      screensII_(model.screens, elements_, events_, controls.patternsII)
+OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, ProjectWindowSteps& screens,
+                         QObject* parent)
+    : QObject(parent), model_(model), c_(controls), screens_(screens)
 {
-    screensII_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
-    screensII_.setTimerVent(c_.Timer_Vent);
-    screensII_.setWindows(c_.windows);
 }
 
 void OpenProject::mnuLoad_Click()
@@ -84,16 +75,12 @@ void OpenProject::openFile(const QString& path)
         showMessage(message, MsgIcon::Critical);
         return;
     }
-    // The tab captions and back colours of the staged file have no table of their own.
-    screensII_.setRecords(&staged->elementsII);
     try {
         commitProject(*staged, model_, this);
-        screensII_.setRecords(nullptr);
         if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
             c_.trendProjectOpened();
     } catch (const Fault& f) {
-        screensII_.setRecords(nullptr);
-        // Not reached with a staged project that read through; leave a consistent flag.
+        // A table the reader's checks let through faults on commit: leave a consistent flag.
         model_.run.Project_Loaded = 0;
         if (c_.Timer_Vent)
             c_.Timer_Vent->setEnabled(true);
@@ -133,38 +120,12 @@ void OpenProject::setUpLink()
 
 void OpenProject::removePrevious(int previousScreens)
 {
-    // Every element the previous project made goes, on all of its screens 0..N, and its
-    // warning with them: the new project's refresh shows its own.
-    (void)previousScreens;
-    elements_.removeAll();
-    if (QLineEdit* banner = c_.patternsII.Varning_Text) {
-        banner->hide();
-        banner->clear();
-    }
-    emit previousRemoved();
+    screens_.removePrevious(previousScreens);
 }
 
-void OpenProject::sectionCommitted(PrtSection section)
+void OpenProject::sectionCommitted(PrtSection section, const StagedProject& staged)
 {
-    screensI_.sectionCommitted(section);
-    screensII_.sectionCommitted(section);
-}
-
-void OpenProject::showScreens()
-{
-    model_.run.Cur_Screen = 0;
-    if (!c_.SCADA_SSTab)
-        return;
-    c_.SCADA_SSTab->setTab(0);
-    c_.SCADA_SSTab->setGeometry(1, 44, 803, 520);
-    c_.SCADA_SSTab->show();
-    c_.SCADA_SSTab->raise();
-    if (c_.SCADA_Picture) {
-        for (int i = 0; i < model_.project.Screens_Max; ++i)
-            if (c_.SCADA_Picture->exists(i))
-                (*c_.SCADA_Picture)(i).setGeometry(1, 41, 800, 480);
-    }
-    elements_.runShown(0);
+    screens_.sectionCommitted(section, staged);
 }
 
 void OpenProject::finalSteps()
@@ -173,7 +134,7 @@ void OpenProject::finalSteps()
         c_.window->setEnabled(true);
         c_.window->setWindowTitle(QStringLiteral("Tolmar - ") + model_.run.Name_Schema);
     }
-    showScreens();
+    screens_.finalSteps();
     if (c_.Timer_Vent)
         c_.Timer_Vent->setEnabled(true);
     if (c_.menus)

@@ -55,7 +55,7 @@ std::vector<Part> scheme()
         {kFill, QStringLiteral("CMP"), {"50", "20", "15", "0", "0", "0"}},
         // Five texts, then the upper limits of the four channels' values.
         {kDamper, QStringLiteral("PAN_INC_DEC"), {"Заслінка", "Заслінка", "Резерв", "Резерв", "Резерв", "100", "0", "0", "0"}},
-        // Each input rounded, Or 0 from the free input beside it.
+        // Each input rounded and or-ed with the 0 of the free input beside it.
         {kShown, QStringLiteral("OR_2_4"), {}},
         {97, QStringLiteral("SCADA"), {}},
         {98, QStringLiteral("GRAPH"), gra},

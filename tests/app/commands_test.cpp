@@ -1,5 +1,4 @@
-#include "app/open_project_hookup.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "designer/rep_form.h"
 #include "journal/journal_file.h"
 #include "main_window_rig.h"
@@ -161,7 +160,7 @@ TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
 
 TEST_F(CommandsTest, OpeningAProjectSetsTheTrendProgressInterval)
 {
-    OpenProject* open = openProjectOf(*w);
+    OpenProject* open = program.openProject;
     ASSERT_NE(open, nullptr);
     for (int com : {9, 3}) {
         state->link.settings.Num_COM = static_cast<int16_t>(com);

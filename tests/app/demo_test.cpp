@@ -1,10 +1,10 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
 #include "app/program.h"
-#include "app/refresh_hookup.h"
-#include "app/simuliator.h"
+#include "app/mimic_refresh.h"
 #include "emulator/ui/input_output_block.h"
+#include "emulator/ui/simuliator.h"
+#include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
@@ -13,7 +13,7 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
-#include "project/ui/screen_elements.h"
+#include "mimic/ui/screen_elements.h"
 #include "report/report_window.h"
 #include "tests/support/com_variable.h"
 #include "trends/grafik_sheet.h"
@@ -87,7 +87,7 @@ protected:
         for (int k = 0; k < n; ++k) {
             w->MICRO_START.fire();
             const int s = state->run.Cur_Screen;
-            const ScreenElements& elements = openProjectOf(*w)->elements();
+            const ScreenElements& elements = program.elements->elements();
             for (int j = 0; j <= 32; ++j) {
                 auto* label = state->screens.Parametr_Exist(s, j) == 1
                                   ? qobject_cast<QLabel*>(elements.control({ElementKind::ValueLabel, s, j}))
@@ -120,7 +120,7 @@ protected:
     {
         QStringList out;
         const int s = state->run.Cur_Screen;
-        const ScreenElements& elements = openProjectOf(*w)->elements();
+        const ScreenElements& elements = program.elements->elements();
         for (int j = 0; j <= 32; ++j)
             if (state->screens.Parametr_Exist(s, j) == 1)
                 if (auto* label = qobject_cast<QLabel*>(elements.control({ElementKind::ValueLabel, s, j})))
@@ -146,7 +146,8 @@ protected:
     QString savedDir = QDir::currentPath();
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
 } // namespace
@@ -165,7 +166,7 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
         EXPECT_FALSE(w->SCADA_Picture(s).picture().isNull()) << s;
     EXPECT_EQ(w->SCADA_SSTab->tabCaption(0), QStringLiteral("Сушарка"));
     EXPECT_EQ(w->SCADA_SSTab->tabCaption(1), QStringLiteral("Бункер"));
-    EXPECT_TRUE(openProjectOf(*w)->elements().contains({ElementKind::Signal, 0, 4}));
+    EXPECT_TRUE(program.elements->elements().contains({ElementKind::Signal, 0, 4}));
 
     loadPlant();
     EXPECT_EQ(state->plant.SIM_Row_Name(1), QStringLiteral("Температура нагрівача"));
@@ -358,15 +359,15 @@ TEST_F(DemoTest, AnOnTextSignalRequestsTheReportWhenItIsTheChosenItem)
         state->project.REPORT_Signal = c.signal;
         state->project.REPORT_Request = 0;
         out = c.value;
-        SCADA_WIEW(*w);
+        program.refresh->SCADA_WIEW();
         EXPECT_EQ(state->project.REPORT_Request, c.want) << c.signal << " " << c.value;
     }
     // Once requested, an OFF text does not clear it.
     state->project.REPORT_Signal = 5;
     out = 1.0f;
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     out = 0.0f;
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     EXPECT_EQ(state->project.REPORT_Request, 1);
 }
 

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -45,7 +45,7 @@ protected:
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows).window;
     MessageRecorder messages;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
@@ -10,18 +10,14 @@
 
 namespace tolmar::test {
 
-// The main window over its own tables, with the windows its commands drive.
+// The program over its own tables, as the assembler builds it.
 struct MainWindowRig {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w;
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
 
-    MainWindowRig()
-    {
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
-        registerCommandWindows(*w);
-    }
+    MainWindowRig() = default;
     ~MainWindowRig()
     {
         windows.unloadAll(windows.names());

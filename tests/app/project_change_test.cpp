@@ -1,9 +1,8 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/mimic_hookup.h"
-#include "app/open_project_hookup.h"
 #include "app/program.h"
-#include "app/refresh_hookup.h"
+#include "app/mimic_refresh.h"
+#include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -82,7 +81,7 @@ protected:
     }
     QLineEdit* menuText() const
     {
-        return qobject_cast<QLineEdit*>(openProjectOf(*w)->elements().control({ElementKind::MenuButton, 0, kMenu}, 1));
+        return qobject_cast<QLineEdit*>(program.elements->elements().control({ElementKind::MenuButton, 0, kMenu}, 1));
     }
 
     QTemporaryDir dir;
@@ -90,7 +89,8 @@ protected:
     MessageRecorder messages;
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
 } // namespace
@@ -102,11 +102,11 @@ TEST_F(ProjectChangeTest, TheNextProjectClearsTheWarningAndTheLevelMarker)
     open("warning.prt");
     QLineEdit* banner = w->Varning_Text;
     warn(2, QStringLiteral("Перегрів"));
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     EXPECT_FALSE(banner->isHidden());
     EXPECT_EQ(banner->text(), QStringLiteral("Перегрів"));
     EXPECT_EQ(banner->pos(), QPoint(102, 102));
-    MimicScreens* mimic = mimicScreensOf(*w);
+    MimicScreens* mimic = program.screens;
     mimic->elementClicked({ElementKind::LevelBar, 0, kLevel});
     ASSERT_NE(mimic->zoomMarker(), nullptr);
     EXPECT_FALSE(mimic->zoomMarker()->isHidden());
@@ -121,7 +121,7 @@ TEST_F(ProjectChangeTest, TheNextProjectClearsTheWarningAndTheLevelMarker)
     open("warning.prt");
     EXPECT_TRUE(banner->isHidden());
     warn(2, QStringLiteral("Перегрів"));
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     EXPECT_FALSE(banner->isHidden());
     EXPECT_EQ(banner->text(), QStringLiteral("Перегрів"));
     // Within one project the marker stays where the click left it.
@@ -132,7 +132,7 @@ TEST_F(ProjectChangeTest, TheNextProjectClearsTheWarningAndTheLevelMarker)
 
     // The plain project's refresh shows nothing of it either.
     open("plain.prt");
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     EXPECT_TRUE(banner->isHidden());
     EXPECT_TRUE(mimic->zoomMarker()->isHidden());
 }
@@ -146,7 +146,7 @@ TEST_F(ProjectChangeTest, TheMimicsTextBoxesTakeNoFocusNoTypingAndNoSelection)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     open("warning.prt");
     warn(2, QStringLiteral("Перегрів"));
-    SCADA_WIEW(*w);
+    program.refresh->SCADA_WIEW();
     QLineEdit* banner = w->Varning_Text;
     QLineEdit* menu = menuText();
     ASSERT_NE(menu, nullptr);

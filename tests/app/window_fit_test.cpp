@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
-#include "app/simuliator.h"
+#include "emulator/ui/simuliator.h"
 #include "emulator/obs_file.h"
 #include "emulator/ui/debug_alg.h"
 #include "platform/interface_setup.h"
@@ -37,7 +37,7 @@ struct ProgramRig {
     ProgramRig()
     {
         installInterfaceFonts();
-        main = assembleProgram(*state, windows);
+        main = assembleProgram(*state, windows).window;
         main->show();
         main->Toolbar1->show();
     }
@@ -96,16 +96,17 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
     ASSERT_TRUE(loadObsFile(QStringLiteral(TOLMAR_SAMPLES "/demo/demo.obs"), r.state->plant).ok);
 
     SIMULIATOR& sim = r.open<SIMULIATOR>("SIMULIATOR");
-    const QTableWidget& grid = *sim.MSFlexGrid1;
+    const Grid& grid = *sim.MSFlexGrid1;
     // A cell's text has the style's focus margin on either side.
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    for (int c = 0; c < grid.columnCount(); ++c) {
-        for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int c = 0; c < grid.cols(); ++c) {
+        for (int row = 0; row < grid.rows(); ++row) {
             if (row != 0 && c != 0)
                 continue; // the values change with the table; headers and captions are the fixed texts
-            const QTableWidgetItem* item = grid.item(row, c);
-            const int need = QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins;
-            EXPECT_LE(need, grid.columnWidth(c)) << "row " << row << " column " << c << ": " << item->text().toStdString();
+            QFont font = grid.font();
+            font.setBold(grid.bold(row, c));
+            const int need = QFontMetrics(font).horizontalAdvance(grid.text(row, c)) + margins;
+            EXPECT_LE(need, grid.colWidth(c) / 15) << "row " << row << " column " << c << ": " << grid.text(row, c).toStdString();
         }
     }
 

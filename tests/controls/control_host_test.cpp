@@ -175,6 +175,28 @@ TEST_F(ControlHost, EventsReachHandlersWithTheirArguments)
                                  "PropertyChanged 0 0 0 0 Shape"}));
 }
 
+// Both classes raise their mouse events through signals the host finds by name: a double
+// click gives Down, Up, Click, DblClick, Up.
+TEST_F(ControlHost, BothClassesRaiseTheirMouseEventsByName)
+{
+    for (const QString& classId : {kSignal, kContora}) {
+        SCOPED_TRACE(classId.toStdString());
+        auto c = create(classId);
+        ASSERT_NE(c, nullptr);
+        moveControl(c.get(), 0, 0, 50, 40);
+        QStringList seen;
+        QObject context;
+        for (const char* name : {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"})
+            EXPECT_TRUE(connectControlEvent(c.get(), name, &context, [&](const ControlEvent& e) {
+                if (e.name != QLatin1String("MouseMove")) // the pointer's arrival moves it too
+                    seen << e.name;
+            })) << name;
+        controls_test::ShownHost host(*c);
+        QTest::mouseDClick(host.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+        EXPECT_EQ(seen, (QStringList{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
+    }
+}
+
 TEST_F(ControlHost, BadClassIdentifiersFailWithTheirName)
 {
     QString error;

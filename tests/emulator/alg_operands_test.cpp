@@ -54,7 +54,7 @@ TEST(AlgOperands, OperandAModes)
     s.inp(2) = 21.0f;
     s.inp(3) = 3.5f; // rounds to 4
     s.inp(4) = 24.0f;
-    s.inp(6) = -1.0f; // And 31 gives 31
+    s.inp(6) = -1.0f; // & 31 gives 31
     s.inp(31) = 31.0f;
     s.cell(1, 129 + 2) = 102.0f;
     s.cell(1, 129 + 4) = 104.0f;
@@ -352,7 +352,7 @@ TEST(AlgSetPointFunctions, CodesStoreByTheirRule)
 TEST(AlgSetPointFunctions, RegistersAfterAFunction)
 {
     Scheme s;
-    // THEN: timer 32 := 9, then WR_SP whose operand would fail if it were fetched.
+    // THEN: timer 32 = 9, then WR_SP whose operand would fail if it were fetched.
     s.record(1, 0, {head(16), 0, head(1), 0, 0, 0, 0, 0, 0, 12, 0, 168, 32, 8, 9, 176, 7, head(2), 40});
     EXPECT_TRUE(s.runBlock(1).isEmpty());
     EXPECT_EQ(s.alg->ALG_Timer(32), 9.0f); // timer 32 outlives the run

@@ -65,6 +65,6 @@ TEST(AlgRoundTrip, BitwiseSetPointFunctions)
     rig.sp(1, 3) = 12.0f;
     rig.inp(2) = 7.0f;
     EXPECT_TRUE(rig.runBlock(1).isEmpty());
-    EXPECT_EQ(rig.sp(1, 2), 12.0f); // 13 And 12
-    EXPECT_EQ(rig.sp(1, 3), 13.0f); // 12 Or 1
+    EXPECT_EQ(rig.sp(1, 2), 12.0f); // 13 & 12
+    EXPECT_EQ(rig.sp(1, 3), 13.0f); // 12 | 1
 }

@@ -115,7 +115,7 @@ TEST(AlgRun, BlankProgramRunsOneStepPerScan)
     rig.model->text(1, 3).clear(); // an empty entry reads as 0
     rig.model->text(1, 6) = QStringLiteral("ні");
     rig.alg->ALG_Value_A = 3.0f;
-    rig.alg->ALG_Value_B = 4.0f; // A <> B: the ELSE position, 0 as well
+    rig.alg->ALG_Value_B = 4.0f; // A != B: the ELSE position, 0 as well
     for (int scan = 0; scan < 3; ++scan) {
         EXPECT_FALSE(rig.runScan().stopped);
         EXPECT_EQ(rig.alg->ALG_Step_Count, 1);
@@ -518,7 +518,7 @@ TEST(AlgRun, EndOfRunResetsTheTimersTheRunDidNotEvaluate)
             rig.record(1, pos, {head(4, t), low(t), head(1), 0, 0, 0, pos + 11, 0, pos + 11, 0, pos / 11});
             pos += 11;
         }
-        rig.record(1, pos, {0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 9}); // A <> B: ELSE to 0
+        rig.record(1, pos, {0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 9}); // A != B: ELSE to 0
         rig.alg->ALG_Value_A = 1.0f;
         for (int t = 0; t <= 32; ++t)
             rig.alg->ALG_Timer(t) = 5.0f;

@@ -128,7 +128,7 @@ TEST(CodeTranslator, CodeModesSwitchOutputsByTwoBitCodes)
         {207, 0.5f}, // code 0 among set bits of other addresses
         {239, 0},    // code 2 among them
         {31.6f, 0},  // the entry is rounded first: 32
-        {-33, 0},    // whole-number division truncates: -33 \ 16 = -2, code 2
+        {-33, 0},    // whole-number division truncates: -33 / 16 = -2, code 2
         {-48, 1},    // -3, code 1
     };
     for (const Case& c : cases) {

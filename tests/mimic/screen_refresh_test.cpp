@@ -71,7 +71,7 @@ TEST_F(ScreenRefreshTest, ValueLabelShowsItsSourceInGeneralFormWithTheLeadingZer
         {3, 0, 24, 129, -3, "0-3"},
         {3, 0, 8, 129, 5, "5"},
         {3, 0, 24, 129, 10, "10"},
-        {50, 9, 8, 306, 1e9f, "1E+09"},    // other types: output And 7
+        {50, 9, 8, 306, 1e9f, "1E+09"},    // other types: output & 7
         {70, 2, 8, 731, 42.5f, "42.5"},    // ALG: outputs from cell 129
     };
     for (const Case& c : cases) {

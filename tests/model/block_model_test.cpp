@@ -76,7 +76,7 @@ TEST_F(OutputRule, CellsPerReader)
         else
             EXPECT_THROW(algOperandOutputCell(*m, *c, k.block, k.out), Fault);
     }
-    // The operand rule takes an A_I output number And 15, where the scan's rule faults.
+    // The operand rule takes an A_I output number & 15, where the scan's rule faults.
     EXPECT_EQ(algOperandOutputCell(*m, *c, 1, 17), 33);
     EXPECT_EQ(algOperandOutputCell(*m, *c, 1, -4), 32);
     EXPECT_THROW(scanOutputCell(*m, *c, 1, 17), Fault);

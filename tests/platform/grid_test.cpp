@@ -124,3 +124,26 @@ TEST(Grid, PressingACellMakesItCurrentAndReportsTheCellUnderThePointer)
     EXPECT_EQ(shot.pixelColor(110, 50), QColor(0xFF, 0xC0, 0xC0));
     EXPECT_NE(shot.pixelColor(210, 50), QColor(0xFF, 0xC0, 0xC0));
 }
+
+TEST(Grid, FittingAColumnShowsItsLongestTextWholeButKeepsTheMinimum)
+{
+    Grid g;
+    g.setRows(4);
+    g.setCols(2);
+    g.setText(1, 0, "короткий");
+    g.setText(2, 0, "значно довший підпис рядка");
+    g.setBold(2, 0, true);
+    g.fitColWidth(0);
+    QFont bold = g.font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(g.text(2, 0));
+    EXPECT_GE(g.colWidth(0) / 15, need + 6); // the text and its padding
+    EXPECT_LE(g.colWidth(0) / 15, need + 12);
+
+    // Short texts leave the minimum; an empty column shrinks to it as well.
+    g.setText(2, 0, "x");
+    g.fitColWidth(0, 3000);
+    EXPECT_EQ(g.colWidth(0), 3000);
+    g.fitColWidth(1, 450);
+    EXPECT_EQ(g.colWidth(1), 450);
+}

@@ -106,6 +106,27 @@ TEST(NetlistCompiler, OutputPinAsDestinationEndsThroughTheErrorExitNamingTheSour
     expectLinks(*r.model, kFixtureALinks);
 }
 
+// Only the error exit fails the compilation; a fixed block's message does not.
+TEST(NetlistCompiler, OutcomeSaysWhetherTheErrorExitRan)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        CompileOutcome outcome;
+    } cases[] = {
+        {"clean", fixtureLines("fixture_a.net"), CompileOutcome::Compiled},
+        {"fixed block message", scadaVariant(), CompileOutcome::Compiled},
+        {"error exit",
+         fixtureLines("fixture_a.net", {"  (net \"N7\"", "    (node \"U02\" \"10\")", "    (node \"U03\" \"16\")", "  )"}),
+         CompileOutcome::Failed},
+    };
+    for (const auto& c : cases) {
+        CompilerRig r;
+        r.compile(c.lines);
+        EXPECT_EQ(r.outcome, c.outcome) << c.name;
+    }
+}
+
 TEST(NetlistCompiler, FixedBlockMessagesForSourcesAndDestinations)
 {
     {

@@ -86,6 +86,7 @@ struct CompilerRig {
     std::unique_ptr<ProjectTables> project = projectAtStartUp();
     MessageRecorder messages;
     int count = 0;
+    CompileOutcome outcome = CompileOutcome::Compiled;
 
     // The ALG parameter lines hold "0" from start-up.
     static std::unique_ptr<ProjectTables> projectAtStartUp()
@@ -102,7 +103,7 @@ struct CompilerRig {
         reader.setData(netlistBytes(lines));
         messages.messages.clear();
         count = collectNetlistItems(reader, *items);
-        NETLIST_COMPILE(count, *model, *cat, *items, *state, *project, step);
+        outcome = NETLIST_COMPILE(count, *model, *cat, *items, *state, *project, step);
     }
     void compile(const NetlistText& n, AttributeStep step = compileBlockAttributes) { compile(n.lines(), step); }
 

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
+#include "app/command_windows.h"
 #include "app/windows.h"
 #include "model/catalogue.h"
 #include "platform/message_sink.h"

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/open_project_hookup.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/window_registry.h"
@@ -26,8 +26,8 @@ class OpenProjectTest : public ::testing::Test {
 protected:
     OpenProjectTest() : state(std::make_unique<AppState>())
     {
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
+        program = assembleProgram(*state, windows);
+        w = std::move(program.window);
     }
     void SetUp() override
     {
@@ -58,6 +58,7 @@ protected:
 
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
+    Program program;
     std::unique_ptr<Config_SCADA> w;
     QTemporaryDir dir;
     QString previousDir;
@@ -197,9 +198,7 @@ TEST_F(OpenProjectTest, OpeningRemovesEveryElementOfThePreviousProject)
     PrtFixture sixteen;
     sixteen.screens = 16;
     open(write(sixteen, "sixteen.prt"));
-    OpenProject* command = openProjectOf(*w);
-    ASSERT_NE(command, nullptr);
-    ScreenElements& elements = command->elements();
+    ScreenElements& elements = program.elements->elements();
 
     int removed = 0;
     int shown = 0;
@@ -217,7 +216,7 @@ TEST_F(OpenProjectTest, OpeningRemovesEveryElementOfThePreviousProject)
         }
     }
     ASSERT_EQ(elements.count(), 17 * 3);
-    command->showScreens(); // "&SCADA": the elements of screen 0 are restored
+    w->showScreens(); // "&SCADA": the elements of screen 0 are restored
     EXPECT_EQ(shown, 3);
 
     PrtFixture eight;

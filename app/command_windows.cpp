@@ -1,0 +1,108 @@
+#include "app/command_windows.h"
+
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "designer/rep_form.h"
+#include "emulator/ui/input_output_block.h"
+#include "emulator/ui/simuliator.h"
+#include "journal/jurnal_sheet.h"
+#include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
+#include "report/report_window.h"
+#include "trends/go_dialog.h"
+#include "trends/grafik_new_z7_io.h"
+#include "trends/grafik_sheet.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+namespace tolmar {
+
+namespace {
+
+// `parent` is the main window while it lives, else null.
+using MakeWindow = std::unique_ptr<Form> (*)(Config_SCADA& main, QWidget* parent);
+
+struct CommandWindow {
+    const char* name;
+    MakeWindow make;
+};
+
+const CommandWindow kCommandWindows[] = {
+    {"Config_Project",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         ConfigProjectTarget t;
+         t.window = &main;
+         t.surface = &main.surface();
+         t.Draw_SCHEMA = [&main] { main.Draw_SCHEMA(); };
+         t.run = &main.state().run;
+         t.project = &main.state().project;
+         t.link = &main.state().link;
+         return std::make_unique<Config_Project>(t);
+     }},
+    {"GRAFIK_sheet",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         WindowRegistry* registry = &main.windows();
+         TrendWindowLinks links{s.trends, s.blocks, s.run, s.link, s.project, parent, {}, {}, {}, {}};
+         const QString form = QStringLiteral("Rep_form");
+         links.reportGraph = [registry, form]() -> DrawSurface& { return *registry->get<Rep_form>(form).Grafik_Rep; };
+         links.reportProgressBar = [registry, form]() -> QProgressBar& {
+             return *registry->get<Rep_form>(form).ProgressBar_GRAFIK;
+         };
+         links.showGo = [registry]() -> Form& { return registry->show(QStringLiteral("GO")); };
+         links.showFind = [registry]() -> Form& { return registry->show(QStringLiteral("Find_GRAFIK_DATA")); };
+         return std::make_unique<GRAFIK_sheet>(links);
+     }},
+    {"Grafik_NEW_Z7_IO",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, s.project, parent);
+     }},
+    {"GO",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<GO>(main.state().trends, main.state().blocks);
+     }},
+    {"JURNAL_sheet",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent);
+     }},
+    {"Report",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         return std::make_unique<Report>(main.state().link, main.state().project, parent);
+     }},
+    {"Name_sobytie",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<Name_sobytie>(main.state().project, main.windows().find(Report::Name));
+     }},
+    {"Rep_form", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Rep_form>(parent); }},
+    {"Input_Output_Block",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         return std::make_unique<Input_Output_Block>(s.blocks, s.catalogue, s.run, s.scan, s.alg,
+                                                     &main.Block_ImageList, parent);
+     }},
+    {"Object", [](Config_SCADA&, QWidget*) -> std::unique_ptr<Form> { return std::make_unique<Object>(); }},
+    {"SIMULIATOR",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<SIMULIATOR>(main.state().plant, main.state().project);
+     }},
+};
+
+} // namespace
+
+void registerCommandWindows(Config_SCADA& main)
+{
+    WindowRegistry& registry = main.windows();
+    const QPointer<QWidget> window(&main);
+    for (const CommandWindow& c : kCommandWindows)
+        registry.add(QString::fromLatin1(c.name), [&main, window, make = c.make] { return make(main, window.data()); });
+    main.scanContext().inspectorHook = [&registry](uint8_t n) {
+        if (Form* f = registry.find(QStringLiteral("Input_Output_Block")))
+            if (auto* w = dynamic_cast<Input_Output_Block*>(f))
+                w->Input_Output_BLOCK_ind(n);
+    };
+}
+
+} // namespace tolmar

@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/control_array.h"
+#include "platform/picture_box.h"
+#include "project/project_model.h"
+#include "project/prt_layout.h"
+#include "mimic/ui/element_events.h"
+#include "mimic/ui/screen_elements.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace tolmar {
+
+class TabControl;
+
+// The hidden patterns that the elements of the first element section are cloned from. The
+// patterns are never shown or changed.
+struct IndicatorPatterns {
+    ControlArray<QLabel>* Parametr_Label = nullptr;
+    ControlArray<QWidget>* Signal_Picture = nullptr;
+    ControlArray<QLabel>* Text_Signal_Picture = nullptr;
+    ControlArray<PictureBox>* Level_Picture = nullptr;
+    ControlArray<PictureBox>* Level_Picture_1 = nullptr;
+    ControlArray<QLabel>* Go_Block_Label = nullptr;
+    ControlArray<QWidget>* Contora1 = nullptr;
+    // Makes the display-control patterns that are missing; false when one still is.
+    std::function<bool()> ensureHostedPatterns;
+};
+
+// The window steps of sections 2 to 5: the screens' pictures and tab captions after the
+// screen flags, then a control for every element of the first element section, placed in
+// its screen's picture box and registered under its key. Elements report their mouse
+// events through `events`.
+class IndicatorElements {
+public:
+    IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+                    const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events);
+
+    // Runs the step that follows a committed section.
+    void sectionCommitted(PrtSection section);
+
+    // For each screen 0..N-1: empty picture and default caption, then, when its flag is 1,
+    // its picture (tab selected, caption from the name); afterwards tab 0, Cur_Screen 0.
+    void pictureStep();
+    // The controls of every existing element of the first element section, screens 0..N.
+    void createElements();
+
+private:
+    void createValueLabel(int s, int j, QWidget& box);
+    void createSignal(int s, int j, QWidget& box);
+    void createTextSignal(int s, int j, QWidget& box);
+    void createLevelBar(int s, int j, QWidget& box);
+    void createGoLabel(int s, int j, QWidget& box);
+    void createShape(int s, int j, QWidget& box);
+    QWidget* screenBox(int s) const;
+
+    ProjectModel model_;
+    TabControl* tabs_;
+    ControlArray<DrawSurface>* screens_;
+    IndicatorPatterns patterns_;
+    ScreenElements& elements_;
+    ElementEvents& events_;
+    // An element was skipped because its control class is registered nowhere.
+    bool signalUnregistered_ = false;
+    bool shapeUnregistered_ = false;
+};
+
+} // namespace tolmar
