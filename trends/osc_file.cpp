@@ -45,7 +45,6 @@ std::optional<float> readSample(const QString& line)
 struct Staging {
     IoGrafTables g;
     IoRecord record;
-    OscFileContents head;
 };
 
 } // namespace
@@ -81,55 +80,50 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
     auto s = std::make_unique<Staging>();
     QString line;
     int no = 0;
-    auto next = [&]() {
+    // The next line through `read`; none at the end of the file or when it does not read.
+    auto take = [&](auto read) {
         ++no;
-        return in.readLine(line);
+        decltype(read(line)) v;
+        if (in.readLine(line))
+            v = read(line);
+        return v;
+    };
+    const auto whole = [](const QString& text) { return std::optional<QString>(text); };
+    const auto backColour = [](const QString& text) {
+        const std::optional<std::int32_t> v = readRecordLong(text);
+        return v && *v >= 0 && *v <= kMaxColour ? v : std::nullopt;
     };
 
-    if (!next())
-        return lineFailure(no);
-    const std::optional<std::uint8_t> state = readRecordByte(line);
+    const std::optional<std::uint8_t> state = take(readRecordByte);
     if (!state)
         return lineFailure(no);
-    if (!next())
-        return lineFailure(no);
-    const std::optional<std::uint8_t> port = readRecordByte(line);
+    const std::optional<std::uint8_t> port = take(readRecordByte);
     if (!port)
         return lineFailure(no);
-    if (!next())
+    const std::optional<std::int32_t> back = take(backColour);
+    if (!back)
         return lineFailure(no);
-    const std::optional<std::int32_t> back = readRecordLong(line);
-    if (!back || *back < 0 || *back > kMaxColour)
-        return lineFailure(no);
-
     for (int k = 0; k < 46; ++k) {
-        if (!next())
-            return lineFailure(no);
-        const std::optional<std::int32_t> colour = readColour(line);
+        const std::optional<std::int32_t> colour = take(readColour);
         if (!colour)
             return lineFailure(no);
-        s->g.IO_Graf_Color(k) = *colour;
-        if (!next())
-            return lineFailure(no);
-        const std::optional<float> max = readTypedNumber(line);
+        const std::optional<float> max = take(readTypedNumber);
         if (!max)
             return lineFailure(no);
-        s->g.IO_Graf_Max(k) = *max;
-        if (!next())
-            return lineFailure(no);
-        const std::optional<float> min = readTypedNumber(line);
+        const std::optional<float> min = take(readTypedNumber);
         if (!min)
             return lineFailure(no);
-        s->g.IO_Graf_Min(k) = *min;
-        if (!next())
+        const std::optional<QString> name = take(whole);
+        if (!name)
             return lineFailure(no);
-        s->g.IO_Graf_Name(k) = line;
+        s->g.IO_Graf_Color(k) = *colour;
+        s->g.IO_Graf_Max(k) = *max;
+        s->g.IO_Graf_Min(k) = *min;
+        s->g.IO_Graf_Name(k) = *name;
     }
     for (int c = 0; c < 46; ++c)
         for (int n = 0; n <= 5000; ++n) {
-            if (!next())
-                return lineFailure(no);
-            const std::optional<float> v = readSample(line);
+            const std::optional<float> v = take(readSample);
             if (!v)
                 return lineFailure(no);
             s->record(c, n) = *v;

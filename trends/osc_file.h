@@ -25,13 +25,6 @@ struct OscFileResult {
     int failedLine = 0;         // first line that could not be read, 0 when none
 };
 
-// Everything a good file replaces.
-struct OscFileContents {
-    std::uint8_t state = 0;
-    std::uint8_t port = 0;
-    std::uint32_t background = 0;   // &HBBGGRR
-};
-
 // The lines of the file, in order.
 void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out);
 // Writes through a save file, so a failure leaves an existing file as it was.
