@@ -57,7 +57,7 @@ const CommandWindow kCommandWindows[] = {
     {"Grafik_NEW_Z7_IO",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
-         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, parent);
+         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, s.project, parent);
      }},
     {"GO",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {

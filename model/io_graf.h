@@ -27,6 +27,10 @@ struct IoGrafTables {
     Array1<int16_t, 0, 1> IO_Graf_Down_XY{"IO_Graf_Down_XY"}; // press point on the handle
     int16_t IO_Graf_Drag = 0;      // 1 while the handle is held
     int16_t IO_Graf_Blink = 0;     // blink counter 0..20
+
+    uint8_t IO_Graf_State = 0;     // file bytes: kept from the file last read
+    uint8_t IO_Graf_Port = 0;
+    QString IO_Graf_Path;          // where this run last saved
 };
 
 } // namespace tolmar

@@ -4,11 +4,13 @@
 #include "platform/busy_pointer.h"
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
+#include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/painter_target.h"
 #include "platform/question.h"
 #include "platform/window_place.h"
 #include "trends/osc_drawing.h"
+#include "trends/osc_file.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -64,9 +66,9 @@ int nameTop(int k)
 } // namespace
 
 Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks,
-                                   QWidget* mainWindow)
+                                   const ProjectTables& project, QWidget* mainWindow)
     : Form(QStringLiteral("Grafik_NEW_Z7_IO"), QStringLiteral("Графік Z7_IO - QLM -")), g_(graf), record_(record),
-      blocks_(blocks), main_(mainWindow)
+      blocks_(blocks), project_(project), main_(mainWindow)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,8 +76,10 @@ Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const B
     layout->setMenuBar(bar);
     menus_ = std::make_unique<MenuItems>(*bar);
     QMenu& file = menus_->addMenu(QStringLiteral("mn"), QStringLiteral("&Файл"));
-    menus_->addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Відкрити"));
-    menus_->addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Зберегти"));
+    connect(&menus_->addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Відкрити")), &QAction::triggered, this,
+            [this] { mnuOpen_Click(); });
+    connect(&menus_->addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Зберегти")), &QAction::triggered, this,
+            [this] { mnuSave_Click(); });
     QMenu& chart = menus_->addMenu(QStringLiteral("mnuL"), QStringLiteral("&Графік"));
     connect(&menus_->addItem(chart, QStringLiteral("mnuLoadOSC"), QStringLiteral("&Завантажити дані з Z7")),
             &QAction::triggered, this, [this] { mnuLoadOSC_Click(); });
@@ -504,6 +508,96 @@ void Grafik_NEW_Z7_IO::mnuDelOSC_Z7_Click()
         self->Curr_Data->hide();
         self->Timer4_Timer();
     });
+}
+
+void Grafik_NEW_Z7_IO::mnuOpen_Click()
+{
+    OpenFileRequest request;
+    request.filter = kOscFileFilter;
+    request.cancel = CancelMode::EmptyName;
+    QPointer<Grafik_NEW_Z7_IO> self(this);
+    askOpenFile(this, request, [self](const OpenFileResult& answer) {
+        if (!self)
+            return;
+        if (!answer.fileName.isEmpty()) {
+            std::uint32_t background = 0;
+            OscFileResult r;
+            {
+                BusyPointer busy(self);
+                r = loadOscFile(answer.fileName, self->g_, self->record_, background);
+            }
+            if (r.ok)
+                self->applyReadFile(background);
+            else
+                showMessage(r.message, r.icon);
+        }
+        self->redrawAfterRead();
+    });
+}
+
+void Grafik_NEW_Z7_IO::applyReadFile(std::uint32_t background)
+{
+    Grafik_K3->setBackColor(colourFromBgr(background));
+    cursorColour_ = 0xFFFFFFu - background;
+    paintBack(LineCursor, colourFromBgr(cursorColour_));
+    for (int k = 0; k < kOscChannels; ++k) {
+        setLamp(k, background);
+        Name_IO_Z7(k).setText(g_.IO_Graf_Name(k));
+    }
+    for (int k = 0; k < 6; ++k) {
+        const auto colour = static_cast<std::uint32_t>(g_.IO_Graf_Color(45 - k));
+        valueText_.at(static_cast<std::size_t>(k)) = colour;
+        setValueBoxColours(k);
+        setLamp(45 - k, colour);
+    }
+}
+
+void Grafik_NEW_Z7_IO::redrawAfterRead()
+{
+    BusyPointer busy(this);
+    Grafik_K3->cls();
+    Draw_SETKA(Grafik_K3->paintTarget());
+    // The line stands past the last sample after a scroll to the end.
+    g_.IO_Graf_Cursor = static_cast<int16_t>(std::clamp(LineCursor->x() / 3, 0, kOscLastSample));
+    const std::uint32_t off = bgrFromColour(Grafik_K3->backColor());
+    for (int c = 0; c < kOscDigital; ++c)
+        setLamp(c, record_(c, g_.IO_Graf_Cursor) != 0 ? static_cast<std::uint32_t>(g_.IO_Graf_Color(c)) : off);
+    Curr_Data->hide();
+    Timer4_Timer();
+}
+
+void Grafik_NEW_Z7_IO::mnuSave_Click()
+{
+    OpenFileRequest request;
+    request.filter = kOscFileFilter;
+    request.cancel = CancelMode::EmptyName;
+    QPointer<Grafik_NEW_Z7_IO> self(this);
+    askSaveFile(this, request, project_.Project_Name, [self](const OpenFileResult& answer) {
+        if (!self || answer.fileName.isEmpty())
+            return;
+        const QString path = answer.fileName;
+        if (path == self->g_.IO_Graf_Path) {
+            self->writeFile(path);
+            return;
+        }
+        askQuestion(question(kOscPathQuestion), [self, path](Answer a) {
+            if (!self || a != Answer::Yes)
+                return;
+            self->g_.IO_Graf_Path = path;
+            self->writeFile(path);
+        });
+    });
+}
+
+void Grafik_NEW_Z7_IO::writeFile(const QString& path)
+{
+    OscFileResult r;
+    {
+        BusyPointer busy(this);
+        r = saveOscFile(path, g_, record_, bgrFromColour(Grafik_K3->backColor()));
+    }
+    if (!r.ok)
+        showMessage(r.message, r.icon);
 }
 
 void Grafik_NEW_Z7_IO::Timer4_Timer()

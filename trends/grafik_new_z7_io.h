@@ -1,6 +1,7 @@
 #pragma once
 #include "model/block_model.h"
 #include "model/io_graf.h"
+#include "model/project_tables.h"
 #include "platform/control_array.h"
 #include "platform/menu_items.h"
 #include "platform/timer.h"
@@ -27,8 +28,10 @@ class Grafik_NEW_Z7_IO : public Form {
     Q_OBJECT
 
 public:
-    // `mainWindow` is the window it is placed beside.
-    Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks, QWidget* mainWindow);
+    // `mainWindow` is the window it is placed beside; the save dialog proposes the
+    // project's name.
+    Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks, const ProjectTables& project,
+                     QWidget* mainWindow);
     ~Grafik_NEW_Z7_IO() override;
 
     MenuItems& menus() { return *menus_; }
@@ -48,6 +51,8 @@ public:
     void mnuLoadOSC_Click();
     void mnuDelGraf_Click();
     void mnuDelOSC_Z7_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
 
     // The full redraw (Timer4's handler) and the row redraw of digital channel c.
     void Timer4_Timer();
@@ -95,10 +100,14 @@ private:
     void setLamp(int c, std::uint32_t bgr);
     void setValueBoxColours(int k);
     void clearAndRedraw();
+    void applyReadFile(std::uint32_t background);
+    void redrawAfterRead();
+    void writeFile(const QString& path);
 
     IoGrafTables& g_;
     IoRecord& record_;
     const BlockModel& blocks_;
+    const ProjectTables& project_;
     QPointer<QWidget> main_;
     std::unique_ptr<MenuItems> menus_;
     QWidget* body_ = nullptr;

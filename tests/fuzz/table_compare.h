@@ -3,6 +3,7 @@
 // "nothing changed" checks. Floats compare by their bits, so a NaN equals itself.
 #include "model/block_model.h"
 #include "model/checked_array.h"
+#include "model/io_graf.h"
 #include "model/trend_tables.h"
 
 #include <cstring>
@@ -54,6 +55,14 @@ inline bool sameTrendPage(const TrendTables& a, const TrendTables& b)
            a.GRAFIK_Zero_Y == b.GRAFIK_Zero_Y && a.GRAFIK_Time_Str == b.GRAFIK_Time_Str &&
            same(a.GRAFIK_Param, b.GRAFIK_Param) && same(a.GRAFIK_Color, b.GRAFIK_Color) &&
            same(a.GRAFIK_Min, b.GRAFIK_Min) && same(a.GRAFIK_Max, b.GRAFIK_Max) && same(a.GRAFIK_Data, b.GRAFIK_Data);
+}
+
+// What the oscilloscope file holds of the channel settings.
+inline bool sameOscChannels(const IoGrafTables& a, const IoGrafTables& b)
+{
+    return a.IO_Graf_State == b.IO_Graf_State && a.IO_Graf_Port == b.IO_Graf_Port &&
+           same(a.IO_Graf_Color, b.IO_Graf_Color) && same(a.IO_Graf_Max, b.IO_Graf_Max) &&
+           same(a.IO_Graf_Min, b.IO_Graf_Min) && same(a.IO_Graf_Name, b.IO_Graf_Name);
 }
 
 } // namespace tolmar::fuzz

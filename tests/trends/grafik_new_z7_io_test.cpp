@@ -2,16 +2,24 @@
 
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
+#include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/question.h"
+#include "platform/text_file.h"
 #include "platform/window_registry.h"
+#include "platform/painter_target.h"
+#include "trends/osc_drawing.h"
+#include "trends/osc_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QDir>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +33,7 @@ struct OscWindow {
     std::unique_ptr<IoGrafTables> g = std::make_unique<IoGrafTables>();
     std::unique_ptr<IoRecord> rec = std::make_unique<IoRecord>();
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
+    ProjectTables project;
     WindowRegistry registry;
     Grafik_NEW_Z7_IO* w = nullptr;
 
@@ -33,7 +42,7 @@ struct OscWindow {
         blocks->Block_Value(5) = 2;
         blocks->Block_Value(9) = 20;
         registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [this] {
-            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, nullptr);
+            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, project, nullptr);
         });
         w = &registry.get<Grafik_NEW_Z7_IO>(QStringLiteral("Grafik_NEW_Z7_IO"));
     }
@@ -370,4 +379,201 @@ TEST(OscWindow, ScrollMovesThePictureAndTheCursor)
     EXPECT_EQ(o.w->LineCursor1->x(), 510);
     EXPECT_EQ(o.w->LineCursor->x(), 520);
     o.release();
+}
+
+namespace {
+
+// Line n (1-based) of a written oscilloscope file.
+QString fileLine(const QString& path, int n)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    return bytes ? decode1251(*bytes).split(QStringLiteral("\r\n")).value(n - 1) : QString();
+}
+
+} // namespace
+
+TEST(OscWindowFile, SaveAsksWhenThePathChangesAndNoWritesNothing)
+{
+    OscWindow o;
+    o.project.Project_Name = QStringLiteral("demo");
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.grf"));
+    const QString b = dir.filePath(QStringLiteral("b.grf"));
+    OpenFileScript files;
+    QuestionScript questions;
+    MessageRecorder messages;
+
+    files.answer(a);
+    questions.answer(Answer::No);
+    o.w->mnuSave_Click();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].filter, "Grafik file|*.grf");
+    EXPECT_EQ(files.proposedNames[0], "demo");
+    ASSERT_EQ(questions.requests.size(), 1u);
+    EXPECT_EQ(questions.requests[0].text, "Ім'я проекта не співпадає! Зберегти проект?");
+    EXPECT_EQ(questions.requests[0].kind, QuestionKind::YesNo);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_TRUE(o.g->IO_Graf_Path.isEmpty());
+
+    files.answer(a);
+    questions.answer(Answer::Yes);
+    o.w->mnuSave_Click();
+    EXPECT_EQ(o.g->IO_Graf_Path, a);
+    EXPECT_EQ(fileLine(a, kOscFileHeaderLines + 1), " 0 ");
+
+    // Same path: no question, the file is written again.
+    (*o.rec)(0, 0) = 1;
+    files.answer(a);
+    o.w->mnuSave_Click();
+    EXPECT_EQ(questions.requests.size(), 2u);
+    EXPECT_EQ(fileLine(a, kOscFileHeaderLines + 1), " 1 ");
+
+    // A path differing only in case is another path.
+    files.answer(dir.filePath(QStringLiteral("A.grf")));
+    questions.answer(Answer::No);
+    o.w->mnuSave_Click();
+    EXPECT_EQ(questions.requests.size(), 3u);
+
+    files.answer(b);
+    questions.answer(Answer::Yes);
+    o.w->mnuSave_Click();
+    EXPECT_EQ(questions.requests.size(), 4u);
+    EXPECT_EQ(o.g->IO_Graf_Path, b);
+    EXPECT_TRUE(QFile::exists(b));
+
+    // A cancelled dialog ends silently.
+    files.cancel();
+    o.w->mnuSave_Click();
+    EXPECT_EQ(questions.requests.size(), 4u);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(OscWindowFile, FailedSaveSaysSoAndKeepsTheOldFile)
+{
+    OscWindow o;
+    QTemporaryDir dir;
+    OpenFileScript files;
+    QuestionScript questions;
+    MessageRecorder messages;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.grf")));
+    files.answer(dir.filePath(QStringLiteral("folder.grf")));
+    questions.answer(Answer::Yes);
+    o.w->mnuSave_Click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Помилка запису файла!!!");
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::Critical);
+
+    // A read-only file in a read-only folder, where the permissions bind this process.
+    const QString old = dir.filePath(QStringLiteral("old.grf"));
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(old, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
+    QFile probe(old);
+    if (!probe.open(QIODevice::Append)) {
+        files.answer(old);
+        questions.answer(Answer::Yes);
+        o.w->mnuSave_Click();
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[1].text, "Помилка запису файла!!!");
+        EXPECT_EQ(*readFileBytes(old), "old\r\n");
+    }
+    probe.close();
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+}
+
+TEST(OscWindowFile, OpenAppliesTheFileAndLampsShowTheCursorSample)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rec.grf"));
+    {
+        OscWindow src;
+        src.g->IO_Graf_State = 9;
+        src.g->IO_Graf_Port = 3;
+        for (int c = 0; c < kOscChannels; ++c)
+            src.g->IO_Graf_Color(c) = 0x000100 * (c + 1);
+        src.g->IO_Graf_Name(2) = QStringLiteral("Тиск");
+        (*src.rec)(5, 0) = 1;
+        (*src.rec)(6, 5000) = 1;
+        (*src.rec)(45, 0) = 33.33333f;
+        ASSERT_TRUE(saveOscFile(path, *src.g, *src.rec, 0x102030).ok);
+    }
+    OscWindow o;
+    OpenFileScript files;
+    MessageRecorder messages;
+    o.w->Curr_Data->show();
+    files.answer(path);
+    o.w->mnuOpen_Click();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(files.requests.at(0).filter, "Grafik file|*.grf");
+    EXPECT_EQ(o.g->IO_Graf_State, 9);
+    EXPECT_EQ(o.g->IO_Graf_Port, 3);
+    EXPECT_FLOAT_EQ((*o.rec)(45, 0), 33.3f);
+    EXPECT_EQ(bgrFromColour(o.w->Grafik_K3->backColor()), 0x102030u);
+    EXPECT_EQ(o.w->cursorColour(), 0xFFFFFFu - 0x102030u);
+    EXPECT_EQ(o.w->Name_IO_Z7(2).text(), "Тиск");
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+    EXPECT_EQ(o.g->IO_Graf_Cursor, 0);
+    EXPECT_EQ(o.w->lampColour(5), 0x000600u); // on at sample 0
+    EXPECT_EQ(o.w->lampColour(6), 0x102030u); // off: the background
+    for (int k = 0; k < 6; ++k) {
+        const auto colour = static_cast<std::uint32_t>(0x000100 * (46 - k));
+        EXPECT_EQ(o.w->lampColour(45 - k), colour) << k;
+        EXPECT_EQ(o.w->aINP_OUT(k).palette().color(QPalette::WindowText), colourFromBgr(colour)) << k;
+    }
+
+    // With the view scrolled to the end the line stands past the recording: the last sample counts.
+    o.w->HScroll1->setValue(kOscHandleMax);
+    EXPECT_EQ(o.w->LineCursor->x(), 15010);
+    files.answer(path);
+    o.w->mnuOpen_Click();
+    EXPECT_EQ(o.g->IO_Graf_Cursor, 5000);
+    EXPECT_EQ(o.w->lampColour(6), 0x000700u);
+    EXPECT_EQ(o.w->lampColour(5), 0x102030u);
+}
+
+TEST(OscWindowFile, RefusedOrCancelledOpenRedrawsFromTheDataHeld)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.grf"));
+    OscWindow o;
+    o.g->IO_Graf_Color(4) = 0x0000FF;
+    (*o.rec)(4, 0) = 1;
+    {
+        TextFileWriter out;
+        writeOscFile(*o.g, *o.rec, 0, out);
+        QStringList lines = out.lines();
+        lines[1] = QStringLiteral("300");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encode1251(lines.join(QStringLiteral("\r\n"))));
+    }
+    (*o.rec)(4, 0) = 0.5f;
+    OpenFileScript files;
+    MessageRecorder messages;
+    files.answer(path);
+    o.w->Curr_Data->show();
+    o.w->mnuOpen_Click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Помилка файлу осцилографа!!! Рядок 2");
+    EXPECT_EQ((*o.rec)(4, 0), 0.5f);
+    EXPECT_EQ(o.w->lampColour(4), 0x0000FFu);
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
+
+    files.answer(dir.filePath(QStringLiteral("missing.grf")));
+    o.w->mnuOpen_Click();
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, "Помилка файлу осцилографа!!! Файл не відкривається");
+
+    (*o.rec)(4, 0) = 0;
+    o.w->Curr_Data->show();
+    files.cancel();
+    o.w->mnuOpen_Click();
+    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(o.w->lampColour(4), 0u);
+    EXPECT_TRUE(o.w->Curr_Data->isHidden());
 }

@@ -1,0 +1,151 @@
+#include "trends/osc_file.h"
+
+#include "model/number_text.h"
+#include "model/numeric.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace tolmar {
+
+namespace {
+
+constexpr std::int32_t kMaxColour = 0xFFFFFF;
+
+OscFileResult lineFailure(int line)
+{
+    return {false, QStringLiteral("Помилка файлу осцилографа!!! Рядок %1").arg(line), MsgIcon::Critical, line};
+}
+
+// A colour line: its leading number rounded, halves to even, within 0..&HFFFFFF.
+std::optional<std::int32_t> readColour(const QString& line)
+{
+    const std::optional<double> v = readTypedDouble(line);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    const double r = roundHalfEven(*v);
+    if (r < 0 || r > kMaxColour)
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+// A sample line: the whole line a number, rounded to one decimal, halves to even.
+std::optional<float> readSample(const QString& line)
+{
+    const std::optional<double> v = readRecordNumber(line);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    const double r = roundHalfEven(*v * 10.0) / 10.0;
+    if (!std::isfinite(r) || std::fabs(r) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(r);
+}
+
+struct Staging {
+    IoGrafTables g;
+    IoRecord record;
+};
+
+} // namespace
+
+void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out)
+{
+    out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_State}));
+    out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_Port}));
+    out.writeLine(recordNumberText(static_cast<std::int32_t>(background & 0xFFFFFFu)));
+    for (int k = 0; k < 46; ++k) {
+        out.writeLine(recordNumberText(g.IO_Graf_Color(k)));
+        out.writeLine(recordNumberText(g.IO_Graf_Max(k)));
+        out.writeLine(recordNumberText(g.IO_Graf_Min(k)));
+        out.writeLine(g.IO_Graf_Name(k));
+    }
+    for (int c = 0; c < 46; ++c)
+        for (int n = 0; n <= 5000; ++n)
+            out.writeLine(recordNumberText(record(c, n)));
+}
+
+OscFileResult saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
+                          std::uint32_t background)
+{
+    TextFileWriter out;
+    writeOscFile(g, record, background, out);
+    if (!out.save(path))
+        return {false, kOscWriteError, MsgIcon::Critical, 0};
+    return {true, QString(), MsgIcon::None, 0};
+}
+
+OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
+{
+    auto s = std::make_unique<Staging>();
+    QString line;
+    int no = 0;
+    // The next line through `read`; none at the end of the file or when it does not read.
+    auto take = [&](auto read) {
+        ++no;
+        decltype(read(line)) v;
+        if (in.readLine(line))
+            v = read(line);
+        return v;
+    };
+    const auto whole = [](const QString& text) { return std::optional<QString>(text); };
+    const auto backColour = [](const QString& text) {
+        const std::optional<std::int32_t> v = readRecordLong(text);
+        return v && *v >= 0 && *v <= kMaxColour ? v : std::nullopt;
+    };
+
+    const std::optional<std::uint8_t> state = take(readRecordByte);
+    if (!state)
+        return lineFailure(no);
+    const std::optional<std::uint8_t> port = take(readRecordByte);
+    if (!port)
+        return lineFailure(no);
+    const std::optional<std::int32_t> back = take(backColour);
+    if (!back)
+        return lineFailure(no);
+    for (int k = 0; k < 46; ++k) {
+        const std::optional<std::int32_t> colour = take(readColour);
+        if (!colour)
+            return lineFailure(no);
+        const std::optional<float> max = take(readTypedNumber);
+        if (!max)
+            return lineFailure(no);
+        const std::optional<float> min = take(readTypedNumber);
+        if (!min)
+            return lineFailure(no);
+        const std::optional<QString> name = take(whole);
+        if (!name)
+            return lineFailure(no);
+        s->g.IO_Graf_Color(k) = *colour;
+        s->g.IO_Graf_Max(k) = *max;
+        s->g.IO_Graf_Min(k) = *min;
+        s->g.IO_Graf_Name(k) = *name;
+    }
+    for (int c = 0; c < 46; ++c)
+        for (int n = 0; n <= 5000; ++n) {
+            const std::optional<float> v = take(readSample);
+            if (!v)
+                return lineFailure(no);
+            s->record(c, n) = *v;
+        }
+
+    g.IO_Graf_State = *state;
+    g.IO_Graf_Port = *port;
+    g.IO_Graf_Color = s->g.IO_Graf_Color;
+    g.IO_Graf_Max = s->g.IO_Graf_Max;
+    g.IO_Graf_Min = s->g.IO_Graf_Min;
+    g.IO_Graf_Name = s->g.IO_Graf_Name;
+    record = s->record;
+    background = static_cast<std::uint32_t>(*back);
+    return {true, QString(), MsgIcon::None, 0};
+}
+
+OscFileResult loadOscFile(const QString& path, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
+{
+    TextLineReader in;
+    if (!in.open(path))
+        return {false, QStringLiteral("Помилка файлу осцилографа!!! Файл не відкривається"), MsgIcon::Critical, 0};
+    return readOscFile(in, g, record, background);
+}
+
+} // namespace tolmar
