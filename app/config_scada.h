@@ -75,12 +75,29 @@ public:
     // What the scan works on; its inspector hook is set by the block inspector.
     ScanContext& scanContext() { return scan_; }
 
-    // Commands. Toolbar button 1 triggers the menu item mnuLoad, whose command the
+    // Toolbar button n; button 1 triggers the menu item mnuLoad, whose command the
     // open-project layer connects.
     void Toolbar1_ButtonClick(int button);
+    void mnuNastrojki_Click();
+
+    // Click on icon `index` of the block map.
+    void Block_IMAGE_Click(int index);
+    // A right-button press on block-map icon index: imports a flowchart into an ALG block.
+    void Block_IMAGE_RightPress(int index);
+    // Draws the block map of the compiled scheme.
+    void Draw_SCHEMA();
+
+signals:
+    // The exit has run: every other window is unloaded and the program may end.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Commands of the menu items and toolbar buttons.
     void mnuGRAFIK_Click();
     void mnuJurnalOpen_Click();
-    void mnuNastrojki_Click();
     void mnuSCHEMA_Click();
     void mnuSCADA_Click();
     void mnu_SIMULIATOR_Click();
@@ -100,21 +117,6 @@ public:
     // stop or a fault) switches the simulation off, then shows its message.
     void MICRO_START_Timer();
 
-    // Click on icon `index` of the block map.
-    void Block_IMAGE_Click(int index);
-    // A right-button press on block-map icon index: imports a flowchart into an ALG block.
-    void Block_IMAGE_RightPress(int index);
-    // Draws the block map of the compiled scheme.
-    void Draw_SCHEMA();
-
-signals:
-    // The exit has run: every other window is unloaded and the program may end.
-    void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildControls();
     void buildMenus();
     void buildToolbar();

@@ -43,13 +43,13 @@ void readSettingsLines(PrtLineReader& in, int s, int j, ScreenSettings& out)
             out.maskWord1[k] = in.lenient(FieldType::Long);
         break;
     default:
-        out.Varning_Screen = in.lenientInteger();
-        out.Varning_X = in.lenientInteger();
-        out.Varning_Y = in.lenientInteger();
-        out.Varning_ForeColor = in.lenient(FieldType::Long);
-        out.Varning_BackColor = in.lenient(FieldType::Long);
-        out.Varning_Block = in.lenientInteger();
-        out.Varning_Out = in.lenientInteger();
+        out.warning.Screen = in.lenientInteger();
+        out.warning.X = in.lenientInteger();
+        out.warning.Y = in.lenientInteger();
+        out.warning.ForeColor = in.lenient(FieldType::Long);
+        out.warning.BackColor = in.lenient(FieldType::Long);
+        out.warning.Block = in.lenientInteger();
+        out.warning.Out = in.lenientInteger();
         in.skip(kLines - 7);
         break;
     }
@@ -69,14 +69,14 @@ void readEquipment(PrtLineReader& in, StagedProject& out)
         for (int j = 0; j <= 32; ++j) {
             MechanismRecord& m = r.mechanisms[s][j];
             in.ignore();
-            m.Vent_Exist = in.strictInteger();
-            m.Vent_X = in.strictInteger();
-            m.Vent_Y = in.strictInteger();
-            m.Vent_W = in.strictInteger();
-            m.Vent_H = in.strictInteger();
-            m.Vent_Kind = strictLong(in);
-            m.Vent_Block = in.strictByte();
-            m.Vent_Out = in.strictByte();
+            m.Exist = in.strictInteger();
+            m.X = in.strictInteger();
+            m.Y = in.strictInteger();
+            m.W = in.strictInteger();
+            m.H = in.strictInteger();
+            m.Kind = strictLong(in);
+            m.Block = in.strictByte();
+            m.Out = in.strictByte();
             readSettingsLines(in, s, j, r.settings);
         }
     }
@@ -89,15 +89,15 @@ void readTextLabels(PrtLineReader& in, StagedProject& out)
     for (auto& screen : labels) {
         for (TextLabelRecord& t : screen) {
             in.ignore();
-            t.Text_Label_Exist = in.strictInteger();
-            t.Text_Label_X = in.strictInteger();
-            t.Text_Label_Y = in.strictInteger();
-            t.Text_Label_ForeColor = strictLong(in);
-            t.Text_Label_Caption = in.text();
-            t.Text_Label_FontName = in.text();
-            t.Text_Label_Bold = in.strictInteger();
-            t.Text_Label_Italic = in.strictInteger();
-            t.Text_Label_FontSize = in.strictByte();
+            t.Exist = in.strictInteger();
+            t.X = in.strictInteger();
+            t.Y = in.strictInteger();
+            t.ForeColor = strictLong(in);
+            t.Caption = in.text();
+            t.FontName = in.text();
+            t.Bold = in.strictInteger();
+            t.Italic = in.strictInteger();
+            t.FontSize = in.strictByte();
         }
     }
 }
@@ -118,11 +118,11 @@ void readTrendPictures(PrtLineReader& in, StagedProject& out)
     records.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (TrendPictureRecord& t : records) {
         in.ignore();
-        t.Grafik_Image_Exist = in.strictInteger();
-        t.Grafik_Image_X = in.strictInteger();
-        t.Grafik_Image_Y = in.strictInteger();
-        t.Grafik_Image_W = in.strictInteger();
-        t.Grafik_Image_H = in.strictInteger();
+        t.Exist = in.strictInteger();
+        t.X = in.strictInteger();
+        t.Y = in.strictInteger();
+        t.W = in.strictInteger();
+        t.H = in.strictInteger();
         (void)in.strictByte();
     }
 }
@@ -133,9 +133,9 @@ void readClocks(PrtLineReader& in, StagedProject& out)
     records.assign(static_cast<size_t>(screensOf(out)) + 1, {});
     for (ClockRecord& c : records) {
         in.ignore();
-        c.Clock_Exist = in.strictInteger();
-        c.Clock_X = in.strictInteger();
-        c.Clock_Y = in.strictInteger();
+        c.Exist = in.strictInteger();
+        c.X = in.strictInteger();
+        c.Y = in.strictInteger();
     }
 }
 
@@ -146,15 +146,15 @@ void readOperatorControls(PrtLineReader& in, StagedProject& out)
     for (auto& screen : controls) {
         for (OperatorControlRecord& c : screen) {
             in.ignore();
-            c.Control_Exist = in.strictInteger();
-            c.Control_X = in.strictInteger();
-            c.Control_Y = in.strictInteger();
-            c.Control_Block = in.strictByte();
-            c.Control_Out = in.strictByte();
+            c.Exist = in.strictInteger();
+            c.X = in.strictInteger();
+            c.Y = in.strictInteger();
+            c.Block = in.strictByte();
+            c.Out = in.strictByte();
             in.ignore();
-            c.Control_W = in.strictInteger();
-            c.Control_H = in.strictInteger();
-            c.Control_Kind = in.strictByte();
+            c.W = in.strictInteger();
+            c.H = in.strictInteger();
+            c.Kind = in.strictByte();
         }
     }
 }
@@ -166,11 +166,11 @@ void readMenuButtons(PrtLineReader& in, StagedProject& out)
     for (auto& screen : buttons) {
         for (MenuButtonRecord& m : screen) {
             in.ignore();
-            m.Menu_Exist = in.strictInteger();
-            m.Menu_X = in.strictInteger();
-            m.Menu_Y = in.strictInteger();
-            m.Menu_Caption = in.text();
-            m.Menu_Target = in.strictByte();
+            m.Exist = in.strictInteger();
+            m.X = in.strictInteger();
+            m.Y = in.strictInteger();
+            m.Caption = in.text();
+            m.Target = in.strictByte();
         }
     }
 }
@@ -191,14 +191,14 @@ void commitEquipment(const StagedProject& staged, ProjectModel& model)
                 continue;
             }
             const MechanismRecord& m = r.mechanisms[s][j];
-            t.Vent_Exist(s, j) = m.Vent_Exist;
-            t.Vent_X(s, j) = m.Vent_X;
-            t.Vent_Y(s, j) = m.Vent_Y;
-            t.Vent_W(s, j) = m.Vent_W;
-            t.Vent_H(s, j) = m.Vent_H;
-            t.Vent_Kind(s, j) = m.Vent_Kind;
-            t.Vent_Block(s, j) = m.Vent_Block;
-            t.Vent_Out(s, j) = m.Vent_Out;
+            t.Vent_Exist(s, j) = m.Exist;
+            t.Vent_X(s, j) = m.X;
+            t.Vent_Y(s, j) = m.Y;
+            t.Vent_W(s, j) = m.W;
+            t.Vent_H(s, j) = m.H;
+            t.Vent_Kind(s, j) = m.Kind;
+            t.Vent_Block(s, j) = m.Block;
+            t.Vent_Out(s, j) = m.Out;
         }
     }
     if (!r.hasEquipment)
@@ -209,13 +209,13 @@ void commitEquipment(const StagedProject& staged, ProjectModel& model)
         t.Vent_Mask(k, 0) = g.maskWord0[k];
         t.Vent_Mask(k, 1) = g.maskWord1[k];
     }
-    t.Varning_Screen = g.Varning_Screen;
-    t.Varning_X = g.Varning_X;
-    t.Varning_Y = g.Varning_Y;
-    t.Varning_ForeColor = g.Varning_ForeColor;
-    t.Varning_BackColor = g.Varning_BackColor;
-    t.Varning_Block = g.Varning_Block;
-    t.Varning_Out = g.Varning_Out;
+    t.Varning_Screen = g.warning.Screen;
+    t.Varning_X = g.warning.X;
+    t.Varning_Y = g.warning.Y;
+    t.Varning_ForeColor = g.warning.ForeColor;
+    t.Varning_BackColor = g.warning.BackColor;
+    t.Varning_Block = g.warning.Block;
+    t.Varning_Out = g.warning.Out;
 }
 
 void commitTextLabels(const StagedProject& staged, ProjectModel& model)
@@ -225,15 +225,15 @@ void commitTextLabels(const StagedProject& staged, ProjectModel& model)
     for (int s = 0; s < static_cast<int>(labels.size()); ++s) {
         for (int j = 0; j <= 64; ++j) {
             const TextLabelRecord& l = labels[s][j];
-            t.Text_Label_Exist(s, j) = l.Text_Label_Exist;
-            t.Text_Label_X(s, j) = l.Text_Label_X;
-            t.Text_Label_Y(s, j) = l.Text_Label_Y;
-            t.Text_Label_ForeColor(s, j) = l.Text_Label_ForeColor;
-            t.Text_Label_Caption(s, j) = l.Text_Label_Caption;
-            t.Text_Label_FontName(s, j) = l.Text_Label_FontName;
-            t.Text_Label_Bold(s, j) = l.Text_Label_Bold;
-            t.Text_Label_Italic(s, j) = l.Text_Label_Italic;
-            t.Text_Label_FontSize(s, j) = l.Text_Label_FontSize;
+            t.Text_Label_Exist(s, j) = l.Exist;
+            t.Text_Label_X(s, j) = l.X;
+            t.Text_Label_Y(s, j) = l.Y;
+            t.Text_Label_ForeColor(s, j) = l.ForeColor;
+            t.Text_Label_Caption(s, j) = l.Caption;
+            t.Text_Label_FontName(s, j) = l.FontName;
+            t.Text_Label_Bold(s, j) = l.Bold;
+            t.Text_Label_Italic(s, j) = l.Italic;
+            t.Text_Label_FontSize(s, j) = l.FontSize;
         }
     }
 }
@@ -246,11 +246,11 @@ void commitTrendPictures(const StagedProject& staged, ProjectModel& model)
     ScreenTables& t = model.screens;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const TrendPictureRecord& g = records[i];
-        t.Grafik_Image_Exist(i) = g.Grafik_Image_Exist;
-        t.Grafik_Image_X(i) = g.Grafik_Image_X;
-        t.Grafik_Image_Y(i) = g.Grafik_Image_Y;
-        t.Grafik_Image_W(i) = g.Grafik_Image_W;
-        t.Grafik_Image_H(i) = g.Grafik_Image_H;
+        t.Grafik_Image_Exist(i) = g.Exist;
+        t.Grafik_Image_X(i) = g.X;
+        t.Grafik_Image_Y(i) = g.Y;
+        t.Grafik_Image_W(i) = g.W;
+        t.Grafik_Image_H(i) = g.H;
     }
 }
 
@@ -260,9 +260,9 @@ void commitClocks(const StagedProject& staged, ProjectModel& model)
     ScreenTables& t = model.screens;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const ClockRecord& c = records[i];
-        t.Clock_Exist(i) = c.Clock_Exist;
-        t.Clock_X(i) = c.Clock_X;
-        t.Clock_Y(i) = c.Clock_Y;
+        t.Clock_Exist(i) = c.Exist;
+        t.Clock_X(i) = c.X;
+        t.Clock_Y(i) = c.Y;
     }
 }
 
@@ -273,14 +273,14 @@ void commitOperatorControls(const StagedProject& staged, ProjectModel& model)
     for (int s = 0; s < static_cast<int>(controls.size()); ++s) {
         for (int j = 0; j <= 32; ++j) {
             const OperatorControlRecord& c = controls[s][j];
-            t.Control_Exist(s, j) = c.Control_Exist;
-            t.Control_X(s, j) = c.Control_X;
-            t.Control_Y(s, j) = c.Control_Y;
-            t.Control_Block(s, j) = c.Control_Block;
-            t.Control_Out(s, j) = c.Control_Out;
-            t.Control_W(s, j) = c.Control_W;
-            t.Control_H(s, j) = c.Control_H;
-            t.Control_Kind(s, j) = c.Control_Kind;
+            t.Control_Exist(s, j) = c.Exist;
+            t.Control_X(s, j) = c.X;
+            t.Control_Y(s, j) = c.Y;
+            t.Control_Block(s, j) = c.Block;
+            t.Control_Out(s, j) = c.Out;
+            t.Control_W(s, j) = c.W;
+            t.Control_H(s, j) = c.H;
+            t.Control_Kind(s, j) = c.Kind;
         }
     }
 }
@@ -292,11 +292,11 @@ void commitMenuButtons(const StagedProject& staged, ProjectModel& model)
     for (int s = 0; s < static_cast<int>(buttons.size()); ++s) {
         for (int j = 0; j <= 8; ++j) {
             const MenuButtonRecord& m = buttons[s][j];
-            t.Menu_Exist(s, j) = m.Menu_Exist;
-            t.Menu_X(s, j) = m.Menu_X;
-            t.Menu_Y(s, j) = m.Menu_Y;
-            t.Menu_Caption(s, j) = m.Menu_Caption;
-            t.Menu_Target(s, j) = m.Menu_Target;
+            t.Menu_Exist(s, j) = m.Exist;
+            t.Menu_X(s, j) = m.X;
+            t.Menu_Y(s, j) = m.Y;
+            t.Menu_Caption(s, j) = m.Caption;
+            t.Menu_Target(s, j) = m.Target;
         }
     }
 }

@@ -14,7 +14,8 @@ struct ProjectModel;
 struct StagedProject;
 
 // Section readers, in file order; each reads its section of `in` into `out.equipment`
-// under the format class and screen count of `out.format`. Raise PrtReadError.
+// under the format class and screen count of `out.format`; a line that does not convert
+// raises PrtReadError naming it.
 void readEquipment(PrtLineReader& in, StagedProject& out);
 void readTextLabels(PrtLineReader& in, StagedProject& out);
 void readBackColours(PrtLineReader& in, StagedProject& out);

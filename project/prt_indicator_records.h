@@ -11,8 +11,8 @@
 
 namespace tolmar {
 
-// Records of the first element section, one of each kind per (screen, item); the fields
-// carry the names of the element tables they go to.
+// Records of the first element section, one of each kind per (screen, item); each field
+// carries the name of the table column it goes to, without the element's prefix.
 struct ValueLabelRecord {
     int16_t Exist = 0, X = 0, Y = 0;
     int32_t ForeColor = 0, BackColor = 0;

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kStepLimit = 498; // the run ends once the count exceeds it: 499 steps
 constexpr int kLastResetTimer = 30;
-constexpr int kFirstSetPointCell = 1;
-constexpr int kFirstOutputCell = 129;
-constexpr int kLastSetPoint = 127;
-constexpr int kLastOutput = 31;
 
 const AlgBreakpoint kNoBreakpoint{};
 
@@ -52,22 +48,6 @@ void endRun(AlgState& s)
 }
 
 } // namespace
-
-double AlgRun::field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
-
-float& AlgRun::output(long long n)
-{
-    if (n < 0 || n > kLastOutput)
-        throwIndexFault("ALG output", n, 0, kLastOutput);
-    return ctx.cell(block, kFirstOutputCell + static_cast<int>(n));
-}
-
-float& AlgRun::setPoint(long long n)
-{
-    if (n < 0 || n > kLastSetPoint)
-        throwIndexFault("ALG set-point", n, 0, kLastSetPoint);
-    return ctx.cell(block, kFirstSetPointCell + static_cast<int>(n));
-}
 
 QString algStopMessage(int stepNo)
 {

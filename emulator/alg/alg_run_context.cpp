@@ -1,0 +1,32 @@
+#include "emulator/alg/alg_run_context.h"
+#include "emulator/alg/alg_record.h"
+#include "model/fault.h"
+
+namespace tolmar {
+
+namespace {
+
+constexpr int kFirstSetPointCell = 1;
+constexpr int kFirstOutputCell = 129;
+constexpr int kLastSetPoint = 127;
+constexpr int kLastOutput = 31;
+
+} // namespace
+
+double AlgRun::field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
+
+float& AlgRun::output(long long n)
+{
+    if (n < 0 || n > kLastOutput)
+        throwIndexFault("ALG output", n, 0, kLastOutput);
+    return ctx.cell(block, kFirstOutputCell + static_cast<int>(n));
+}
+
+float& AlgRun::setPoint(long long n)
+{
+    if (n < 0 || n > kLastSetPoint)
+        throwIndexFault("ALG set-point", n, 0, kLastSetPoint);
+    return ctx.cell(block, kFirstSetPointCell + static_cast<int>(n));
+}
+
+} // namespace tolmar
