@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "platform/message_sink.h"
 #include "platform/new_file_name.h"
+#include "trends/trend_colours.h"
 #include "trends/trend_page.h"
 
 #include <QDir>
@@ -19,8 +20,6 @@ constexpr int kPoints = 480;       // points 0..479 go to rows 4..483
 constexpr int kStamps = 8;         // a stamp every 60 points
 constexpr int kStampRows = 60;
 constexpr int kFirstDataRow = 4;
-constexpr std::uint32_t kBlue = 0xFF0000;   // &HBBGGRR
-constexpr std::uint32_t kRed = 0x0000FF;
 
 void formatSheet(Sheet& s)
 {
@@ -37,14 +36,14 @@ void formatSheet(Sheet& s)
     s.range("A4:E484").setRowHeight(10);
     s.range("A1:E1").merge();
     s.range("A1:E1").setBorderWeight(xl::Thin).setFontSize(10);
-    s.range("A1").setFontColour(kBlue).setBold(true);
+    s.range("A1").setFontColour(kTrendBlue).setBold(true);
 }
 
 void writeHeads(Sheet& s, const TrendTables& trends, const BlockModel& blocks)
 {
     s.range("A1").setValues({{trendTitle(blocks)}});
 
-    s.range("A2:E2").setBorderWeight(3).setFontColour(kRed);
+    s.range("A2:E2").setBorderWeight(3).setFontColour(kTrendRed);
     s.range("A2:E2").setValues({{QStringLiteral("Дата              Час"), QStringLiteral("Параметр 1"),
                                  QStringLiteral("Параметр 2"), QStringLiteral("Параметр 3"),
                                  QStringLiteral("Параметр 4")}});
@@ -69,7 +68,7 @@ void writeHeads(Sheet& s, const TrendTables& trends, const BlockModel& blocks)
 
 void writeStamps(Sheet& s, const TrendTables& trends)
 {
-    s.range("A4:A480").setFontColour(kBlue).setBold(true).setNumberFormat(QStringLiteral("@"));
+    s.range("A4:A480").setFontColour(kTrendBlue).setBold(true).setNumberFormat(QStringLiteral("@"));
     const QString& time = trends.GRAFIK_Time_Str;
     for (int k = 0; k < kStamps; ++k) {
         const int r = kFirstDataRow + kStampRows * k;
