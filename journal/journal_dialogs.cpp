@@ -102,13 +102,11 @@ Find_JURNAL_DATA::Find_JURNAL_DATA(JournalTables& journal)
 {
     setWindowFlags(kFixedDialog);
     setFixedSize(304, 202);   // 4560 x 3030 twips
-    // Each word wraps onto its own line, beside its list.
-    Label1 = new QLabel(QStringLiteral("Година") + QString(31, QLatin1Char(' ')) + QStringLiteral("Число") +
-                            QString(27, QLatin1Char(' ')) + QStringLiteral("Місяць") + QString(32, QLatin1Char(' ')) +
-                            QStringLiteral("Рік"),
+    // Each word on its own line, beside its list.
+    Label1 = new QLabel(QStringLiteral("<div style=\"line-height: 26px\">Година<br>Число<br>Місяць<br>Рік</div>"),
                         this);
-    Label1->setGeometry(at(960, 420, 1065, 1395));
-    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::RichText);
+    Label1->setGeometry(64, 17, 71, 115);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Hour = list(this, 0, kSearchHours, at(2040, 390, 1245, 315));
     Number = list(this, 1, kSearchDays, at(2040, 780, 1245, 315));

@@ -238,20 +238,9 @@ void JURNAL_sheet::Jurnal_INC_Click()
     requestSteps();
 }
 
-Form* JURNAL_sheet::openDialog(const std::function<Form&()>& show)
-{
-    if (!show)
-        return nullptr;
-    setEnabled(false);
-    Form& dialog = show();
-    // Every way out of the dialog gives this window back.
-    connect(&dialog, &Form::unloaded, this, [this] { setEnabled(true); });
-    return &dialog;
-}
-
 void JURNAL_sheet::Jurnal_GO_Click()
 {
-    if (auto* go = qobject_cast<Go_Jurnal*>(openDialog(dialogs_.showGo))) {
+    if (auto* go = qobject_cast<Go_Jurnal*>(openDialogOf(*this, dialogs_.showGo))) {
         QPointer<JURNAL_sheet> self(this);
         go->pageRequest = [self] {
             if (self)
@@ -262,7 +251,7 @@ void JURNAL_sheet::Jurnal_GO_Click()
 
 void JURNAL_sheet::Image4_Click()
 {
-    openDialog(dialogs_.showFind);
+    openDialogOf(*this, dialogs_.showFind);
 }
 
 void JURNAL_sheet::PRINT_ON_Click()

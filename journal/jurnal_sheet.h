@@ -89,7 +89,6 @@ private:
     void applySelection(int untint, int tint, const QStringList& alarms);
     void listAlarms(const QStringList& alarms);
     void requestSteps();
-    Form* openDialog(const std::function<Form&()>& show);
     void readPageFile(const QString& path);
     void writePageFile(const QString& path);
 

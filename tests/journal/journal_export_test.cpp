@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/message_sink.h"
 #include "tests/journal/journal_fixture.h"
+#include "tests/platform/sheet_cells.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/platform/xlsx_package.h"
 
@@ -23,18 +24,6 @@ Sheet sheetOf(const JournalFixture& f)
     Sheet s;
     fillJournalSheet(s, f.journal, *f.blocks);
     return s;
-}
-
-QString text(const Sheet& s, int row, int col)
-{
-    const CellValue v = s.value(row, col);
-    const QString* t = std::get_if<QString>(&v);
-    return t ? *t : QStringLiteral("<not text>");
-}
-
-bool empty(const Sheet& s, int row, int col)
-{
-    return std::holds_alternative<std::monostate>(s.value(row, col));
 }
 
 } // namespace
