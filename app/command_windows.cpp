@@ -5,6 +5,7 @@
 #include "designer/ui/rep_form.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
+#include "journal/journal_dialogs.h"
 #include "journal/jurnal_sheet.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
@@ -66,7 +67,19 @@ const CommandWindow kCommandWindows[] = {
     {"JURNAL_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
-         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent);
+         WindowRegistry* registry = &main.windows();
+         JournalDialogs dialogs;
+         dialogs.showGo = [registry]() -> Form& { return registry->show(Go_Jurnal::Name); };
+         dialogs.showFind = [registry]() -> Form& { return registry->show(Find_JURNAL_DATA::Name); };
+         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent, dialogs);
+     }},
+    {"Go_Jurnal",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<Go_Jurnal>(main.state().journal);
+     }},
+    {"Find_JURNAL_DATA",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<Find_JURNAL_DATA>(main.state().journal);
      }},
     {"Report",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {

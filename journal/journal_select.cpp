@@ -1,6 +1,8 @@
 #include "journal/journal_select.h"
 
 #include "journal/journal_page.h"
+#include "model/number_text.h"
+#include "model/numeric.h"
 
 namespace tolmar {
 
@@ -75,6 +77,25 @@ void requestNextJournalPage(JournalTables& j)
     if (j.JURNAL_Page < 31)
         ++j.JURNAL_Page;
     requestSteps(j);
+}
+
+std::optional<QString> requestJournalPageByNumber(JournalTables& j, const QString& text)
+{
+    // A number beyond double range reads as none.
+    const double n = roundHalfEven(readTypedDouble(text).value_or(0.0));
+    std::optional<QString> shown;
+    int page = 1;
+    if (n > kJournalPages) {
+        page = kJournalPages;
+        shown = QString::number(kJournalPages);
+    } else if (n >= 1) {
+        page = static_cast<int>(n);
+    } else {
+        shown = QStringLiteral("1");
+    }
+    j.JURNAL_Page = static_cast<int16_t>(page - 1);
+    requestSteps(j);
+    return shown;
 }
 
 } // namespace tolmar

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tolmar {
 
@@ -45,5 +46,12 @@ int journalArrowTick(JournalTables& j, int interval, const JournalArrows& keys, 
 void requestCurrentJournalPage(JournalTables& j);
 void requestPreviousJournalPage(JournalTables& j);
 void requestNextJournalPage(JournalTables& j);
+
+constexpr int kJournalPages = 32;
+
+// Go-to: the page whose number `text` begins with (halves to even), held to 1..32, then
+// the request steps. Returns the text the number box must show when the number was
+// out of range ("32" or "1"), else nothing.
+std::optional<QString> requestJournalPageByNumber(JournalTables& j, const QString& text);
 
 } // namespace tolmar

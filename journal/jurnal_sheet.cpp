@@ -1,6 +1,9 @@
 #include "journal/jurnal_sheet.h"
 
+#include "journal/journal_dialogs.h"
+#include "journal/journal_export.h"
 #include "journal/journal_file.h"
+#include "journal/journal_print.h"
 #include "journal/journal_select.h"
 #include "platform/busy_pointer.h"
 #include "platform/file_dialog.h"
@@ -9,6 +12,7 @@
 #include "platform/message_sink.h"
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
+#include "platform/printer.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,10 +43,10 @@ constexpr int kAlarmCol = 3;
 } // namespace
 
 JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue,
-                           QWidget* mainWindow)
+                           QWidget* mainWindow, JournalDialogs dialogs)
     : Form(QStringLiteral("JURNAL_sheet"), QStringLiteral("Журнал")), Timer1(this, kJournalKeyInterval, false),
       Timer2(this, kRequestPointerMs, false), journal_(journal), blocks_(blocks), catalogue_(catalogue),
-      main_(mainWindow)
+      main_(mainWindow), dialogs_(std::move(dialogs))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
@@ -82,6 +86,8 @@ void JURNAL_sheet::buildControls()
     connect(Jurnal_DEC, &QToolButton::clicked, this, [this] { Jurnal_DEC_Click(); });
     connect(Jurnal_INC, &QToolButton::clicked, this, [this] { Jurnal_INC_Click(); });
     connect(Command_Tekus, &QPushButton::clicked, this, [this] { Command_Tekus_Click(); });
+    connect(Jurnal_GO, &QToolButton::clicked, this, [this] { Jurnal_GO_Click(); });
+    connect(Image4, &QToolButton::clicked, this, [this] { Image4_Click(); });
 
     QGroupBox* archive = whiteFrame(this, QStringLiteral("Архів"), {390, 544, 219, 65});
     PRINT_ON = pictureButton(archive, TrendPicture::Print, QStringLiteral("Друкувати"), {2, 16, 44, 42}, Qt::CrossCursor);
@@ -91,6 +97,8 @@ void JURNAL_sheet::buildControls()
     // Arrow keys belong to the grid's selection, never to a focused button.
     for (QToolButton* b : {Jurnal_DEC, Jurnal_INC, Jurnal_GO, Image4, PRINT_ON, EXCEL, LOAD, SAVE})
         b->setFocusPolicy(Qt::NoFocus);
+    connect(PRINT_ON, &QToolButton::clicked, this, [this] { PRINT_ON_Click(); });
+    connect(EXCEL, &QToolButton::clicked, this, [this] { EXCEL_Click(); });
     connect(LOAD, &QToolButton::clicked, this, [this] { LOAD_Click(); });
     connect(SAVE, &QToolButton::clicked, this, [this] { SAVE_Click(); });
 }
@@ -228,6 +236,33 @@ void JURNAL_sheet::Jurnal_INC_Click()
 {
     requestNextJournalPage(journal_);
     requestSteps();
+}
+
+void JURNAL_sheet::Jurnal_GO_Click()
+{
+    if (auto* go = qobject_cast<Go_Jurnal*>(openDialogOf(*this, dialogs_.showGo))) {
+        QPointer<JURNAL_sheet> self(this);
+        go->pageRequest = [self] {
+            if (self)
+                self->requestSteps();
+        };
+    }
+}
+
+void JURNAL_sheet::Image4_Click()
+{
+    openDialogOf(*this, dialogs_.showFind);
+}
+
+void JURNAL_sheet::PRINT_ON_Click()
+{
+    Printer printer(windowTitle());
+    printJournalPage(printer, journal_, blocks_);
+}
+
+void JURNAL_sheet::EXCEL_Click()
+{
+    exportJournalPage(journal_, blocks_);
 }
 
 void JURNAL_sheet::requestSteps()

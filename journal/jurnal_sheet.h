@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -21,13 +22,20 @@ class BusyPointer;
 class Grid;
 class KeyLatch;
 
+// Show the go-to dialog and the date search (loading them when needed).
+struct JournalDialogs {
+    std::function<Form&()> showGo;
+    std::function<Form&()> showFind;
+};
+
 // The alarm journal window.
 class JURNAL_sheet : public Form {
     Q_OBJECT
 
 public:
     // `mainWindow` is enabled again when this window unloads.
-    JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue, QWidget* mainWindow);
+    JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue, QWidget* mainWindow,
+                 JournalDialogs dialogs = {});
     ~JURNAL_sheet() override;
 
     // Asks for a journal page file ("file|*.jur") and shows it; without a file nothing happens.
@@ -43,6 +51,12 @@ public:
     void Command_Tekus_Click();
     void Jurnal_DEC_Click();
     void Jurnal_INC_Click();
+    // The go-to dialog and the date search; this window is disabled while one is open.
+    void Jurnal_GO_Click();
+    void Image4_Click();
+    // The page held on the default printer (a PDF when there is none), and in a new workbook.
+    void PRINT_ON_Click();
+    void EXCEL_Click();
 
     void MSFlexGrid1_MouseDown(Qt::MouseButton button, int row);
     void Timer1_Timer();
@@ -82,6 +96,7 @@ private:
     const BlockModel& blocks_;
     const Catalogue& catalogue_;
     QPointer<QWidget> main_;
+    JournalDialogs dialogs_;
     JournalView shown_;
     std::unique_ptr<KeyLatch> keys_;
     std::unique_ptr<BusyPointer> busy_;

@@ -16,6 +16,13 @@ struct JournalTables {
     int16_t JURNAL_Find = 0;    // date-search request
     uint8_t JURNAL_Request = 0; // page request flag
     int16_t Sel_Row = 0;        // selected grid row 0..32 (0 = the heading row)
+    uint8_t JURNAL_Step = 0;    // step of the exchange that serves a date search
+    // The date searched last: hour 0..23, day 1..31, month 1..12, year 19..50.
+    int16_t JURNAL_Find_Hour = 0;
+    int16_t JURNAL_Find_Day = 1;
+    int16_t JURNAL_Find_Month = 1;
+    int16_t JURNAL_Find_Year = 19;
+    int16_t JURNAL_Find_Remember = 0;   // 1 once the date search has opened
     // Element 1: the grid row whose stamp carries the highlight tint; kept while the window is closed.
     Array1<int16_t, 0, 1> JURNAL_Base{"JURNAL_Base"};
 };

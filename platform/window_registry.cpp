@@ -153,4 +153,14 @@ void WindowRegistry::unloadAll(const QStringList& order)
         unload(name);
 }
 
+Form* openDialogOf(QWidget& opener, const std::function<Form&()>& show)
+{
+    if (!show)
+        return nullptr;
+    opener.setEnabled(false);
+    Form& dialog = show();
+    QObject::connect(&dialog, &Form::unloaded, &opener, [&opener] { opener.setEnabled(true); });
+    return &dialog;
+}
+
 } // namespace tolmar

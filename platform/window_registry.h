@@ -112,4 +112,8 @@ T& WindowRegistry::get(const QString& name)
     return *t;
 }
 
+// Shows a dialog of `opener` through `show`: the opener is disabled until the dialog
+// unloads, whichever way it leaves. Null, and nothing changes, without `show`.
+Form* openDialogOf(QWidget& opener, const std::function<Form&()>& show);
+
 } // namespace tolmar

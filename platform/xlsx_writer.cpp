@@ -1,6 +1,8 @@
 #include "platform/xlsx_writer.h"
 
+#include "model/fault.h"
 #include "platform/desktop.h"
+#include "platform/message_sink.h"
 #include "platform/new_file_name.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace tolmar {
 
@@ -254,6 +257,29 @@ SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem)
     }
     if (saved.ok())
         openDocument(saved.path);
+    return saved;
+}
+
+SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill)
+{
+    const QString stem = documentStem(title, when);
+    SavedWorkbook saved;
+    try {
+        Workbook book;
+        EXCEL_Page_Setup(book.activeSheet());
+        fill(book.activeSheet());
+        saved = saveNewWorkbook(book, stem);
+    } catch (const Fault& f) {
+        saved.error = QString::fromUtf8(f.what());
+    } catch (const std::bad_alloc&) {
+        saved.error = QStringLiteral("out of memory");
+    }
+    if (saved.path.isEmpty())
+        saved.path = QDir::current().filePath(stem + QStringLiteral(".xlsx"));
+    if (saved.ok())
+        showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
+    else
+        showMessage(QStringLiteral("Помилка запису файла Excel!!! ") + saved.path, MsgIcon::Critical);
     return saved;
 }
 

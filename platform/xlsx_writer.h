@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/workbook.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace tolmar {
 
@@ -18,5 +21,10 @@ struct SavedWorkbook {
 // when that one is taken; nothing is ever replaced and a failed write leaves no file)
 // and opens it with the desktop's default application.
 SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem);
+
+// An export: a new workbook whose one sheet gets EXCEL_Page_Setup and then `fill`, saved
+// as "<title> <date time>.xlsx" by saveNewWorkbook. The path, or the failure, is shown in
+// a message.
+SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill);
 
 } // namespace tolmar

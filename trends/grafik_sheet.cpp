@@ -378,21 +378,10 @@ void GRAFIK_sheet::Image3_Click()
     navigate(TrendStep::GroupOn);
 }
 
-Form* GRAFIK_sheet::openDialog(const std::function<Form&()>& show)
-{
-    if (!show)
-        return nullptr;
-    setEnabled(false);
-    Form& dialog = show();
-    // Every way out of the dialog gives this window back.
-    connect(&dialog, &Form::unloaded, this, [this] { setEnabled(true); });
-    return &dialog;
-}
-
 void GRAFIK_sheet::Grafik_GO_Click()
 {
     links_.trends.GRAFIK_Find_State(0) = 0;
-    if (auto* go = qobject_cast<GO*>(openDialog(links_.showGo))) {
+    if (auto* go = qobject_cast<GO*>(openDialogOf(*this, links_.showGo))) {
         QPointer<GRAFIK_sheet> self(this);
         go->pageRequest = [self] {
             if (self)
@@ -403,7 +392,7 @@ void GRAFIK_sheet::Grafik_GO_Click()
 
 void GRAFIK_sheet::Image4_Click()
 {
-    openDialog(links_.showFind);
+    openDialogOf(*this, links_.showFind);
 }
 
 void GRAFIK_sheet::PRINT_ON()

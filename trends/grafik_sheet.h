@@ -126,7 +126,6 @@ private:
     void readPageFile(const QString& path);
     void writePageFile(const QString& path);
     void setFramesEnabled(bool on);
-    Form* openDialog(const std::function<Form&()>& show);
     void setClientSize(int outerWidth, int outerHeight);
 
     TrendWindowLinks links_;

@@ -1,16 +1,10 @@
 #include "trends/trend_export.h"
 
-#include "model/fault.h"
 #include "model/number_text.h"
-#include "platform/message_sink.h"
-#include "platform/new_file_name.h"
 #include "trends/trend_colours.h"
 #include "trends/trend_page.h"
 
-#include <QDir>
-
 #include <cmath>
-#include <new>
 
 namespace tolmar {
 
@@ -116,25 +110,8 @@ void fillTrendSheet(Sheet& sheet, const TrendTables& trends, const BlockModel& b
 
 SavedWorkbook exportTrendPage(const TrendTables& trends, const BlockModel& blocks, const QDateTime& when)
 {
-    const QString stem = documentStem(QStringLiteral("Графік"), when);
-    SavedWorkbook saved;
-    try {
-        Workbook book;
-        EXCEL_Page_Setup(book.activeSheet());
-        fillTrendSheet(book.activeSheet(), trends, blocks);
-        saved = saveNewWorkbook(book, stem);
-    } catch (const Fault& f) {
-        saved.error = QString::fromUtf8(f.what());
-    } catch (const std::bad_alloc&) {
-        saved.error = QStringLiteral("out of memory");
-    }
-    if (saved.path.isEmpty())
-        saved.path = QDir::current().filePath(stem + QStringLiteral(".xlsx"));
-    if (saved.ok())
-        showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
-    else
-        showMessage(QStringLiteral("Помилка запису файла Excel!!! ") + saved.path, MsgIcon::Critical);
-    return saved;
+    return exportNewWorkbook(QStringLiteral("Графік"), when,
+                             [&](Sheet& sheet) { fillTrendSheet(sheet, trends, blocks); });
 }
 
 } // namespace tolmar

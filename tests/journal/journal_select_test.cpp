@@ -71,3 +71,32 @@ TEST(JournalRequests, PageStaysInRangeAndEveryRequestIsRaised)
         EXPECT_EQ(j.Sel_Row, 1);
     }
 }
+
+TEST(JournalGoTo, TypedNumberIsRoundedAndHeldToThePages)
+{
+    struct Case {
+        const char* text;
+        int page;
+        const char* shown;   // nullptr: the box keeps what was typed
+    } cases[] = {
+        {"40", 31, "32"}, {"32", 31, nullptr}, {"1", 0, nullptr},  {"0", 0, "1"},
+        {"-5", 0, "1"},   {"abc", 0, "1"},     {"", 0, "1"},       {"2.5", 1, nullptr},
+        {"3.5", 3, nullptr}, {" 7", 6, nullptr}, {"0.4", 0, "1"},  {"32.5", 31, nullptr},
+        {"1e300", 31, "32"}, {"-1e300", 0, "1"},
+    };
+    for (const Case& c : cases) {
+        JournalTables j;
+        j.JURNAL_Page = 12;
+        j.JURNAL_Find = 1;
+        j.Sel_Row = 9;
+        const std::optional<QString> shown = requestJournalPageByNumber(j, QString::fromUtf8(c.text));
+        EXPECT_EQ(j.JURNAL_Page, c.page) << c.text;
+        EXPECT_EQ(shown.has_value(), c.shown != nullptr) << c.text;
+        if (shown && c.shown) {
+            EXPECT_EQ(*shown, QString::fromUtf8(c.shown)) << c.text;
+        }
+        EXPECT_EQ(j.JURNAL_Find, 0);
+        EXPECT_EQ(j.JURNAL_Request, 1);
+        EXPECT_EQ(j.Sel_Row, 1);
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/message_sink.h"
 #include "tests/fuzz/table_compare.h"
+#include "tests/platform/sheet_cells.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/platform/xlsx_package.h"
 #include "tests/trends/trend_fixture.h"
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <limits>
 
 using namespace tolmar;
 using namespace tolmar::test;
@@ -27,25 +27,6 @@ Sheet sheetOf(const TrendFixture& f)
     Sheet s;
     fillTrendSheet(s, *f.trends, *f.blocks);
     return s;
-}
-
-QString text(const Sheet& s, int row, int col)
-{
-    const CellValue v = s.value(row, col);
-    const QString* t = std::get_if<QString>(&v);
-    return t ? *t : QStringLiteral("<not text>");
-}
-
-bool empty(const Sheet& s, int row, int col)
-{
-    return std::holds_alternative<std::monostate>(s.value(row, col));
-}
-
-double number(const Sheet& s, int row, int col)
-{
-    const CellValue v = s.value(row, col);
-    const double* d = std::get_if<double>(&v);
-    return d ? *d : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
