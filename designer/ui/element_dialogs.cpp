@@ -119,6 +119,30 @@ void leave(Form& dialog)
         dialog.close();
 }
 
+QWidget& templateOf(Rep_form& form, ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::Text:
+        return form.Label1(0);
+    case ReportKind::Line:
+        return form.Line_1(0);
+    default:
+        return form.Image_Rep(0);
+    }
+}
+
+// Delete: element n goes (never the template), its slot is cleared, the template hidden.
+void deleteElement(Form& dialog, Rep_form* form, DesignerTables& d, ReportKind kind, const QLineEdit& numberBox)
+{
+    const int n = boxNumber(numberBox);
+    if (form) {
+        form->removeMember(kind, n);
+        templateOf(*form, kind).hide();
+    }
+    clearSlot(d, kind, n);
+    leave(dialog);
+}
+
 void enable(Rep_form* form)
 {
     if (form)
@@ -287,13 +311,7 @@ void Text_Input::Ok_Text_Label_Click()
 
 void Text_Input::Delete_Text_Click()
 {
-    const int n = boxNumber(*Num_Label_Text_1);
-    if (form_) {
-        form_->removeMember(ReportKind::Text, n);
-        form_->Label1(0).hide();
-    }
-    clearSlot(d_, ReportKind::Text, n);
-    leave(*this);
+    deleteElement(*this, form_, d_, ReportKind::Text, *Num_Label_Text_1);
 }
 
 void Text_Input::Cancel_Text_Click()
@@ -405,13 +423,7 @@ void Line_Rep::Ok_Line_Rep_Click()
 
 void Line_Rep::Delete_Line_Rep_Click()
 {
-    const int n = boxNumber(*Num_Line_Rep);
-    if (form_) {
-        form_->removeMember(ReportKind::Line, n);
-        form_->Line_1(0).hide();
-    }
-    clearSlot(d_, ReportKind::Line, n);
-    leave(*this);
+    deleteElement(*this, form_, d_, ReportKind::Line, *Num_Line_Rep);
 }
 
 void Line_Rep::Cancel_Line_Rep_Click()
@@ -541,13 +553,7 @@ void Rep_Image::Ok_Control_Click()
 
 void Rep_Image::Delete_Control_Click()
 {
-    const int n = boxNumber(*Num_Rep_Image);
-    if (form_) {
-        form_->removeMember(ReportKind::Picture, n);
-        form_->Image_Rep(0).hide();
-    }
-    clearSlot(d_, ReportKind::Picture, n);
-    leave(*this);
+    deleteElement(*this, form_, d_, ReportKind::Picture, *Num_Rep_Image);
 }
 
 void Rep_Image::Cancel_Control_Click()
