@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
+#include "designer/ui/element_dialogs.h"
 #include "designer/ui/rep_form.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
@@ -115,6 +116,7 @@ void registerCommandWindows(Config_SCADA& main)
     const QPointer<QWidget> window(&main);
     for (const CommandWindow& c : kCommandWindows)
         registry.add(QString::fromLatin1(c.name), [&main, window, make = c.make] { return make(main, window.data()); });
+    registerElementDialogs(registry, main.state().designer);
     main.scanContext().inspectorHook = [&registry](uint8_t n) {
         if (Form* f = registry.find(QStringLiteral("Input_Output_Block")))
             if (auto* w = dynamic_cast<Input_Output_Block*>(f))

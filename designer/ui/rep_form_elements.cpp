@@ -1,19 +1,79 @@
 #include "designer/ui/rep_form.h"
 
+#include "designer/ui/element_dialogs.h"
+
+#include <QLabel>
+
+#include <cstdlib>
+
 // Text, line and picture elements.
 
 namespace tolmar {
 
-void Rep_form::mnu_text_Click() {}
+namespace {
 
-void Rep_form::mnu_line_Click() {}
+// Shows a kind's template 10 pixels in from the left and below the top of the visible page.
+void showTemplate(Rep_form& form, QWidget& element)
+{
+    if (element.parentWidget() != form.PAGE)
+        element.setParent(form.PAGE);
+    element.move(10, std::abs(form.PAGE->y()) + 10);
+    element.show();
+    element.raise();
+    form.setLocked(false);
+}
 
-void Rep_form::mnuImage_Click() {}
+// The kind's dialog, loaded afresh for element `index`, with the designer disabled.
+template <class Dialog>
+void openDialog(Rep_form& form, const QString& name, int index)
+{
+    WindowRegistry* registry = form.registry();
+    if (!registry || !registry->knows(name))
+        return;
+    registry->unload(name);
+    Dialog* dialog = nullptr;
+    try {
+        dialog = &registry->get<Dialog>(name);
+    } catch (const Fault&) {
+        return;
+    }
+    form.setEnabled(false);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->showFor(index);
+}
 
-void Rep_form::Label1_DblClick(int) {}
+} // namespace
 
-void Rep_form::Line_1_DblClick(int) {}
+void Rep_form::mnu_text_Click()
+{
+    showTemplate(*this, Label1(0));
+}
 
-void Rep_form::Image_Rep_DblClick(int) {}
+void Rep_form::mnu_line_Click()
+{
+    showTemplate(*this, Line_1(0));
+}
+
+void Rep_form::mnuImage_Click()
+{
+    showTemplate(*this, Image_Rep(0));
+}
+
+void Rep_form::Label1_DblClick(int index)
+{
+    openDialog<Text_Input>(*this, Text_Input::Name, index);
+}
+
+void Rep_form::Line_1_DblClick(int index)
+{
+    openDialog<Line_Rep>(*this, Line_Rep::Name, index);
+}
+
+void Rep_form::Image_Rep_DblClick(int index)
+{
+    openDialog<Rep_Image>(*this, Rep_Image::Name, index);
+}
 
 } // namespace tolmar

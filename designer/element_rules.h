@@ -1,0 +1,35 @@
+#pragma once
+#include "designer/report_slots.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace tolmar {
+
+// The slot that Ok of a text, line or picture dialog fills for number box n: n itself when
+// its slot is in use (an edit), else the lowest free slot 1..N, whose flag becomes 1 at
+// once. -1 when that is not a slot 1..N (all slots taken).
+int claimSlot(DesignerTables& d, ReportKind kind, int n);
+
+// The message when claimSlot finds no slot: "Номер тексту більше 128!" and so on.
+QString fullSlotsMessage(ReportKind kind);
+
+// Delete of element n: its used flag, X and Y become 0 (a picture's name too); the other
+// fields stay. A number outside the kind's slots changes nothing.
+void clearSlot(DesignerTables& d, ReportKind kind, int n);
+
+// The name a report picture keeps: "\" + the file's base name + ".gif", where the base
+// name is what follows the last "\" or "/" without its last four characters.
+QString keptPictureName(const QString& fileName);
+
+// Why a text cannot be stored, or nothing when it can: a line "-/-" after the first
+// would end the text in the report form file, and the file holds Windows-1251 only.
+std::optional<QString> textRefusal(const QString& caption);
+
+// A number box read as an Integer: the typed number rounded half to even; nothing when
+// it does not fit.
+std::optional<int16_t> typedInteger(const QString& text);
+
+} // namespace tolmar
