@@ -64,7 +64,7 @@ protected:
                                     const QString& firstCol, bool autoFormat)
     {
         f.menus().item("mnu_Tablycia").trigger();
-        f.MSFlexGrid1_DblClick(0);
+        QTest::mouseDClick(f.MSFlexGrid1(0).viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         Tablycia* t = tableDialog();
         EXPECT_TRUE(t);
         t->Num_Riad_Tab->setText(rows);
