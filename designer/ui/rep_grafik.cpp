@@ -22,22 +22,11 @@ namespace {
 constexpr int kWidth = 365 - 6;
 constexpr int kHeight = 165 - 29;
 
-QLabel* caption(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 } // namespace
 
 Rep_Grafik::Rep_Grafik(DesignerTables& designer, Rep_form& form)
-    : Form(QString::fromLatin1(Name), QStringLiteral("Звіт графік")), d_(designer), form_(&form)
+    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Звіт графік"), form, {kWidth, kHeight}), d_(designer)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-
     caption(this, QStringLiteral("Координата Х"), 12, 18);
     Coord_X_Grafik_Text = new QLineEdit(QStringLiteral("1"), this);
     Coord_X_Grafik_Text->setGeometry(104, 14, 64, 22);
@@ -70,8 +59,6 @@ Rep_Grafik::Rep_Grafik(DesignerTables& designer, Rep_form& form)
     connect(Delete_Grafik, &QPushButton::clicked, this, [this] { Delete_Grafik_Click(); });
     connect(Cancel_Grafik, &QPushButton::clicked, this, [this] { Cancel_Grafik_Click(); });
     bindDialogKeys(*this, *Ok_Grafik, *Cancel_Grafik);
-    // Goes with the designer.
-    connect(&form, &Form::unloaded, this, [this] { leave(); });
 }
 
 Rep_Grafik::~Rep_Grafik() = default;
@@ -89,12 +76,7 @@ void Rep_Grafik::showFor()
     Grafik_Grup_Click();
     const int page = d_.Rep_Graf_Page;
     Grafik_Sheet_rep->setCurrentIndex(page >= 0 && page < Grafik_Sheet_rep->count() ? page : 0);
-    if (form_)
-        form_->setEnabled(false);
-    placeOnScreen();
-    show();
-    raise();
-    activateWindow();
+    open();
 }
 
 void Rep_Grafik::Grafik_Grup_Click()
@@ -133,20 +115,6 @@ void Rep_Grafik::Delete_Grafik_Click()
 void Rep_Grafik::Cancel_Grafik_Click()
 {
     leave();
-}
-
-void Rep_Grafik::formUnload()
-{
-    if (form_)
-        form_->setEnabled(true);
-}
-
-void Rep_Grafik::leave()
-{
-    if (WindowRegistry* r = registry())
-        r->unload(formName());
-    else
-        close();
 }
 
 } // namespace tolmar

@@ -1,7 +1,5 @@
 #pragma once
-#include "platform/window_registry.h"
-
-#include <QPointer>
+#include "designer/ui/designer_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -9,12 +7,11 @@ class QPushButton;
 
 namespace tolmar {
 
-class Rep_form;
 struct DesignerTables;
 
 // "Звіт графік": place, trend group and page of the report graph. Rep_form stays disabled
 // while it is open.
-class Rep_Grafik : public Form {
+class Rep_Grafik : public DesignerDialog {
     Q_OBJECT
 
 public:
@@ -39,14 +36,8 @@ public:
     QPushButton* Delete_Grafik = nullptr;
     QPushButton* Cancel_Grafik = nullptr;
 
-protected:
-    void formUnload() override;
-
 private:
-    void leave();
-
     DesignerTables& d_;
-    QPointer<Rep_form> form_;
 };
 
 } // namespace tolmar

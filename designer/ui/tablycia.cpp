@@ -24,14 +24,6 @@ constexpr int kWidth = 393 - 6;
 constexpr int kHeight = 312 - 29;
 constexpr int kRow = 22;
 
-QLabel* caption(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 QLineEdit* box(QWidget* parent, int x, int y)
 {
     auto* e = new QLineEdit(QStringLiteral("1"), parent);
@@ -42,13 +34,10 @@ QLineEdit* box(QWidget* parent, int x, int y)
 } // namespace
 
 Tablycia::Tablycia(DesignerTables& designer, Rep_form& form)
-    : Form(QString::fromLatin1(Name), QStringLiteral("Таблиця ЗВІТ")), d_(designer), form_(&form)
+    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Таблиця ЗВІТ"), form, {kWidth, kHeight}), d_(designer)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-
     auto* frame = new QGroupBox(QStringLiteral("Властивості"), this);
-    frame->setGeometry(6, 2, kWidth - 12, 236);
+    frame->setGeometry(6, 2, kWidth - 12, 244);
 
     struct Row {
         const char* label;
@@ -99,11 +88,11 @@ Tablycia::Tablycia(DesignerTables& designer, Rep_form& form)
     Par_Label->setGeometry(228, 158, 130, 34);
 
     Ok_Parametr = new QPushButton(QStringLiteral("Ok"), this);
-    Ok_Parametr->setGeometry(12, 248, 110, 26);
+    Ok_Parametr->setGeometry(12, 252, 110, 26);
     Delete_Parametr = new QPushButton(QStringLiteral("Видалити"), this);
-    Delete_Parametr->setGeometry(138, 248, 110, 26);
+    Delete_Parametr->setGeometry(138, 252, 110, 26);
     Cancel_Par = new QPushButton(QStringLiteral("Відміна"), this);
-    Cancel_Par->setGeometry(264, 248, 110, 26);
+    Cancel_Par->setGeometry(264, 252, 110, 26);
 
     connect(Tab_Auto_Form, &QCheckBox::clicked, this, [this] { Tab_Auto_Form_Click(); });
     connect(Parametr_Num_Znak, &QComboBox::activated, this, [this](int) { Parametr_Num_Znak_Click(); });
@@ -113,16 +102,12 @@ Tablycia::Tablycia(DesignerTables& designer, Rep_form& form)
     connect(Delete_Parametr, &QPushButton::clicked, this, [this] { Delete_Parametr_Click(); });
     connect(Cancel_Par, &QPushButton::clicked, this, [this] { Cancel_Par_Click(); });
     bindDialogKeys(*this, *Ok_Parametr, *Cancel_Par);
-    // Goes with the designer.
-    connect(&form, &Form::unloaded, this, [this] { leave(); });
 }
 
 Tablycia::~Tablycia() = default;
 
 void Tablycia::showFor(int i)
 {
-    if (form_)
-        form_->setEnabled(false);
     Num_Rep_Tab->setText(QString::number(i));
     if (form_ && form_->MSFlexGrid1.exists(i)) {
         const QWidget& grid = form_->MSFlexGrid1(i);
@@ -139,10 +124,7 @@ void Tablycia::showFor(int i)
         Tab_Auto_Form->setChecked(d_.Rep_Tab_Auto(i) != 0);
     }
     Tab_Auto_Form_Click();
-    placeOnScreen();
-    show();
-    raise();
-    activateWindow();
+    open();
 }
 
 int Tablycia::slot() const
@@ -230,20 +212,6 @@ void Tablycia::Delete_Parametr_Click()
 void Tablycia::Cancel_Par_Click()
 {
     leave();
-}
-
-void Tablycia::formUnload()
-{
-    if (form_)
-        form_->setEnabled(true);
-}
-
-void Tablycia::leave()
-{
-    if (WindowRegistry* r = registry())
-        r->unload(formName());
-    else
-        close();
 }
 
 } // namespace tolmar

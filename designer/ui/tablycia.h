@@ -1,7 +1,5 @@
 #pragma once
-#include "platform/window_registry.h"
-
-#include <QPointer>
+#include "designer/ui/designer_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,12 +9,11 @@ class QPushButton;
 
 namespace tolmar {
 
-class Rep_form;
 struct DesignerTables;
 
 // "Таблиця ЗВІТ": place, rows, columns and widths of a report table. Rep_form stays
 // disabled while it is open.
-class Tablycia : public Form {
+class Tablycia : public DesignerDialog {
     Q_OBJECT
 
 public:
@@ -56,15 +53,10 @@ public:
     QPushButton* Delete_Parametr = nullptr;
     QPushButton* Cancel_Par = nullptr;
 
-protected:
-    void formUnload() override;
-
 private:
-    void leave();
     int slot() const;
 
     DesignerTables& d_;
-    QPointer<Rep_form> form_;
 };
 
 } // namespace tolmar
