@@ -104,6 +104,17 @@ std::optional<float> readTypedNumber(const QString& text)
     return static_cast<float>(*value);
 }
 
+std::optional<int> readTypedWhole(const QString& text, int lo, int hi)
+{
+    const std::optional<double> value = readTypedDouble(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    const double r = roundHalfEven(*value);
+    if (r < lo || r > hi)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
 QString recordNumberText(float v)
 {
     const QString text = generalNumberText(v, QLocale::c());

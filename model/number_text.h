@@ -21,6 +21,8 @@ QString generalNumberText(float v, const QLocale& locale = QLocale());
 std::optional<float> readTypedNumber(const QString& text);
 // The same in double precision; std::nullopt when the number does not fit a double.
 std::optional<double> readTypedDouble(const QString& text);
+// The same taken as a whole number, halves to even; std::nullopt outside lo..hi.
+std::optional<int> readTypedWhole(const QString& text, int lo, int hi);
 
 // Line text of a number in the data files: the general form with ".", a blank in the
 // place of the sign before a number that is not negative and one blank after every

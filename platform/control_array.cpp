@@ -4,6 +4,7 @@
 #include "platform/draw_surface.h"
 #include "platform/image.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -121,6 +122,11 @@ void ControlArrayBase::adopt(int index, QWidget* widget, bool designed)
     widget->installEventFilter(this);
     // Moves are reported while the pointer hovers too, not only while a button is down.
     widget->setMouseTracking(true);
+    // A scrolling control (a grid) gets its mouse events through its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setMouseTracking(true);
+    }
     elements_[index] = widget;
     if (designed)
         designed_.insert(index);
@@ -153,11 +159,20 @@ bool ControlArrayBase::eventFilter(QObject* watched, QEvent* event)
         && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    const int index = indexOf(w);
+    auto* me = static_cast<QMouseEvent*>(event);
+    QPoint pos = me->position().toPoint();
+    int index = indexOf(w);
+    if (index < 0 && w) {
+        // The viewport of an element: reported as the element's, in its coordinates.
+        auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        if (!area || area->viewport() != w)
+            return false;
+        index = indexOf(area);
+        pos = w->mapTo(area, pos);
+        w = area;
+    }
     if (index < 0)
         return false;
-    auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint pos = me->position().toPoint();
     QPointer<QWidget> guard(w);
     if (type == QEvent::MouseMove) {
         emit mouseMove(index, me->buttons(), me->modifiers(), pos);

@@ -121,6 +121,14 @@ void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& bloc
     s.text(k * 250, k * 4, trendTitle(blocks));
 }
 
+void drawTrendPenNames(PaintTarget& s, const TrendTables& t, const BlockModel& blocks)
+{
+    for (int p = 0; p < 4; ++p) {
+        s.setTextColour(trendColour(t.GRAFIK_Color(p + 1)));
+        s.text(660, 118 + 50 * p, trendInputName(blocks, trendPenInput(t, p)));
+    }
+}
+
 TrendChart::TrendChart(TrendTables& trends, const BlockModel& blocks, PaintTarget& window, PaintTarget& report,
                        TrendChartWindow* windowSteps)
     : t_(trends), blocks_(blocks), window_(window), report_(report), windowSteps_(windowSteps)
@@ -146,10 +154,7 @@ void TrendChart::GRAFIK_NEW()
     const int z = trendZeroY(t_, blocks_);
     t_.GRAFIK_Zero_Y = static_cast<int16_t>(z);
     drawTrendFrame(s, t_, blocks_, z, 1, onReport || t_.GRAFIK_Print_Pass == 0);
-    for (int p = 0; p < 4; ++p) {
-        s.setTextColour(trendColour(t_.GRAFIK_Color(p + 1)));
-        s.text(660, 118 + 50 * p, trendInputName(blocks_, trendPenInput(t_, p)));
-    }
+    drawTrendPenNames(s, t_, blocks_);
 
     if (t_.GRAFIK_Online == 1) {
         for (int p = 0; p < 4; ++p) {

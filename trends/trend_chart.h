@@ -38,6 +38,9 @@ void drawTrendTimeLabels(PaintTarget& surface, const QString& timeStr);
 // surface's text colour.
 void drawTrendFrame(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks, int zeroY, int scale,
                     bool grid);
+// The names of the group's four inputs at (660, 118 + 50p) in the pen colours; an input
+// outside 0..31 has no name.
+void drawTrendPenNames(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks);
 
 // What the chart does to the trend window itself besides drawing on it.
 class TrendChartWindow {
