@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What was read is written once more the same after a second read.
     const QStringList first = state.lines(*r.form);
     TextLineReader back;
-    back.setData(encode1251(first.join(QStringLiteral("\r\n"))));
+    back.setData(encode1251(first.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     const ReportFormRead again = readReportForm(back, *state.designer, *state.blocks);
     FUZZ_CHECK(again.form);
     FUZZ_CHECK(state.lines(*again.form) == first);
