@@ -81,8 +81,8 @@ void Rep_form::applyForm(const ReportForm& form)
     d_.Rep_Time_Placed = 0;
     Data_Time->hide();
 
-    // Every slot; the table values come last, with the tables.
-    auto values = d_.Tab_Data;
+    // Every slot; the table values follow with the tables, below.
+    const auto values = d_.Tab_Data;
     d_ = staged;
     d_.Tab_Data = values;
     for (int i = 0; i <= DesignerTables::kParameters; ++i)
@@ -111,10 +111,10 @@ void Rep_form::applyForm(const ReportForm& form)
         if (!path.isEmpty() && picture.load(path)) {
             placePicture(i).setPicture(picture);
         } else {
-            // Created, hidden and unmoved; the slot stays in use.
+            // Created (on the page, as a copy of the template), hidden and unmoved; the
+            // slot stays in use.
             if (!Image_Rep.exists(i))
                 Image_Rep.create(i);
-            Image_Rep(i).setParent(PAGE);
             Image_Rep(i).hide();
         }
     }
