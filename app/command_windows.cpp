@@ -93,7 +93,12 @@ const CommandWindow kCommandWindows[] = {
     {"Rep_form",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
-         return std::make_unique<Rep_form>(DesignerLinks{s.designer, s.trends, s.blocks, s.catalogue, s.project, parent});
+         DesignerLinks links{s.designer, s.trends, s.blocks, s.catalogue, s.project, parent};
+         WindowRegistry* registry = &main.windows();
+         links.trendChart = [registry]() -> TrendChart& {
+             return registry->get<GRAFIK_sheet>(QStringLiteral("GRAFIK_sheet")).chart();
+         };
+         return std::make_unique<Rep_form>(links);
      }},
     {"Input_Output_Block",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {

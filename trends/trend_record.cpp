@@ -1,11 +1,10 @@
 #include "trends/trend_record.h"
 
 #include "model/number_text.h"
+#include "platform/record_lines.h"
 #include "trends/trend_page.h"
 
-#include <array>
 #include <memory>
-#include <optional>
 
 namespace tolmar {
 
@@ -14,65 +13,6 @@ namespace {
 constexpr int kPoints = 481;
 constexpr int kPens = 4;
 constexpr int kChannels = 32;
-
-// One record as read, before it is stored.
-struct StagedPage {
-    uint8_t group = 0;
-    int16_t page = 0;
-    int16_t count = 0;
-    int16_t zeroY = 0;
-    QString timeStr;
-    QString title;
-    std::array<int16_t, kChannels> param{};
-    std::array<QString, kPens> names;
-    std::array<int32_t, 6> colour{};
-    std::array<float, 5> min{}, max{};
-    std::array<std::array<float, kPens>, kPoints> data{};
-};
-
-// Reads the record's lines one after the other; the first line that fails is kept.
-class RecordLines {
-public:
-    explicit RecordLines(TextLineReader& in) : in_(in) {}
-
-    int failedLine() const { return failed_; }
-    bool failed() const { return failed_ != 0; }
-
-    std::optional<QString> text()
-    {
-        QString line;
-        if (failed())
-            return std::nullopt;
-        if (!in_.readLine(line)) {
-            failed_ = in_.lineNumber() + 1;
-            return std::nullopt;
-        }
-        return line;
-    }
-
-    template <typename T>
-    std::optional<T> number(std::optional<T> (*read)(const QString&))
-    {
-        const auto line = text();
-        if (!line)
-            return std::nullopt;
-        const auto v = read(*line);
-        if (!v)
-            fail();
-        return v;
-    }
-
-    // The line just read is wrong.
-    void fail()
-    {
-        if (!failed())
-            failed_ = in_.lineNumber();
-    }
-
-private:
-    TextLineReader& in_;
-    int failed_ = 0;
-};
 
 } // namespace
 
@@ -102,9 +42,8 @@ void writeTrendRecord(const TrendTables& t, const BlockModel& blocks, TextFileWr
             single(t.GRAFIK_Data(n, p));
 }
 
-TrendRecordResult readTrendRecord(TextLineReader& in, TrendTables& t, BlockModel& blocks)
+TrendRecordResult parseTrendRecord(TextLineReader& in, const BlockModel& blocks, TrendPageRecord& s)
 {
-    auto s = std::make_unique<StagedPage>();
     RecordLines lines(in);
     const auto failure = [&lines] { return TrendRecordResult{false, lines.failedLine()}; };
 
@@ -112,78 +51,89 @@ TrendRecordResult readTrendRecord(TextLineReader& in, TrendTables& t, BlockModel
     // the names below, and the page is shown and requested as it stands.
     if (const auto v = lines.number(readRecordByte)) {
         if (*v <= 7)
-            s->group = *v;
+            s.group = *v;
         else
             lines.fail();
     }
     if (const auto v = lines.number(readRecordInteger)) {
         if (*v >= 0 && *v <= 255)
-            s->page = *v;
+            s.page = *v;
         else
             lines.fail();
     }
     if (const auto v = lines.number(readRecordInteger))
-        s->count = *v;
+        s.count = *v;
     if (const auto v = lines.number(readRecordInteger))
-        s->zeroY = *v;
+        s.zeroY = *v;
     if (const auto v = lines.text())
-        s->timeStr = *v;
+        s.timeStr = *v;
     if (const auto v = lines.text()) {
-        s->title = *v;
+        s.title = *v;
         if (!trendTextIndex(blocks, kTrendTitleText))
             lines.fail();
     }
     for (int c = 0; c < kChannels; ++c)
         if (const auto v = lines.number(readRecordInteger))
-            s->param[c] = *v;
+            s.param[c] = *v;
     for (int p = 0; p < kPens; ++p) {
         if (const auto v = lines.text()) {
-            s->names[p] = *v;
-            const int input = s->param[s->group * kPens + p];
+            s.names[p] = *v;
+            const int input = s.param[s.group * kPens + p];
             if (trendInputValid(input) && !trendTextIndex(blocks, input + 1))
                 lines.fail();
         }
     }
-    for (int32_t& colour : s->colour)
+    for (int32_t& colour : s.colour)
         if (const auto v = lines.number(readRecordLong))
             colour = *v;
     for (int i = 0; i <= 4; ++i) {
         if (const auto v = lines.number(readRecordSingle))
-            s->min[i] = *v;
+            s.min[i] = *v;
         if (const auto v = lines.number(readRecordSingle))
-            s->max[i] = *v;
+            s.max[i] = *v;
     }
     for (int p = 0; p < kPens; ++p)
         for (int n = 0; n < kPoints; ++n)
             if (const auto v = lines.number(readRecordSingle))
-                s->data[n][p] = *v;
+                s.data[n][p] = *v;
     if (lines.failed())
         return failure();
+    return {true, 0};
+}
 
-    // Everything read and checked: store it.
-    t.GRAFIK_Group = s->group;
-    t.GRAFIK_Page = s->page;
-    t.GRAFIK_Count = s->count;
-    t.GRAFIK_Zero_Y = s->zeroY;
-    t.GRAFIK_Time_Str = s->timeStr;
-    blocks.Block_Text(*trendTextIndex(blocks, kTrendTitleText)) = s->title;
+void storeTrendRecord(const TrendPageRecord& s, TrendTables& t, BlockModel& blocks)
+{
+    t.GRAFIK_Group = s.group;
+    t.GRAFIK_Page = s.page;
+    t.GRAFIK_Count = s.count;
+    t.GRAFIK_Zero_Y = s.zeroY;
+    t.GRAFIK_Time_Str = s.timeStr;
+    blocks.Block_Text(*trendTextIndex(blocks, kTrendTitleText)) = s.title;
     for (int c = 0; c < kChannels; ++c)
-        t.GRAFIK_Param(c) = s->param[c];
+        t.GRAFIK_Param(c) = s.param[c];
     for (int p = 0; p < kPens; ++p) {
-        const int input = s->param[s->group * kPens + p];
+        const int input = s.param[s.group * kPens + p];
         if (trendInputValid(input))
-            blocks.Block_Text(*trendTextIndex(blocks, input + 1)) = s->names[p];
+            blocks.Block_Text(*trendTextIndex(blocks, input + 1)) = s.names[p];
     }
     for (int i = 0; i <= 5; ++i)
-        t.GRAFIK_Color(i) = s->colour[i];
+        t.GRAFIK_Color(i) = s.colour[i];
     for (int i = 0; i <= 4; ++i) {
-        t.GRAFIK_Min(i) = s->min[i];
-        t.GRAFIK_Max(i) = s->max[i];
+        t.GRAFIK_Min(i) = s.min[i];
+        t.GRAFIK_Max(i) = s.max[i];
     }
     for (int n = 0; n < kPoints; ++n)
         for (int p = 0; p < kPens; ++p)
-            t.GRAFIK_Data(n, p) = s->data[n][p];
-    return {true, 0};
+            t.GRAFIK_Data(n, p) = s.data[n][p];
+}
+
+TrendRecordResult readTrendRecord(TextLineReader& in, TrendTables& t, BlockModel& blocks)
+{
+    auto staged = std::make_unique<TrendPageRecord>();
+    const TrendRecordResult r = parseTrendRecord(in, blocks, *staged);
+    if (r.ok)
+        storeTrendRecord(*staged, t, blocks);
+    return r;
 }
 
 } // namespace tolmar

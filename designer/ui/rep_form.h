@@ -24,6 +24,8 @@ class MenuItems;
 struct Catalogue;
 struct DesignerTables;
 struct ProjectTables;
+struct ReportForm;
+class TrendChart;
 struct TrendTables;
 
 // What the designer works on. The tables outlive the window.
@@ -35,6 +37,9 @@ struct DesignerLinks {
     ProjectTables& project;        // Project_Name, REPORT_Names, REPORT_Request
     QWidget* mainWindow = nullptr; // enabled again when the designer closes
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The trend chart, drawing on Grafik_Rep while GRAFIK_To_Rep is 1; asking for it loads
+    // the trend window, hidden, when it is not loaded. None: the graph is not redrawn.
+    std::function<TrendChart&()> trendChart = {};
 };
 
 // The A4 sheet the elements sit on; a click on its free area is reported.
@@ -160,6 +165,12 @@ private:
     QPointer<QWidget> main_;
     QWidget* body_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
+
+    // Report form file.
+    void readForm(const QString& path);
+    void applyForm(const ReportForm& form);
+    void writeForm(const QString& path);
+    void redrawGraph();
 };
 
 } // namespace tolmar

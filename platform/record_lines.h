@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/text_file.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tolmar {
+
+// Reads the lines of a data file one after the other and keeps the number of the first
+// line that failed: the line past the end when the file ran out, else the line just read.
+class RecordLines {
+public:
+    explicit RecordLines(TextLineReader& in) : in_(in) {}
+
+    int failedLine() const { return failed_; }
+    bool failed() const { return failed_ != 0; }
+
+    std::optional<QString> text()
+    {
+        QString line;
+        if (failed())
+            return std::nullopt;
+        if (!in_.readLine(line)) {
+            failed_ = in_.lineNumber() + 1;
+            return std::nullopt;
+        }
+        return line;
+    }
+
+    // A line converted by `read` (readRecordByte, readRecordInteger, ...).
+    template <typename T>
+    std::optional<T> number(std::optional<T> (*read)(const QString&))
+    {
+        const auto line = text();
+        if (!line)
+            return std::nullopt;
+        const auto v = read(*line);
+        if (!v)
+            fail();
+        return v;
+    }
+
+    // The line just read is wrong.
+    void fail()
+    {
+        if (!failed())
+            failed_ = in_.lineNumber();
+    }
+
+private:
+    TextLineReader& in_;
+    int failed_ = 0;
+};
+
+} // namespace tolmar

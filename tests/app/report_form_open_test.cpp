@@ -1,0 +1,58 @@
+#include "designer/ui/rep_form.h"
+#include "main_window_rig.h"
+#include "platform/draw_surface.h"
+#include "platform/file_dialog.h"
+#include "platform/message_sink.h"
+#include "trends/grafik_sheet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tolmar;
+using tolmar::test::MainWindowRig;
+
+namespace {
+
+class ReportFormOpen : public ::testing::Test, protected MainWindowRig {
+protected:
+    ~ReportFormOpen() override { QDir::setCurrent(folder); }
+    QString folder = QDir::currentPath();
+    MessageRecorder messages;
+};
+
+} // namespace
+
+// Opening a form redraws its trend page on the report graph through the trend window,
+// which loads without being shown.
+TEST_F(ReportFormOpen, RedrawsTheGraphThroughTheHiddenTrendWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("form.ref"));
+    w->menus().item("mnuReportList").trigger();
+    auto& form = windows.get<Rep_form>(QStringLiteral("Rep_form"));
+    state->trends.GRAFIK_Group = 4;
+    {
+        OpenFileScript files;
+        files.answer(path);
+        form.menus().item("nmu_save_rep").trigger();
+    }
+    ASSERT_FALSE(windows.isLoaded(QStringLiteral("GRAFIK_sheet")));
+    state->trends.GRAFIK_Group = 0;
+    {
+        OpenFileScript files;
+        files.answer(path);
+        form.menus().item("mnu_open").trigger();
+    }
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(state->trends.GRAFIK_Group, 4);
+    ASSERT_TRUE(windows.isLoaded(QStringLiteral("GRAFIK_sheet")));
+    EXPECT_FALSE(visible("GRAFIK_sheet"));
+    EXPECT_EQ(state->trends.GRAFIK_To_Rep, 0);
+    bool header = false;
+    for (const auto& p : form.Grafik_Rep->printed())
+        header = header || p.text == QStringLiteral("5"); // the group, shown from 1
+    EXPECT_TRUE(header);
+    EXPECT_TRUE(form.locked());
+}
