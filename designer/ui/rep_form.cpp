@@ -132,6 +132,7 @@ Rep_form::Rep_form(const DesignerLinks& links)
 
     Zapyr_Per.setParent(this);
     Zapyr_Per.setInterval(2000);
+    Zapyr_Per.setHandler([this] { Zapyr_Per_Timer(); });
     connectDragging();
 }
 
