@@ -1,5 +1,6 @@
 #include "designer/ui/rep_form.h"
 
+#include "designer/report_print.h"
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
@@ -57,15 +58,6 @@ Qt::Alignment labelAlignment(int alignment)
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
-}
-
-QString valueText(const ReportValue& v)
-{
-    if (const auto* s = std::get_if<QString>(&v))
-        return *s;
-    if (const auto* n = std::get_if<double>(&v))
-        return QString::number(*n, 'g', 15);
-    return {};
 }
 
 QString trimmedRight(QString s)
@@ -372,7 +364,7 @@ void Rep_form::PAGE_Click()
 
 QLabel& Rep_form::placeParameter(int i)
 {
-    const QString value = trimmedRight(valueText(d_.Rep_Parametr_Value(i)));
+    const QString value = trimmedRight(reportValueText(d_.Rep_Parametr_Value(i)));
     QLabel& e = memberOf(Rep_parametr, i);
     onPage(e, PAGE);
     e.show();

@@ -101,7 +101,7 @@ void Rep_form::mnuPrint_REP_Click()
 void Rep_form::MnuRepLoadZ7_Click()
 {
     QPointer<Rep_form> self(this);
-    askQuestion({QStringLiteral("Завантажити ЗВІТ з Z7?"), QuestionKind::YesNo, MsgIcon::Question},
+    askQuestion({QStringLiteral("Завантажити ЗВІТ з Z7?"), QuestionKind::YesNo, MsgIcon::Question, QString()},
                 [self](Answer answer) {
                     if (!self)
                         return;
