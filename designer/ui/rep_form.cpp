@@ -106,7 +106,7 @@ Rep_form::Rep_form(const DesignerLinks& links)
       links_(links), d_(links.designer), trends_(links.trends), main_(links.mainWindow)
 {
     fillBack(*this, 0xFFFFFF);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kOuterWidth - kBorderWidth, kOuterHeight - kCaptionHeight);
 
     auto* layout = new QVBoxLayout(this);
