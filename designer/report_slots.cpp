@@ -76,6 +76,15 @@ void freeAllSlots(DesignerTables& d)
     d.Rep_Graf_Placed = 0;
 }
 
+QString reportValueText(const ReportValue& value)
+{
+    if (const auto* s = std::get_if<QString>(&value))
+        return *s;
+    if (const auto* n = std::get_if<double>(&value))
+        return QString::number(*n, 'g', 15);
+    return {};
+}
+
 namespace {
 
 // Entries k = 0, 1, ... counting from `first` down to `last` (or up when first < last).

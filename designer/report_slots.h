@@ -17,6 +17,10 @@ int lowestFreeSlot(const DesignerTables& d, ReportKind kind);
 // The designer's load: every used flag and the graph's placed flag to 0, the other fields kept.
 void freeAllSlots(DesignerTables& d);
 
+// The text a report value shows and prints as: a text unchanged, a number in its shortest
+// form (15 significant digits), nothing when unset.
+QString reportValueText(const ReportValue& value);
+
 // The output numbers the parameter dialog lists per block type.
 void fillOutNumTable(DesignerTables& d);
 

@@ -37,15 +37,6 @@ QString reportTableDateTitle()
     return QStringLiteral("Дата/Час") + QString(15, QLatin1Char(' '));
 }
 
-QString reportValueText(const ReportValue& v)
-{
-    if (const auto* s = std::get_if<QString>(&v))
-        return *s;
-    if (const auto* n = std::get_if<double>(&v))
-        return QString::number(*n, 'g', 15);
-    return {};
-}
-
 ReportTableLayout reportTableLayout(const DesignerTables& d, const ProjectTables& project, int n)
 {
     ReportTableLayout layout;

@@ -16,8 +16,6 @@ QString reportTableFullMessage(); // "Номер елемента більше 4
 // Column 0's title: the word padded with 15 blanks.
 QString reportTableDateTitle();
 
-// A report value as a cell shows it; unset gives an empty text.
-QString reportValueText(const ReportValue& v);
 
 // What laying out table n does. A slot whose rows or columns fall outside 0..32 or
 // 0..16 (or n outside 0..4) is refused before the grid is touched (`sizeOk` false).

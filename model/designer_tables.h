@@ -110,6 +110,10 @@ struct DesignerTables {
     // What the designer's resize handle does: 1 a line, 2 a picture, 3 the graph. Not the
     // mimic screen's handle mode.
     uint8_t Zoom_Mode = 0;
+
+    // Load from the controller: set at each request, 1 = no parameter / no table placed.
+    uint8_t Rep_Load_Par_Done = 0;
+    uint8_t Rep_Load_No_Tab = 0;
 };
 
 } // namespace tolmar

@@ -41,7 +41,8 @@ public:
     void box(int x1, int y1, int x2, int y2, std::uint32_t bgr, bool filled) override;
     void clear() override;
     int textWidth(const QString& text) const override { return charWidth * int(text.size()); }
-    int textHeight(const QString&) const override { return charHeight; }
+    // A line per line break ('\n') and one more.
+    int textHeight(const QString& text) const override { return charHeight * int(text.count(QLatin1Char('\n')) + 1); }
 
     const std::vector<Op>& ops() const { return ops_; }
     void reset() { ops_.clear(); }

@@ -10,9 +10,16 @@
 namespace tolmar {
 
 // A print target that logs every call in twips for tests. failAt = n makes the n-th
-// call of a job (counting every call that changes something, from 1) fail.
+// call of a job (counting every call that changes something, from 1) fail. Text sizes
+// are fixed: 120 twips a character, 240 a line.
 class PrintRecorder : public PrintTarget {
 public:
+    PrintRecorder()
+    {
+        drawing.charWidth = 120;
+        drawing.charHeight = 240;
+    }
+
     enum class Event { Orientation, Copies, NewPage, EndDoc, KillDoc, Failure };
 
     struct JobEvent {

@@ -29,6 +29,32 @@ public:
 
     virtual bool failed() const = 0;
     virtual QString errorText() const = 0;
+
+    // The current position, where print() puts the next text.
+    int currentX() const { return currentX_; }
+    int currentY() const { return currentY_; }
+    void setCurrentX(int x) { currentX_ = x; }
+    void setCurrentY(int y) { currentY_ = y; }
+    // Prints a text at the current position. With a line end the position moves to the
+    // start of the next line (x 0, y + the text's height), else to the end of the text.
+    void print(const QString& s, bool lineEnd)
+    {
+        text(currentX_, currentY_, s);
+        if (lineEnd)
+            endLine(s);
+        else
+            currentX_ += textWidth(s);
+    }
+    // Moves the position down by the height of `s` (one line when empty) and back to x 0.
+    void endLine(const QString& s = QString())
+    {
+        currentY_ += textHeight(s);
+        currentX_ = 0;
+    }
+
+private:
+    int currentX_ = 0;
+    int currentY_ = 0;
 };
 
 } // namespace tolmar

@@ -1,6 +1,7 @@
 #include "designer/ui/rep_form.h"
 
 #include "designer/report_tables.h"
+#include "designer/report_print.h"
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
@@ -124,6 +125,7 @@ Rep_form::Rep_form(const DesignerLinks& links)
 
     Zapyr_Per.setParent(this);
     Zapyr_Per.setInterval(2000);
+    Zapyr_Per.setHandler([this] { Zapyr_Per_Timer(); });
     connectDragging();
 }
 

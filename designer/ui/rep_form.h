@@ -21,6 +21,7 @@ namespace tolmar {
 struct BlockModel;
 class DrawSurface;
 class MenuItems;
+class PrintTarget;
 struct Catalogue;
 struct DesignerTables;
 struct ProjectTables;
@@ -151,6 +152,13 @@ public:
 protected:
     void formLoad() override;
     void formUnload() override;
+
+public:
+    // Printing and the load from the controller.
+    // Prints the page as its controls show it.
+    void printPage(PrintTarget& target);
+    // The load's answer time-out.
+    void Zapyr_Per_Timer();
 
 private:
     void buildMenus();

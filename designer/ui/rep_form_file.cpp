@@ -45,9 +45,9 @@ void Rep_form::writeForm(const QString& path)
 void Rep_form::mnu_open_Click()
 {
     QPointer<Rep_form> self(this);
-    // A cancel gives an empty name, which only puts the lock on.
-    askOpenFile(this, {kFormFilter, CancelMode::EmptyName, {}}, [self](const OpenFileResult& r) {
-        if (!self)
+    // A cancel changes nothing; an empty name only puts the lock on.
+    askOpenFile(this, {kFormFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+        if (!self || r.failed)
             return;
         if (r.fileName.isEmpty())
             self->setLocked(true);

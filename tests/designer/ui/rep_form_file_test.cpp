@@ -386,7 +386,7 @@ TEST_F(RepFormFileTest, AFailedOrRefusedSaveSaysSoAndLeavesFileAndLockAlone)
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
 }
 
-TEST_F(RepFormFileTest, CancelledDialogsChangeNothingButTheOpenLock)
+TEST_F(RepFormFileTest, CancelledDialogsChangeNothing)
 {
     Rep_form& f = open();
     designer->Rep_Text_Used(1) = 1;
@@ -408,7 +408,7 @@ TEST_F(RepFormFileTest, CancelledDialogsChangeNothingButTheOpenLock)
         f.menus().item("mnu_open").trigger();
         EXPECT_EQ(script.requests.size(), 1u);
     }
-    EXPECT_TRUE(f.locked());
+    EXPECT_FALSE(f.locked());
     EXPECT_TRUE(f.Label1(1).isVisible());
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(toRepSeen.empty());
