@@ -1,4 +1,5 @@
 #include "designer/report_print.h"
+#include "designer/report_slots.h"
 
 #include "platform/message_sink.h"
 
