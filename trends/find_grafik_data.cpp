@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tolmar {
 
 namespace {
@@ -31,12 +33,18 @@ Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link)
     Number = dateList(this, 1, TrendSearch::kDays, {130, 52, 83, 21});
     Month = dateList(this, 1, TrendSearch::kMonths, {130, 78, 83, 21});
     Year = dateList(this, TrendSearch::kFirstYear, TrendSearch::kYears, {130, 102, 83, 21});
-    // One word a line, each beside its list.
+    // The caption's four words, each level with its list.
     Label1 = new QLabel(this);
     Label1->setGeometry(58, 28, 71, 93);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setTextFormat(Qt::RichText);
-    Label1->setText(QStringLiteral("<div style=\"line-height: 26px\">Година<br>Число<br>Місяць<br>Рік</div>"));
+    const char* const words[] = {"Година", "Число", "Місяць", "Рік"};
+    const QComboBox* lists[] = {Hour, Number, Month, Year};
+    for (int i = 0; i < 4; ++i) {
+        auto* word = new QLabel(QString::fromUtf8(words[i]), Label1);
+        const int top = std::max(0, lists[i]->y() - Label1->y());
+        const int bottom = std::min(Label1->height(), lists[i]->geometry().bottom() + 1 - Label1->y());
+        word->setGeometry(0, top, Label1->width(), bottom - top);
+        word->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     Ok = new QPushButton(QStringLiteral("Ok"), this);
     Ok->setGeometry(52, 164, 83, 23);
     Cancel = new QPushButton(QStringLiteral("Відміна"), this);

@@ -135,7 +135,10 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
     expectWhole(find.Cancel, "Відміна");
     for (const QComboBox* box : {find.Hour, find.Number, find.Month, find.Year})
         expectWhole(box, "date list");
-    EXPECT_LE(find.Label1->sizeHint().height(), find.Label1->height());
+    for (const QLabel* word : find.Label1->findChildren<QLabel*>()) {
+        expectWhole(word, word->text().toUtf8().constData());
+        EXPECT_TRUE(find.Label1->rect().contains(word->geometry())) << word->text().toStdString();
+    }
 
     // A path longer than its box shows its end, the file name; the whole path is its tip.
     const QLineEdit& path = *settings.Name_Schema_text;
