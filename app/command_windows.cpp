@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "designer/rep_form.h"
+#include "designer/ui/rep_form.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
 #include "journal/jurnal_sheet.h"
@@ -81,7 +81,11 @@ const CommandWindow kCommandWindows[] = {
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
          return std::make_unique<Name_sobytie>(main.state().project, main.windows().find(Report::Name));
      }},
-    {"Rep_form", [](Config_SCADA&, QWidget* parent) -> std::unique_ptr<Form> { return std::make_unique<Rep_form>(parent); }},
+    {"Rep_form",
+     [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
+         AppState& s = main.state();
+         return std::make_unique<Rep_form>(DesignerLinks{s.designer, s.trends, s.blocks, s.catalogue, s.project, parent});
+     }},
     {"Input_Output_Block",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();

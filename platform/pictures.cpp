@@ -342,4 +342,20 @@ QPixmap statePicture(StatePicture which)
     return pm;
 }
 
+QPixmap reportImagePicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(200, 225, 255));
+    p.drawRect(1, 1, 29, 29);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 200, 40));
+    p.drawEllipse(QPoint(21, 9), 4, 4);
+    p.setBrush(QColor(60, 150, 70));
+    p.drawPolygon(QPolygon({{2, 30}, {12, 14}, {20, 24}, {24, 19}, {30, 30}}));
+    return pm;
+}
+
 } // namespace tolmar

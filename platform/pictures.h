@@ -30,4 +30,7 @@ constexpr int OperatorControlKinds = 23;
 enum class StatePicture { Tumbler_OFF, POWER_ON, KLUVIK_ON, Key_Green_ON, Key_Red_ON };
 QPixmap statePicture(StatePicture which);
 
+// The report designer's picture template, 32 x 32: a framed landscape.
+QPixmap reportImagePicture();
+
 } // namespace tolmar

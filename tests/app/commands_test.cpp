@@ -1,5 +1,5 @@
 #include "emulator/ui/simuliator.h"
-#include "designer/rep_form.h"
+#include "designer/ui/rep_form.h"
 #include "journal/journal_file.h"
 #include "main_window_rig.h"
 #include "model/catalogue.h"
@@ -189,6 +189,42 @@ TEST_F(CommandsTest, TrendProgressTimerFollowsThePacketInBothBars)
     EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 0);
     EXPECT_EQ(form.ProgressBar_GRAFIK->value(), 0);
     EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
+}
+
+TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogueAlone)
+{
+    auto catalogueRows = [this] {
+        std::vector<int> v;
+        for (int t = 0; t <= 50; ++t)
+            for (int p = 0; p <= 132; ++p)
+                v.push_back(state->catalogue.Type_Attr_Cell(t, p) * 256 + state->catalogue.Type_Attr_Text(t, p));
+        return v;
+    };
+    const std::vector<int> before = catalogueRows();
+    state->designer.Rep_Text_Used(3) = 1;
+    w->Toolbar1->click(6);
+    auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    g.Timer_PUSK_Timer_05.fire();
+    auto& form = windows.get<Rep_form>("Rep_form");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(state->designer.Rep_Text_Used(3), 0);
+    EXPECT_EQ(state->designer.Out_Num_Table(26, 0), 13);
+    EXPECT_EQ(catalogueRows(), before);
+
+    // Shown later, it is not loaded again.
+    state->designer.Rep_Text_Used(3) = 1;
+    w->menus().item("mnuReportList").trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(state->designer.Rep_Text_Used(3), 1);
+
+    // Closed while the report graph is the chart's target: the chart returns to the trend window.
+    state->trends.GRAFIK_To_Rep = 1;
+    form.menus().item("mnu_close").trigger();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(state->trends.GRAFIK_To_Rep, 0);
+    g.surface().cls();
+    g.chart().GRAFIK_NEW();
+    EXPECT_FALSE(g.surface().printed().empty());
 }
 
 TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)

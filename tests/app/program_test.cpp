@@ -2,7 +2,7 @@
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
-#include "designer/rep_form.h"
+#include "designer/ui/rep_form.h"
 #include "emulator/ui/algoritm_step.h"
 #include "emulator/ui/debug_alg.h"
 #include "emulator/ui/input_output_block.h"
