@@ -11,6 +11,7 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
 #include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
@@ -60,6 +61,10 @@ const CommandWindow kCommandWindows[] = {
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
          return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, s.project, parent);
+     }},
+    {"Find_GRAFIK_DATA",
+     [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
+         return std::make_unique<Find_GRAFIK_DATA>(main.state().trends, main.state().link);
      }},
     {"GO",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {

@@ -37,6 +37,11 @@ struct TrendTables {
     // Element 0: date search state (0 idle, 1 to send, 2 sent); element 1: 1 once the
     // date dialog has been loaded.
     Array1<int16_t, 0, 1> GRAFIK_Find_State{"GRAFIK_Find_State"};
+    // The last date searched: hour 0..23, day 1..31, month 1..12, two-digit year 19..50.
+    int16_t GRAFIK_Find_Hour = 0;
+    int16_t GRAFIK_Find_Day = 0;
+    int16_t GRAFIK_Find_Month = 0;
+    int16_t GRAFIK_Find_Year = 0;
 
     // The chart.
     Array1<float, 0, 4> GRAFIK_Last_Y{"GRAFIK_Last_Y"}; // y of each pen's last point

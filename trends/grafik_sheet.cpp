@@ -7,6 +7,7 @@
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/text_file.h"
+#include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
 #include "trends/trend_export.h"
 #include "trends/trend_navigation.h"
@@ -286,6 +287,8 @@ void GRAFIK_sheet::formUnload()
     Timer_Opros_GRAFIK.setEnabled(false);
     download_->stop();
     downloadView_->setBusy(false);
+    // A found page that will never arrive must not hold up the next search.
+    links_.trends.GRAFIK_Find_State(0) = 0;
     links_.trends.GRAFIK_Packet(1) = 0;
     if (links_.mainWindow)
         links_.mainWindow->setEnabled(true);
@@ -340,8 +343,13 @@ void GRAFIK_sheet::Timer_Opros_GRAFIK_Timer()
 
 void GRAFIK_sheet::requestPage()
 {
-    links_.trends.GRAFIK_Packet(0) = 1;
     links_.trends.GRAFIK_Find_State(0) = 0;
+    downloadFoundPage();
+}
+
+void GRAFIK_sheet::downloadFoundPage()
+{
+    links_.trends.GRAFIK_Packet(0) = 1;
     Timer_ProgressBar_GRAFIK.setEnabled(true);
     ProgressBar_GRAFIK->setVisible(true);
     download_->start();
@@ -392,7 +400,14 @@ void GRAFIK_sheet::Grafik_GO_Click()
 
 void GRAFIK_sheet::Image4_Click()
 {
-    openDialogOf(*this, links_.showFind);
+    if (auto* find = qobject_cast<Find_GRAFIK_DATA*>(openDialogOf(*this, links_.showFind))) {
+        QPointer<GRAFIK_sheet> self(this);
+        find->trendWindow = this;
+        find->downloadRequest = [self] {
+            if (self)
+                self->downloadFoundPage();
+        };
+    }
 }
 
 void GRAFIK_sheet::PRINT_ON()

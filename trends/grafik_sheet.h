@@ -64,6 +64,9 @@ public:
     // the download of the page started afresh. The chart keeps the page on show until the
     // download brings the requested one.
     void requestPage();
+    // The download after a date search: as the page request, but the page number comes
+    // from the downloaded image.
+    void downloadFoundPage();
     TrendDownload& download() { return *download_; }
     // Navigation; each ends with the page request.
     void Command_Tekus_Click();

@@ -13,6 +13,7 @@
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
+#include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
 #include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
@@ -60,7 +61,7 @@ TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
             {"ALGORITM_Step", is<ALGORITM_Step>},   {"Debug_ALG", is<Debug_ALG>},
             {Set_SP_US1::Name, is<Set_SP_US1>},     {Num_Net_Z7::Name, is<Num_Net_Z7>},
             {"GO", is<GO>},                         {"Grafik_NEW_Z7_IO", is<Grafik_NEW_Z7_IO>},
-            {Name_sobytie::Name, is<Name_sobytie>},
+            {Name_sobytie::Name, is<Name_sobytie>}, {Find_GRAFIK_DATA::Name, is<Find_GRAFIK_DATA>},
         };
         const QStringList names = windows.names();
         EXPECT_EQ(names.mid(0, exitUnloadOrder().size()), exitUnloadOrder());

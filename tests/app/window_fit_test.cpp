@@ -7,11 +7,13 @@
 #include "platform/interface_setup.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
+#include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
 #include "trends/grafik_sheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
@@ -129,6 +131,14 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
         if (!l->text().startsWith(QStringLiteral("Label")))
             expectWhole(l, l->text().toUtf8().constData());
     expectWhole(go.Cancel, "Відміна");
+    const Find_GRAFIK_DATA& find = r.open<Find_GRAFIK_DATA>("Find_GRAFIK_DATA");
+    expectWhole(find.Cancel, "Відміна");
+    for (const QComboBox* box : {find.Hour, find.Number, find.Month, find.Year})
+        expectWhole(box, "date list");
+    for (const QLabel* word : find.Label1->findChildren<QLabel*>()) {
+        expectWhole(word, word->text().toUtf8().constData());
+        EXPECT_TRUE(find.Label1->rect().contains(word->geometry())) << word->text().toStdString();
+    }
 
     // A path longer than its box shows its end, the file name; the whole path is its tip.
     const QLineEdit& path = *settings.Name_Schema_text;

@@ -140,6 +140,8 @@ void FakeController::answer(QIODevice* device, const QByteArray& request)
 {
     if (mode_ == Mode::Silent)
         return;
+    if (request.size() > 1 && static_cast<uint8_t>(request[1]) == unansweredFunction_)
+        return;
     const QByteArray bytes = answerFor(request);
     QPointer<QIODevice> target(device);
     if (delayMs_ > 0)

@@ -56,6 +56,8 @@ public:
     // Answer in two writes: the first `bytes`, the rest `gapMs` later.
     void setSplit(int bytes, int gapMs) { splitAt_ = bytes; splitGapMs_ = gapMs; }
     void setDelayMs(int ms) { delayMs_ = ms; }
+    // Requests with this function code are taken and never answered (-1: none).
+    void setUnansweredFunction(int code) { unansweredFunction_ = code; }
 
     // The answer the fake would send for this request (before delay and split).
     QByteArray answerFor(const QByteArray& request) const;
@@ -88,6 +90,7 @@ private:
     int splitAt_ = 0;
     int splitGapMs_ = 0;
     int delayMs_ = 0;
+    int unansweredFunction_ = -1;
 
     QList<QByteArray> requests_;
     int badRequests_ = 0;

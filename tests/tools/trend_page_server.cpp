@@ -1,4 +1,5 @@
-// A controller on 127.0.0.1 that serves one demo trend page to the trend window's download.
+// A controller on 127.0.0.1 that serves one demo trend page to the trend window's download
+// and takes the date search's request.
 #include "link/crc.h"
 #include "tests/support/fake_controller.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 
     const QByteArray image = demoImage(screens, page);
     FakeController controller;
+    controller.setUnansweredFunction(76); // the date search's request is taken, not answered
     controller.setResponder([&](const QByteArray& request) {
         const int k = static_cast<uint8_t>(request[2]);
         if (request.size() < 6 || request[1] != 70 || k < 1 || k > 32)

@@ -10,10 +10,12 @@
 #include "tests/support/pty_pair.h"
 #include "tests/trends/trend_page_fixture.h"
 #include "tests/trends/trend_fixture.h"
+#include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
 #include "trends/trend_record.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QDir>
@@ -64,8 +66,7 @@ struct TrendWindowRig : TrendFixture {
             return std::make_unique<GRAFIK_sheet>(l);
         });
         windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks); });
-        windows.add(QStringLiteral("Find_GRAFIK_DATA"),
-                    [] { return std::make_unique<Form>(QStringLiteral("Find_GRAFIK_DATA"), QStringLiteral("Пошук")); });
+        windows.add(Find_GRAFIK_DATA::Name, [this] { return std::make_unique<Find_GRAFIK_DATA>(*trends, *link); });
     }
     ~TrendWindowRig() { windows.unloadAll(windows.names()); }
 
@@ -420,6 +421,7 @@ struct ServedPage {
     ServedPage()
     {
         image.set(7809, {99}); // the page a date search would have found
+        fake.setUnansweredFunction(TrendSearch::kFunction);
         fake.setResponder([this](const QByteArray& request) {
             const int k = uint8_t(request[2]);
             return k >= 1 && k <= 32 ? image.answer(k).left(248) : QByteArray();
@@ -564,6 +566,298 @@ TEST(GrafikSheetDownload, SerialPortOpenedAsTheReportWindowOpensIt)
     EXPECT_EQ(g.tekst->text(), repeated(" 0", 32));
     EXPECT_EQ(rig.trends->GRAFIK_Data(0, 0), 10.0f);
     EXPECT_EQ(rig.trends->GRAFIK_Count, 10);
+}
+
+// The date search on the trend window of a rig whose link goes to `served`.
+struct SearchRig {
+    ServedPage served;
+    TrendWindowRig rig;
+
+    explicit SearchRig(int numCom = 9) : rig(numCom)
+    {
+        served.image.set(7809, {17});
+        rig.project->Screens_Max = 8;
+        rig.trends->GRAFIK_Page = 200;
+    }
+    void connectTcp()
+    {
+        ASSERT_TRUE(served.fake.listenTcp());
+        rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+        rig.link->settings.TCP_Port = served.fake.tcpPort();
+        rig.link->connectTcp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+    }
+    GRAFIK_sheet& sheet() { return rig.sheet(); }
+    Find_GRAFIK_DATA& open()
+    {
+        sheet().Image4->click();
+        return rig.windows.get<Find_GRAFIK_DATA>(Find_GRAFIK_DATA::Name);
+    }
+    bool dialogOpen() const { return rig.windows.isLoaded(Find_GRAFIK_DATA::Name); }
+    // Ticks the dialog's timer, then waits (its timer held) until the controller has
+    // taken `requests` requests in all.
+    void tick(int requests)
+    {
+        Find_GRAFIK_DATA& f = rig.windows.get<Find_GRAFIK_DATA>(Find_GRAFIK_DATA::Name);
+        f.Timer1.fire();
+        waitForRequests(requests);
+    }
+    void waitForRequests(int n)
+    {
+        Form* f = rig.windows.find(Find_GRAFIK_DATA::Name);
+        auto* dialog = qobject_cast<Find_GRAFIK_DATA*>(f);
+        const bool on = dialog && dialog->Timer1.enabled();
+        if (dialog)
+            dialog->Timer1.setEnabled(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return served.fake.requests().size() >= n; }, 2000));
+        if (dialog && on)
+            dialog->Timer1.setEnabled(true);
+    }
+    int framesOf(int function) const
+    {
+        int n = 0;
+        for (const QByteArray& r : served.fake.requests())
+            n += uint8_t(r[1]) == function;
+        return n;
+    }
+};
+
+void pick(Find_GRAFIK_DATA& f, const char* hour, const char* day, const char* month, const char* year)
+{
+    f.Hour->setCurrentText(QString::fromLatin1(hour));
+    f.Number->setCurrentText(QString::fromLatin1(day));
+    f.Month->setCurrentText(QString::fromLatin1(month));
+    f.Year->setCurrentText(QString::fromLatin1(year));
+}
+
+QStringList shownDate(const Find_GRAFIK_DATA& f)
+{
+    return {f.Hour->currentText(), f.Number->currentText(), f.Month->currentText(), f.Year->currentText()};
+}
+
+TEST(FindGrafikData, DialogLayout)
+{
+    SearchRig s(3);
+    Find_GRAFIK_DATA& f = s.open();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Пошук графіка по даті"));
+    EXPECT_EQ(f.size(), QSize(304, 202));
+    EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(f.Year->geometry(), QRect(130, 102, 83, 21));
+    EXPECT_EQ(f.Cancel->geometry(), QRect(154, 164, 83, 23));
+    EXPECT_EQ(f.Cancel->text(), QStringLiteral("Відміна"));
+    struct List {
+        const QComboBox* box;
+        int count;
+        const char *first, *last;
+    };
+    for (const List& l : {List{f.Hour, 24, "0", "23"}, List{f.Number, 31, "1", "31"}, List{f.Month, 12, "1", "12"},
+                          List{f.Year, 32, "19", "50"}}) {
+        EXPECT_FALSE(l.box->isEditable());
+        ASSERT_EQ(l.box->count(), l.count);
+        EXPECT_EQ(l.box->itemText(0), QString::fromLatin1(l.first));
+        EXPECT_EQ(l.box->itemText(l.count - 1), QString::fromLatin1(l.last));
+    }
+    // Escape is "Відміна": the trend window comes back.
+    f.show();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(s.dialogOpen());
+    EXPECT_TRUE(s.sheet().isEnabled());
+}
+
+TEST(FindGrafikData, SearchFramesOnLoopbackTcpThenTheDownloadStarts)
+{
+    struct Case {
+        const char *hour, *day, *month, *year;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"10", "5", "3", "23", "014c0a0503172343"},
+        {"0", "1", "1", "19", "014c000101139901"},
+        {"23", "31", "12", "50", "014c171f0c32a3a0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        SearchRig s;
+        s.connectTcp();
+        GRAFIK_sheet& g = s.sheet();
+        Find_GRAFIK_DATA& f = s.open();
+        EXPECT_FALSE(g.isEnabled());
+        EXPECT_EQ(shownDate(f), QStringList({"0", "1", "1", "19"}));
+        pick(f, c.hour, c.day, c.month, c.year);
+        f.Ok->click();
+        f.Ok->click();
+        EXPECT_EQ(f.Timer1.interval(), 600);
+        s.tick(1);
+        ASSERT_EQ(s.served.fake.requests().size(), 1);
+        EXPECT_EQ(s.served.fake.requests()[0].toHex(), QByteArray(c.frame));
+        EXPECT_EQ(f.Timer1.interval(), 1000);
+        f.Ok->click(); // still nothing more
+
+        s.tick(1);
+        EXPECT_FALSE(s.dialogOpen());
+        EXPECT_TRUE(g.isEnabled());
+        EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 2);
+        EXPECT_TRUE(g.Timer_Opros_GRAFIK.enabled());
+        EXPECT_EQ(g.Timer_Opros_GRAFIK.interval(), 600);
+        EXPECT_FALSE(g.ProgressBar_GRAFIK->isHidden());
+        EXPECT_EQ(s.served.fake.requests().size(), 1);
+        g.Timer_Opros_GRAFIK.fire();
+        g.Timer_Opros_GRAFIK.setEnabled(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.served.fake.requests().size() == 2; }, 2000));
+        EXPECT_EQ(s.served.fake.requests()[1].left(4).toHex(), QByteArray("01460162"));
+    }
+}
+
+// Search, hand-over and the whole download; the page found replaces the one asked for.
+void expectFoundPage(SearchRig& s)
+{
+    GRAFIK_sheet& g = s.sheet();
+    Find_GRAFIK_DATA& f = s.open();
+    pick(f, "10", "5", "3", "23");
+    f.Ok->click();
+    s.tick(1);
+    s.tick(1);
+    ASSERT_FALSE(s.dialogOpen());
+    EXPECT_EQ(runDownload(g, *s.rig.link), 64);
+    EXPECT_EQ(s.framesOf(TrendSearch::kFunction), 1);
+    EXPECT_EQ(s.framesOf(TrendDownload::kFunction), 32);
+    TrendTables& t = *s.rig.trends;
+    EXPECT_EQ(t.GRAFIK_Page, 17);
+    EXPECT_EQ(t.GRAFIK_Find_State(0), 0);
+    EXPECT_EQ(t.GRAFIK_Online, 1);
+    EXPECT_EQ(t.GRAFIK_Data(0, 1), -10.0f);
+    EXPECT_TRUE(s.rig.printedAt(150, 425, QStringLiteral("09:")));
+    EXPECT_TRUE(g.Frame1->isEnabled());
+    // The next search opens on the date just searched.
+    EXPECT_EQ(shownDate(s.open()), QStringList({"10", "5", "3", "23"}));
+}
+
+TEST(FindGrafikData, FoundPageIsDownloadedOverTcp)
+{
+    SearchRig s;
+    s.connectTcp();
+    expectFoundPage(s);
+}
+
+TEST(FindGrafikData, FoundPageIsDownloadedOverTheSerialPortTheReportWindowOpened)
+{
+    tolmar::test::PtyPair pair;
+    REQUIRE_PTY_PAIR(pair);
+    tolmar::test::ComVariable com4(4, pair.endA());
+    SearchRig s(4);
+    ASSERT_TRUE(s.served.fake.attachSerial(pair.endB()));
+    ASSERT_TRUE(s.rig.link->reopenSerialPort());
+    expectFoundPage(s);
+}
+
+TEST(FindGrafikData, LinkThatCannotSendSaysSoAndStartsNoDownload)
+{
+    quint16 freePort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        freePort = probe.serverPort();
+    }
+    struct Case {
+        const char* what;
+        int numCom;
+    };
+    for (const Case& c : {Case{"TCP, no listener", 9}, Case{"Num_COM 10", 10}, Case{"serial port not opened", 3}}) {
+        SCOPED_TRACE(c.what);
+        SearchRig s(c.numCom);
+        MessageRecorder messages;
+        if (c.numCom == 9) {
+            s.rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+            s.rig.link->settings.TCP_Port = freePort;
+            s.rig.link->connectTcp();
+        }
+        GRAFIK_sheet& g = s.sheet();
+        Find_GRAFIK_DATA& f = s.open();
+        f.Ok->click();
+        f.Timer1.fire();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, QStringLiteral("Помилка СОМ порту !!!"));
+        EXPECT_FALSE(s.dialogOpen());
+        EXPECT_TRUE(g.isEnabled());
+        EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 0);
+        EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
+        EXPECT_FALSE(g.download().running());
+    }
+}
+
+TEST(FindGrafikData, ReconnectTickSendsTheSearchOnTheNextTick)
+{
+    SearchRig s;
+    s.connectTcp();
+    s.rig.link->settings.TCP_Send_Count = 100;
+    Find_GRAFIK_DATA& f = s.open();
+    f.Ok->click();
+    f.Timer1.fire();
+    EXPECT_EQ(s.rig.link->settings.TCP_Send_Count, 0);
+    EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 1);
+    EXPECT_EQ(f.Timer1.interval(), 600);
+    f.Timer1.setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.served.fake.connectionsAccepted() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.rig.link->tcpClient.isConnected(); }, 2000));
+    f.Timer1.setEnabled(true);
+    EXPECT_TRUE(s.served.fake.requests().isEmpty());
+
+    s.tick(1);
+    ASSERT_EQ(s.framesOf(TrendSearch::kFunction), 1);
+    EXPECT_EQ(s.served.fake.openConnections(), 1);
+    s.tick(1);
+    EXPECT_EQ(runDownload(s.sheet(), *s.rig.link), 64);
+    EXPECT_EQ(s.rig.trends->GRAFIK_Page, 17);
+}
+
+TEST(FindGrafikData, ClosingBeforeTheDownloadDropsTheSearch)
+{
+    struct Case {
+        const char* what;
+        int ticks;
+        bool closeBox;
+    };
+    for (const Case& c : {Case{"Cancel before the first tick", 0, false}, Case{"close box between the ticks", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        SearchRig s;
+        s.connectTcp();
+        GRAFIK_sheet& g = s.sheet();
+        Find_GRAFIK_DATA& f = s.open();
+        pick(f, "7", "8", "9", "24");
+        f.Ok->click();
+        for (int i = 0; i < c.ticks; ++i)
+            s.tick(i + 1);
+        if (c.closeBox)
+            f.close();
+        else
+            f.Cancel->click();
+        EXPECT_FALSE(s.dialogOpen());
+        EXPECT_TRUE(g.isEnabled());
+        EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 0);
+        EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
+        EXPECT_EQ(s.framesOf(TrendSearch::kFunction), c.ticks);
+
+        // A later "Ok" sends again, with the date last chosen.
+        Find_GRAFIK_DATA& again = s.open();
+        EXPECT_EQ(shownDate(again), QStringList({"7", "8", "9", "24"}));
+        again.Ok->click();
+        s.tick(c.ticks + 1);
+        EXPECT_EQ(s.framesOf(TrendSearch::kFunction), c.ticks + 1);
+        EXPECT_EQ(s.framesOf(TrendDownload::kFunction), 0);
+    }
+}
+
+TEST(FindGrafikData, ClosingTheTrendWindowMidDownloadFreesTheSearch)
+{
+    SearchRig s;
+    s.connectTcp();
+    Find_GRAFIK_DATA& f = s.open();
+    f.Ok->click();
+    s.tick(1);
+    s.tick(1);
+    ASSERT_EQ(s.rig.trends->GRAFIK_Find_State(0), 2);
+    s.rig.windows.unload(QStringLiteral("GRAFIK_sheet"));
+    EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/message_sink.h"
 #include "platform/paint_recorder.h"
+#include "scripted_exchange.h"
 #include "trend_page_fixture.h"
 #include "trends/trend_navigation.h"
 
@@ -15,38 +16,9 @@
 
 using namespace tolmar;
 using tolmar::test::PageImage;
+using tolmar::test::ScriptedExchange;
 
 namespace {
-
-// A link whose peer answers each request from a script.
-class ScriptedExchange : public TrendExchange {
-public:
-    bool tcp = true;
-    int net = 1;
-    SendResult result = SendResult::Sent;
-    std::vector<QByteArray> frames;
-    // Answer put in the receive buffer for a sent frame.
-    std::function<QByteArray(const QByteArray& frame)> peer;
-    QByteArray buffer;
-
-    bool usesTcp() const override { return tcp; }
-    int numNet() const override { return net; }
-    SendResult send(uint8_t function, QByteArrayView payload) override
-    {
-        const auto frame = buildZAPYT(crc, net, function, payload);
-        if (result != SendResult::Sent || !frame)
-            return result;
-        frames.push_back(*frame);
-        if (peer)
-            buffer += peer(*frame);
-        return SendResult::Sent;
-    }
-    qint64 bytesWaiting() const override { return buffer.size(); }
-    QByteArray takeReceived() override { return std::exchange(buffer, {}); }
-    AnswerCheck checkAnswer(const QByteArray& a, const AnswerLayout& l) override { return checkVIDPOVID(crc, a, l); }
-
-    CrcWork crc;
-};
 
 class WindowLog : public TrendDownloadWindow {
 public:
