@@ -239,12 +239,18 @@ TEST_F(RepFormFileTest, APageSavedClearedAndOpenedComesBackWhole)
     EXPECT_TRUE(f.MSFlexGrid1.exists(2));
     EXPECT_TRUE(f.MSFlexGrid1(2).isVisible());
     EXPECT_EQ(f.MSFlexGrid1(2).pos(), QPoint(20, 700));
+    // Laid out and filled from the table values read back.
+    EXPECT_EQ(f.MSFlexGrid1(2).rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid1(2).cols(), 3);
+    EXPECT_EQ(f.MSFlexGrid1(2).text(1, 0), "0:0 - 0:1");
+    EXPECT_EQ(f.MSFlexGrid1(2).text(1, 1), "0:2");
     for (ReportKind k : {ReportKind::Parameter, ReportKind::Text, ReportKind::Line, ReportKind::Table,
                           ReportKind::Picture})
         EXPECT_EQ(f.members(k).indexes().size(), 2u);
 
     // The graph is redrawn on the report target, time labels included.
     EXPECT_EQ(f.Grafik_Rep->pos(), QPoint(12, 300));
+    EXPECT_TRUE(f.Grafik_Rep->isVisible());
     EXPECT_EQ(toRepSeen, std::vector<int>{1});
     EXPECT_EQ(trends->GRAFIK_To_Rep, 0);
     EXPECT_TRUE(trendWindow.ops().empty());
@@ -253,6 +259,26 @@ TEST_F(RepFormFileTest, APageSavedClearedAndOpenedComesBackWhole)
         texts.push_back(p.text);
     for (const char* expected : {"Тиск", "10:00:00", "05/03/24"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(expected)), texts.end()) << expected;
+}
+
+TEST_F(RepFormFileTest, ATableThatCannotBeLaidOutIsReportedAndTheOpenGoesOn)
+{
+    QDir::setCurrent(dir.path());
+    Rep_form& f = open();
+    placeEverything(f);
+    designer->Rep_Tab_First_Col(2) = 16; // 16 + 2 columns run past the report names
+    const QString path = dir.filePath("bad-table.ref");
+    save(path);
+    f.menus().item("mnu_rep_NEW").trigger();
+    f.setLocked(false);
+    openFile(path);
+    // Once from the layout and once from the fill, which stops at the same column.
+    ASSERT_EQ(messages.messages.size(), 2u);
+    for (const auto& m : messages.messages)
+        EXPECT_EQ(m.text, QString::fromUtf8("Помилка параметрів таблиці!!!"));
+    EXPECT_TRUE(f.locked());
+    EXPECT_TRUE(f.Data_Time->isVisible());
+    EXPECT_EQ(designer->Rep_Tab_Used(2), 1);
 }
 
 TEST_F(RepFormFileTest, ABadFileChangesNeitherThePageNorTheTrendPage)
