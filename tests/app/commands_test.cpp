@@ -2,6 +2,7 @@
 #include "designer/ui/rep_form.h"
 #include "journal/journal_file.h"
 #include "main_window_rig.h"
+#include "../project/netlist_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -19,6 +20,9 @@
 
 using namespace tolmar;
 using tolmar::test::MainWindowRig;
+using tolmar::testing::CompilerRig;
+using tolmar::testing::NetlistText;
+using tolmar::testing::netlistBytes;
 
 namespace {
 
@@ -200,7 +204,29 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
                 v.push_back(state->catalogue.Type_Attr_Cell(t, p) * 256 + state->catalogue.Type_Attr_Text(t, p));
         return v;
     };
+    // A scheme with the designer's catalogue rows (RS4, TOU, REP) in it, compiled afresh.
+    auto compiled = [this] {
+        NetlistText n;
+        n.comp("U01", "TOUCH").comp("U02", "RS485").comp("U03", "REPORT").comp("U05", "MUL2");
+        n.net({"U05.11", "U03.2"});
+        BlockModel model;
+        NetlistItems items;
+        NetlistCompilerState compiler;
+        auto project = CompilerRig::projectAtStartUp();
+        TextLineReader reader;
+        reader.setData(netlistBytes(n.lines()));
+        const int count = collectNetlistItems(reader, items);
+        EXPECT_EQ(NETLIST_COMPILE(count, model, state->catalogue, items, compiler, *project), CompileOutcome::Compiled);
+        std::vector<float> values;
+        QStringList texts;
+        for (int k = 0; k <= 10000; ++k)
+            values.push_back(model.Block_Value(k));
+        for (int k = 0; k <= 20000; ++k)
+            texts << model.Block_Text(k);
+        return std::pair{values, texts};
+    };
     const std::vector<int> before = catalogueRows();
+    const auto compiledBefore = compiled();
     state->designer.Rep_Text_Used(3) = 1;
     w->Toolbar1->click(6);
     auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
@@ -210,6 +236,7 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
     EXPECT_EQ(state->designer.Rep_Text_Used(3), 0);
     EXPECT_EQ(state->designer.Out_Num_Table(26, 0), 13);
     EXPECT_EQ(catalogueRows(), before);
+    EXPECT_EQ(compiled(), compiledBefore);
 
     // Shown later, it is not loaded again.
     state->designer.Rep_Text_Used(3) = 1;

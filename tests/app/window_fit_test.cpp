@@ -4,6 +4,7 @@
 #include "emulator/ui/simuliator.h"
 #include "emulator/obs_file.h"
 #include "emulator/ui/debug_alg.h"
+#include "journal/journal_dialogs.h"
 #include "platform/interface_setup.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
@@ -139,6 +140,18 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
         expectWhole(word, word->text().toUtf8().constData());
         EXPECT_TRUE(find.Label1->rect().contains(word->geometry())) << word->text().toStdString();
     }
+    r.windows.unload(QStringLiteral("Find_GRAFIK_DATA"));
+    const Go_Jurnal& goJournal = r.open<Go_Jurnal>("Go_Jurnal");
+    expectWhole(goJournal.Label1, "Введіть № сторінки (1-32)");
+    EXPECT_LE(goJournal.Label1->sizeHint().height(), goJournal.Label1->height());
+    expectWhole(goJournal.Cancel, "Відміна");
+    r.windows.unload(QStringLiteral("Go_Jurnal"));
+    const Find_JURNAL_DATA& findEvent = r.open<Find_JURNAL_DATA>("Find_JURNAL_DATA");
+    expectWhole(findEvent.Label1, "Година Число Місяць Рік");
+    EXPECT_LE(findEvent.Label1->sizeHint().height(), findEvent.Label1->height());
+    for (const QComboBox* box : {findEvent.Hour, findEvent.Number, findEvent.Month, findEvent.Year})
+        expectWhole(box, "date list");
+    expectWhole(findEvent.Cancel, "Відміна");
 
     // A path longer than its box shows its end, the file name; the whole path is its tip.
     const QLineEdit& path = *settings.Name_Schema_text;

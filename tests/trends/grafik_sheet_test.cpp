@@ -3,6 +3,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
+#include "platform/painter_target.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/support/com_variable.h"
@@ -12,6 +13,7 @@
 #include "tests/trends/trend_fixture.h"
 #include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
+#include "trends/trend_colours.h"
 #include "trends/trend_record.h"
 
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tolmar;
@@ -727,6 +730,17 @@ void expectFoundPage(SearchRig& s)
     EXPECT_EQ(t.GRAFIK_Online, 1);
     EXPECT_EQ(t.GRAFIK_Data(0, 1), -10.0f);
     EXPECT_TRUE(s.rig.printedAt(150, 425, QStringLiteral("09:")));
+    // Each pen of the page found draws its one-pixel steps in its own colour.
+    for (int p = 1; p <= 4; ++p) {
+        const std::uint32_t colour = trendColour(t.GRAFIK_Color(p));
+        if (colour == kTrendWhite)
+            continue;
+        const auto& shapes = g.surface().shapes();
+        EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [&](const DrawSurface::DrawnShape& d) {
+            return d.kind == DrawSurface::DrawnShape::Kind::Line && d.to.x() - d.from.x() == 1 && d.from.x() >= 151 &&
+                   d.color == colourFromBgr(colour);
+        })) << "pen " << p;
+    }
     EXPECT_TRUE(g.Frame1->isEnabled());
     // The next search opens on the date just searched.
     EXPECT_EQ(shownDate(s.open()), QStringList({"10", "5", "3", "23"}));
