@@ -464,6 +464,15 @@ TEST_F(RepFormParameterTest, RefusedOkChangesNoSlot)
     d.Cancel_Par->click();
     expectLeft(Rep_Par::Name);
     EXPECT_TRUE(form->Rep_parametr(0).isVisible()); // Cancel leaves the template
+
+    // The close box too leaves everything as it was.
+    Rep_Par& closed = openParameter(0);
+    closed.Coord_X_Parametr_Text->setText("77");
+    closed.close();
+    expectLeft(Rep_Par::Name);
+    EXPECT_EQ(designer->Rep_Parametr_Used(1), 0);
+    EXPECT_EQ(designer->Rep_Parametr_X(0), 0);
+    EXPECT_TRUE(form->Rep_parametr(0).isVisible());
 }
 
 TEST_F(RepFormParameterTest, FullSlotsAndDelete)
