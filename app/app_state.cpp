@@ -18,6 +18,9 @@ void setRunTimeDefaults(AppState& state)
 
     state.trends.GRAFIK_Color(0) = 1;
     state.designer.Setka_Step(0) = 1;
+    // The parameter template starts as black text on the design background.
+    state.designer.Rep_Parametr_ForeColor(0) = 0x000000;
+    state.designer.Rep_Parametr_BackColor(0) = 0x80FFFF;
 
     for (int i = 0; i <= 15; ++i)
         state.screens.Screen_Picture_Name(i).clear();

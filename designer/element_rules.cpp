@@ -37,6 +37,8 @@ QString fullSlotsMessage(ReportKind kind)
         return QStringLiteral("Номер тексту більше 128!");
     case ReportKind::Line:
         return QStringLiteral("Номер лінії більше 64!");
+    case ReportKind::Parameter:
+        return QStringLiteral("Номер елемента більше 32!");
     default:
         return QStringLiteral("Номер елемента більше 8!");
     }

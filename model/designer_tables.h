@@ -18,6 +18,8 @@ struct DesignerTables {
     // Element 0: drag grid step in pixels; element 1 is kept but not used.
     Array1<int16_t, 0, 1> Setka_Step{"Setka_Step"};
     int16_t Setka_Step2 = 0; // second grid value, kept but not used
+    // Pointer inside the element or handle at the last mouse-down: 0 = x, 1 = y.
+    Array1<int16_t, 0, 1> Mouse_Down_XY{"Mouse_Down_XY"};
 
     // Parameters.
     static constexpr int kParameters = 32;

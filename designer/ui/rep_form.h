@@ -28,6 +28,7 @@ struct ProjectTables;
 struct ReportForm;
 class TrendChart;
 struct TrendTables;
+enum class TipKind;
 
 // What the designer works on. The tables outlive the window.
 struct DesignerLinks {
@@ -144,6 +145,11 @@ public:
     void Grafik_Rep_DblClick();
     void Data_Time_DblClick();
 
+    // Clicks that put the resize handle Zoom(2) on a line's end or a corner.
+    void Line_1_Click(int index);
+    void Image_Rep_Click(int index);
+    void Grafik_Rep_Click();
+
     // Lays out table n from its slot; a bad slot shows the table message.
     void Format_TABLICA_REP(int n);
     // Fills every placed table from Tab_Data.
@@ -166,6 +172,11 @@ private:
     void clearFlags();
     // Mouse handling of the elements: dragging, tips and the resize handle.
     void connectDragging();
+    void elementMouseMove(TipKind kind, int index, QWidget& element, Qt::MouseButtons buttons, QPoint pos);
+    void storePlace(TipKind kind, int index, QPoint snapped);
+    void handleMouseMove(Qt::MouseButtons buttons, QPoint pos);
+    // The line the handle was put on; gone when that line was removed.
+    QPointer<QWidget> handleLine_;
 
     DesignerLinks links_;
     DesignerTables& d_;

@@ -157,6 +157,8 @@ TEST_F(MainWindowTest, StartUpValuesOfTheSharedTables)
     EXPECT_TRUE(state->project.ALG_PRT_Par(1, 1).isEmpty());
     EXPECT_EQ(state->trends.GRAFIK_Color(0), 1);
     EXPECT_EQ(state->designer.Setka_Step(0), 1);
+    EXPECT_EQ(state->designer.Rep_Parametr_ForeColor(0), 0x000000);
+    EXPECT_EQ(state->designer.Rep_Parametr_BackColor(0), 0x80FFFF);
     EXPECT_EQ(state->catalogue.Type_Name(26), "PID");
 }
 

@@ -25,7 +25,7 @@ TEST(StandardWindows, EachLoadsShowsAndUnloadsWithItsCaption)
         {"Rep_Image", "Картинка"},
         {"Line_Rep", "Лінія"},
         {"Rep_form", "Звіт А4"},
-        {"Rep_Par", "Rep_Par"},
+        {"Rep_Par", "Параметр"},
         {"Text_Input", "Текст"},
         {"ALGORITM_Step", "Програма АЛГОРИТМ"},
         {"SIMULIATOR", "СИМУЛЯТОР ОБ'ЄКТА"},

@@ -61,6 +61,7 @@ TEST(ElementRules, ClaimEditsInPlaceOrTakesTheLowestFreeSlot)
     EXPECT_EQ(fullSlotsMessage(ReportKind::Text), QStringLiteral("Номер тексту більше 128!"));
     EXPECT_EQ(fullSlotsMessage(ReportKind::Line), QStringLiteral("Номер лінії більше 64!"));
     EXPECT_EQ(fullSlotsMessage(ReportKind::Picture), QStringLiteral("Номер елемента більше 8!"));
+    EXPECT_EQ(fullSlotsMessage(ReportKind::Parameter), QStringLiteral("Номер елемента більше 32!"));
 }
 
 TEST(ElementRules, ClearSlotZeroesFlagAndPlaceOnly)
