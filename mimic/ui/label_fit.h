@@ -1,0 +1,32 @@
+#pragma once
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+
+namespace tolmar {
+
+// Sizes labels to their text as adjustSize does, laying out each distinct text in each
+// font once: many elements share a caption and a font. Keep one for a run of element
+// creation; the style and the screen must not change while it lives.
+class LabelFit {
+public:
+    void fit(QLabel& label);
+
+private:
+    struct Entry {
+        QString text;
+        QFont font;
+        int frameStyle, lineWidth, midLineWidth, margin, indent;
+        int alignment, textFormat;
+        QMargins contents;
+        QSize size;
+    };
+    std::vector<Entry> entries_;
+};
+
+} // namespace tolmar
