@@ -40,12 +40,11 @@ void setColours(QWidget& w, int32_t fore, int32_t back)
 // Border style of a label: 0 none, 1 single line (the reader lets no other value through).
 void setLabelBorder(QLabel& l, int style)
 {
-    if (style == 1) {
-        l.setFrameStyle(QFrame::Box | QFrame::Plain);
+    const int frame = style == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+    if (l.frameStyle() != frame)
+        l.setFrameStyle(frame);
+    if (style == 1)
         l.setLineWidth(1);
-    } else {
-        l.setFrameStyle(QFrame::NoFrame);
-    }
 }
 
 // A font size from the file; 0 keeps the pattern's.

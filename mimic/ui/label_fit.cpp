@@ -13,26 +13,21 @@ void LabelFit::fit(QLabel& label)
         label.adjustSize();
         return;
     }
-    label.ensurePolished();
-    const QString text = label.text();
-    const QFont font = label.font();
-    const QMargins contents = label.contentsMargins();
+    // Polishing follows the label's class and state, so labels of one key polish alike: one
+    // found here is left to be polished when it is first shown, as any hidden widget is.
+    const Key key{label.metaObject(), label.text(), label.font(), label.frameStyle(), label.lineWidth(),
+                  label.midLineWidth(), label.margin(), label.indent(), int(label.alignment()),
+                  int(label.textFormat()), label.contentsMargins()};
     for (const Entry& e : entries_) {
-        if (e.text == text && e.frameStyle == label.frameStyle() && e.lineWidth == label.lineWidth()
-            && e.midLineWidth == label.midLineWidth() && e.margin == label.margin() && e.indent == label.indent()
-            && e.alignment == int(label.alignment()) && e.textFormat == int(label.textFormat())
-            && e.contents == contents && e.font == font) {
+        if (e.key == key) {
             label.resize(e.size);
             return;
         }
     }
     label.adjustSize();
     const QSize hint = label.sizeHint();
-    if (!hint.isValid())
-        return;
-    entries_.push_back(Entry{text, font, label.frameStyle(), label.lineWidth(), label.midLineWidth(),
-                             label.margin(), label.indent(), int(label.alignment()), int(label.textFormat()),
-                             contents, hint});
+    if (hint.isValid())
+        entries_.push_back(Entry{key, hint});
 }
 
 } // namespace tolmar

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+struct QMetaObject;
 
 namespace tolmar {
 
@@ -18,12 +19,19 @@ public:
     void fit(QLabel& label);
 
 private:
-    struct Entry {
+    // What a plain label's size follows, read before the label is polished.
+    struct Key {
+        const QMetaObject* type;
         QString text;
         QFont font;
         int frameStyle, lineWidth, midLineWidth, margin, indent;
         int alignment, textFormat;
         QMargins contents;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
         QSize size;
     };
     std::vector<Entry> entries_;
