@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/window_registry.h"
@@ -84,7 +85,8 @@ void BM_OpenProject(benchmark::State& s)
         const std::string text = messages.messages.front().text.toStdString();
         s.SkipWithError(text.c_str());
     }
-    s.counters["elements"] = full * 192;
+    // Elements made by the last opening (192 a full screen).
+    s.counters["elements"] = static_cast<double>(program.elements->elements().keys().size());
     windows.unloadAll(windows.names());
     QDir::setCurrent(saved);
 }
