@@ -18,7 +18,10 @@ void copyControlProperties(const QWidget& from, QWidget& to)
     to.setPalette(from.palette());
     to.setAutoFillBackground(from.autoFillBackground());
     to.setEnabled(from.isEnabled());
-    to.setToolTip(from.toolTip());
+    // Setters that only announce an unchanged value are left out: copies are made by the
+    // thousand when a project opens.
+    if (to.toolTip() != from.toolTip())
+        to.setToolTip(from.toolTip());
     if (from.testAttribute(Qt::WA_SetCursor))
         to.setCursor(from.cursor());
 }
@@ -30,11 +33,17 @@ void copyControlProperties(const QLabel& from, QLabel& to)
     else
         to.setPixmap(from.pixmap());
     to.setAlignment(from.alignment());
-    to.setFrameStyle(from.frameStyle());
+    // A line keeps its size policy only through the setter; other shapes need no call when
+    // the style is the copy's already.
+    const int shape = from.frameStyle() & QFrame::Shape_Mask;
+    if (to.frameStyle() != from.frameStyle() || shape == QFrame::HLine || shape == QFrame::VLine)
+        to.setFrameStyle(from.frameStyle());
     to.setLineWidth(from.lineWidth());
-    to.setWordWrap(from.wordWrap());
+    if (to.wordWrap() != from.wordWrap())
+        to.setWordWrap(from.wordWrap());
     to.setMargin(from.margin());
-    to.setIndent(from.indent());
+    if (to.indent() != from.indent())
+        to.setIndent(from.indent());
     to.setScaledContents(from.hasScaledContents());
     copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shape element of the mimic screens: every property is one of its shape's.
 #include "controls/common/elements.h"
+#include "controls/common/hosted_control.h"
 #include "controls/common/label_mouse.h"
 
 #include <QVariant>
@@ -15,8 +16,9 @@ struct ContoraElements {
     bool operator==(const ContoraElements&) const = default;
 };
 
-class Contora : public QWidget {
+class Contora : public QWidget, public controls::HostedControl {
     Q_OBJECT
+    Q_INTERFACES(tolmar::controls::HostedControl)
     Q_CLASSINFO("ClassId", "{D0728BCC-CEDE-49CF-8144-223EAF854389}")
     Q_CLASSINFO("ProgId", "Contora1.Contora")
     Q_CLASSINFO("DefaultInterface", "_Contora")
@@ -58,10 +60,10 @@ public:
     QString setBorderColor(qint32 value);
     QString setShape(qint16 value);
 
-    Q_INVOKABLE QString putProperty(const QString& name, const QVariant& value);
-    Q_INVOKABLE QVariantList saveState() const;
+    Q_INVOKABLE QString putProperty(const QString& name, const QVariant& value) override;
+    Q_INVOKABLE QVariantList saveState() const override;
     // Hands each value to the shape in turn; stops with the reason at the first it refuses.
-    Q_INVOKABLE QString restoreState(const QVariantList& bag);
+    Q_INVOKABLE QString restoreState(const QVariantList& bag) override;
 
     const ContoraElements& elements() const { return el_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The signal indicator: one symbol (square, circle, four triangles, two valves) in one colour.
 #include "controls/common/elements.h"
+#include "controls/common/hosted_control.h"
 #include "controls/common/label_mouse.h"
 
 #include <QVariant>
@@ -19,8 +20,9 @@ struct SignalElements {
     bool operator==(const SignalElements&) const = default;
 };
 
-class Signal : public QWidget {
+class Signal : public QWidget, public controls::HostedControl {
     Q_OBJECT
+    Q_INTERFACES(tolmar::controls::HostedControl)
     Q_CLASSINFO("ClassId", "{BADA702D-D272-413D-A913-633D342C0535}")
     Q_CLASSINFO("ProgId", "Signal_Z7.Signal")
     Q_CLASSINFO("DefaultInterface", "_Signal")
@@ -49,12 +51,12 @@ public:
     void setForeColor(qint32 value);
 
     // Sets a property by name; returns the reason when the value cannot be taken.
-    Q_INVOKABLE QString putProperty(const QString& name, const QVariant& value);
+    Q_INVOKABLE QString putProperty(const QString& name, const QVariant& value) override;
     // A new instance without saved state.
-    Q_INVOKABLE void initNew();
-    Q_INVOKABLE QVariantList saveState() const;
+    Q_INVOKABLE void initNew() override;
+    Q_INVOKABLE QVariantList saveState() const override;
     // Returns the reason when the bag cannot be restored; nothing changes then.
-    Q_INVOKABLE QString restoreState(const QVariantList& bag);
+    Q_INVOKABLE QString restoreState(const QVariantList& bag) override;
 
     const SignalElements& elements() const { return el_; }
     // Inner width and height in drawing units.

@@ -41,21 +41,19 @@ void ElementEvents::watchHosted(QWidget* control, const ElementKey& key, int par
         return;
     control->setAttribute(Qt::WA_NoMousePropagation);
     QPointer<ElementEvents> self(this);
-    // The sinks belong to the control and go with it.
-    connectControlEvent(control, QStringLiteral("Click"), control, [self, key, part](const ControlEvent&) {
-        if (self)
+    // The receiver belongs to the control and goes with it.
+    static const QStringList events{QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseDown"),
+                                    QStringLiteral("MouseUp")};
+    connectControlEvents(control, events, control, [self, key, part](const ControlEvent& e) {
+        if (!self)
+            return;
+        if (e.name == QLatin1String("Click"))
             emit self->clicked(key, part);
-    });
-    connectControlEvent(control, QStringLiteral("DblClick"), control, [self, key, part](const ControlEvent&) {
-        if (self)
+        else if (e.name == QLatin1String("DblClick"))
             emit self->doubleClicked(key, part);
-    });
-    connectControlEvent(control, QStringLiteral("MouseDown"), control, [self, key, part](const ControlEvent& e) {
-        if (self)
+        else if (e.name == QLatin1String("MouseDown"))
             emit self->pressed(key, part, buttonOf(e.button));
-    });
-    connectControlEvent(control, QStringLiteral("MouseUp"), control, [self, key, part](const ControlEvent& e) {
-        if (self)
+        else if (e.name == QLatin1String("MouseUp"))
             emit self->released(key, part, buttonOf(e.button));
     });
 }

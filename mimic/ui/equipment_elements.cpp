@@ -1,5 +1,6 @@
 #include "mimic/ui/equipment_elements.h"
 
+#include "mimic/ui/label_fit.h"
 #include "mimic/ui/pattern_clone.h"
 
 #include "controls/common/colour.h"
@@ -176,6 +177,7 @@ void EquipmentElements::placeOverlays()
 
 void EquipmentElements::createTextLabels()
 {
+    LabelFit fit;
     for (int s = 0; s <= screens(); ++s) {
         QWidget* parent = box(s);
         for (int j = 0; j <= 64; ++j) {
@@ -200,7 +202,7 @@ void EquipmentElements::createTextLabels()
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, colour(t_.Text_Label_ForeColor(s, j), *l));
             l->setPalette(pal);
-            l->adjustSize();
+            fit.fit(*l);
             l->show();
             elements_.add(key, {l}, [this, s, j] { t_.Text_Label_Exist(s, j) = 0; });
         }

@@ -1,5 +1,6 @@
 #include "mimic/ui/indicator_elements.h"
 
+#include "mimic/ui/label_fit.h"
 #include "mimic/ui/pattern_clone.h"
 
 #include "controls/common/colour.h"
@@ -15,6 +16,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 namespace tolmar {
@@ -38,12 +40,11 @@ void setColours(QWidget& w, int32_t fore, int32_t back)
 // Border style of a label: 0 none, 1 single line (the reader lets no other value through).
 void setLabelBorder(QLabel& l, int style)
 {
-    if (style == 1) {
-        l.setFrameStyle(QFrame::Box | QFrame::Plain);
+    const int frame = style == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+    if (l.frameStyle() != frame)
+        l.setFrameStyle(frame);
+    if (style == 1)
         l.setLineWidth(1);
-    } else {
-        l.setFrameStyle(QFrame::NoFrame);
-    }
 }
 
 // A font size from the file; 0 keeps the pattern's.
@@ -71,6 +72,17 @@ void setHosted(QWidget* w, quint32 dispatchId, const QVariant& value)
 {
     // The reader has let through only values the controls take.
     (void)setControlProperty(w, dispatchId, value);
+}
+
+// A value label's placeholder text for its digits, the label sized to it.
+void showPlaceholder(QLabel& label, const ScreenTables& t, int s, int j, LabelFit* fit)
+{
+    if (const auto text = valueLabelPlaceholder(j, t.Parametr_Digits(s, j)))
+        label.setText(*text);
+    if (fit)
+        fit->fit(label);
+    else
+        label.adjustSize();
 }
 
 // Puts a control into `box` where it is not there already, keeping its place.
@@ -150,6 +162,20 @@ void IndicatorElements::createElements()
     if (patterns_.ensureHostedPatterns)
         patterns_.ensureHostedPatterns();
     signalUnregistered_ = shapeUnregistered_ = false;
+    // The patterns stay unchanged while the elements are made.
+    LabelFit fit;
+    std::optional<ControlCopier> signalCopier, shapeCopier;
+    if (patterns_.Signal_Picture && patterns_.Signal_Picture->exists(0))
+        signalCopier.emplace(&(*patterns_.Signal_Picture)(0));
+    if (patterns_.Contora1 && patterns_.Contora1->exists(0))
+        shapeCopier.emplace(&(*patterns_.Contora1)(0));
+    fit_ = &fit;
+    signalCopier_ = signalCopier ? &*signalCopier : nullptr;
+    shapeCopier_ = shapeCopier ? &*shapeCopier : nullptr;
+    struct Done {
+        IndicatorElements& e;
+        ~Done() { e.fit_ = nullptr; e.signalCopier_ = e.shapeCopier_ = nullptr; }
+    } done{*this};
     const int n = model_.screens.Screens_Max;
     for (int s = 0; s <= n; ++s) {
         // Screen 16 of a 16-screen project has no picture box: its records stay in the
@@ -201,13 +227,10 @@ void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
 
     // Shown again on its own screen: the placeholder comes back.
     auto placeholder = [&t, s, j, label = QPointer<QLabel>(l)] {
-        if (!label)
-            return;
-        if (const auto text = valueLabelPlaceholder(j, t.Parametr_Digits(s, j)))
-            label->setText(*text);
-        label->adjustSize();
+        if (label)
+            showPlaceholder(*label, t, s, j, nullptr);
     };
-    placeholder();
+    showPlaceholder(*l, t, s, j, fit_);
     l->show();
 
     events_.watch(l, key);
@@ -219,7 +242,7 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
         return;
-    auto control = cloneHostedPattern(patterns_.Signal_Picture, box);
+    auto control = cloneHostedPattern(patterns_.Signal_Picture, signalCopier_, box);
     if (!control) {
         signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
@@ -259,7 +282,10 @@ void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
     setFontSize(f, t.Text_Signal_FontSize(s, j));
     l->setFont(f);
     // The caption stays the pattern's until the refresh sets one.
-    l->adjustSize();
+    if (fit_)
+        fit_->fit(*l);
+    else
+        l->adjustSize();
     l->show();
 
     events_.watch(l, key);
@@ -338,7 +364,7 @@ void IndicatorElements::createShape(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1)
         return;
-    auto control = cloneHostedPattern(patterns_.Contora1, box);
+    auto control = cloneHostedPattern(patterns_.Contora1, shapeCopier_, box);
     if (!control) {
         shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;

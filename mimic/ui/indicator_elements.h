@@ -12,6 +12,8 @@
 
 namespace tolmar {
 
+class ControlCopier;
+class LabelFit;
 class TabControl;
 
 // The hidden patterns that the elements of the first element section are cloned from. The
@@ -64,6 +66,10 @@ private:
     // An element was skipped because its control class is registered nowhere.
     bool signalUnregistered_ = false;
     bool shapeUnregistered_ = false;
+    // While the elements are made: the labels' sizing and the display controls' copiers.
+    LabelFit* fit_ = nullptr;
+    const ControlCopier* signalCopier_ = nullptr;
+    const ControlCopier* shapeCopier_ = nullptr;
 };
 
 } // namespace tolmar

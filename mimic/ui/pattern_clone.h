@@ -36,4 +36,18 @@ inline std::unique_ptr<QWidget> cloneHostedPattern(const ControlArray<QWidget>* 
     return w;
 }
 
+// The same through a copier of the pattern made for a run of copies.
+inline std::unique_ptr<QWidget> cloneHostedPattern(const ControlArray<QWidget>* patterns, const ControlCopier* copier,
+                                                   QWidget& parent)
+{
+    if (!copier)
+        return cloneHostedPattern(patterns, parent);
+    if (!patterns || !patterns->exists(0))
+        return nullptr;
+    std::unique_ptr<QWidget> w(copier->copy(&parent));
+    if (w)
+        w->hide();
+    return w;
+}
+
 } // namespace tolmar

@@ -1,5 +1,6 @@
 #include "platform/control_host/control_host.h"
 
+#include "controls/common/hosted_control.h"
 #include "controls/common/registry.h"
 #include "controls/common/values.h"
 
@@ -16,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tolmar {
 
@@ -46,6 +49,58 @@ QStringList& besideFolders()
 {
     static QStringList folders;
     return folders;
+}
+
+// What the host learns of a control class once per run: the factory that made its
+// instances, its properties by dispatch number and by name, and its events' signals.
+enum class SinkSlot { None, Plain, Mouse, Changed };
+
+struct EventLink {
+    int signal = -1;  // method index in the control's class
+    SinkSlot slot = SinkSlot::None;
+};
+
+struct ClassFacts {
+    controls::CreateInstanceFn create = nullptr;
+    bool dispidsRead = false;
+    std::map<quint32, QString> dispids;
+    std::map<QString, int> properties; // -1: none
+    std::map<QString, EventLink> events;
+};
+
+// Keyed by the class's meta-object, which lives as long as its library: libraries stay loaded.
+ClassFacts& factsOf(const QMetaObject* mo)
+{
+    static std::map<const QMetaObject*, ClassFacts> facts;
+    return facts[mo];
+}
+
+int propertyIndex(const QMetaObject* mo, const QString& name)
+{
+    ClassFacts& f = factsOf(mo);
+    auto it = f.properties.find(name);
+    if (it == f.properties.end())
+        it = f.properties.emplace(name, mo->indexOfProperty(name.toLatin1().constData())).first;
+    return it->second;
+}
+
+const std::map<quint32, QString>& dispidsOf(const QMetaObject* mo)
+{
+    ClassFacts& f = factsOf(mo);
+    if (!f.dispidsRead) {
+        for (int i = 0; i < mo->classInfoCount(); ++i) {
+            const QByteArray key = mo->classInfo(i).name();
+            if (!key.startsWith("dispid:"))
+                continue;
+            bool ok = false;
+            const uint id = QByteArray(mo->classInfo(i).value()).toUInt(&ok, 16);
+            // The first entry of a number wins, as a search in declaration order finds it.
+            if (ok)
+                f.dispids.emplace(id, QString::fromLatin1(key.mid(7)));
+        }
+        f.dispidsRead = true;
+    }
+    return f.dispids;
 }
 
 // The record of a class from the first registry folder that has one.
@@ -94,6 +149,8 @@ QWidget* instantiate(const QString& classId, QWidget* parent, QString* error)
     QWidget* widget = create(parent);
     if (!widget)
         setError(error, fail + QStringLiteral("no instance was made"));
+    else
+        factsOf(widget->metaObject()).create = create;
     return widget;
 }
 
@@ -156,23 +213,48 @@ bool invokeForError(QWidget* control, const char* method, QString* error,
     return true;
 }
 
-// Receives a control's signals and hands them on as ControlEvent.
+controls::HostedControl* hosted(QWidget* control)
+{
+    return qobject_cast<controls::HostedControl*>(control);
+}
+
+bool takeResult(const QString& result, QString* error)
+{
+    if (result.isEmpty())
+        return true;
+    setError(error, result);
+    return false;
+}
+
+// Receives a control's signals and hands them on as ControlEvent, named after the signal
+// that fired.
 class EventSink : public QObject {
     Q_OBJECT
 public:
-    EventSink(QString name, std::function<void(const ControlEvent&)> handler, QObject* parent)
-        : QObject(parent), name_(std::move(name)), handler_(std::move(handler)) {}
+    EventSink(std::function<void(const ControlEvent&)> handler, QObject* parent)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+    void name(int signal, const QString& event) { names_.emplace_back(signal, event); }
 
 public slots:
-    void plain() { handler_(ControlEvent{name_, 0, 0, 0, 0, {}}); }
+    void plain() { handler_(ControlEvent{firing(), 0, 0, 0, 0, {}}); }
     void mouse(short button, short shift, float x, float y)
     {
-        handler_(ControlEvent{name_, button, shift, x, y, {}});
+        handler_(ControlEvent{firing(), button, shift, x, y, {}});
     }
-    void changed(const QString& property) { handler_(ControlEvent{name_, 0, 0, 0, 0, property}); }
+    void changed(const QString& property) { handler_(ControlEvent{firing(), 0, 0, 0, 0, property}); }
 
 private:
-    QString name_;
+    QString firing() const
+    {
+        const int signal = senderSignalIndex();
+        for (const auto& [index, event] : names_)
+            if (index == signal)
+                return event;
+        return names_.empty() ? QString() : names_.front().second;
+    }
+
+    std::vector<std::pair<int, QString>> names_;
     std::function<void(const ControlEvent&)> handler_;
 };
 
@@ -198,27 +280,18 @@ void setBesideRegistryFolders(const QStringList& folders)
 QWidget* createControl(const QString& classId, QWidget* parent, QString* error)
 {
     QWidget* widget = instantiate(classId, parent, error);
-    if (widget && widget->metaObject()->indexOfMethod("initNew()") >= 0)
+    if (!widget)
+        return nullptr;
+    if (controls::HostedControl* h = hosted(widget))
+        h->initNew();
+    else if (widget->metaObject()->indexOfMethod("initNew()") >= 0)
         QMetaObject::invokeMethod(widget, "initNew", Qt::DirectConnection);
     return widget;
 }
 
 QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error)
 {
-    const QString classId = controlClassId(pattern);
-    if (classId.isEmpty()) {
-        setError(error, QStringLiteral("the pattern is not a display control"));
-        return nullptr;
-    }
-    controls::PropertyBag bag;
-    if (!saveControl(pattern, bag, error))
-        return nullptr;
-    QWidget* widget = instantiate(classId, parent, error);
-    if (widget && !restoreControl(widget, bag, error)) {
-        delete widget;
-        return nullptr;
-    }
-    return widget;
+    return ControlCopier(pattern).copy(parent, error);
 }
 
 QString controlClassId(const QWidget* control)
@@ -230,22 +303,15 @@ QString controlPropertyName(const QWidget* control, quint32 dispatchId)
 {
     if (!control)
         return {};
-    const QMetaObject* mo = control->metaObject();
-    for (int i = 0; i < mo->classInfoCount(); ++i) {
-        const QByteArray key = mo->classInfo(i).name();
-        if (!key.startsWith("dispid:"))
-            continue;
-        bool ok = false;
-        if (QByteArray(mo->classInfo(i).value()).toUInt(&ok, 16) == dispatchId && ok)
-            return QString::fromLatin1(key.mid(7));
-    }
-    return {};
+    const auto& ids = dispidsOf(control->metaObject());
+    const auto it = ids.find(dispatchId);
+    return it == ids.end() ? QString() : it->second;
 }
 
 bool setControlProperty(QWidget* control, const QString& name, const QVariant& value, QString* error)
 {
     const QMetaObject* mo = control->metaObject();
-    const int index = mo->indexOfProperty(name.toLatin1().constData());
+    const int index = propertyIndex(mo, name);
     if (index < 0) {
         setError(error, QStringLiteral("%1 has no property %2").arg(QLatin1String(mo->className()), name));
         return false;
@@ -258,8 +324,12 @@ bool setControlProperty(QWidget* control, const QString& name, const QVariant& v
         return false;
     }
     // The control's own properties go through its checked setter.
-    if (index >= mo->propertyOffset() && mo->indexOfMethod("putProperty(QString,QVariant)") >= 0)
-        return invokeForError(control, "putProperty", error, Q_ARG(QString, name), Q_ARG(QVariant, *fitted));
+    if (index >= mo->propertyOffset()) {
+        if (controls::HostedControl* h = hosted(control))
+            return takeResult(h->putProperty(name, *fitted), error);
+        if (mo->indexOfMethod("putProperty(QString,QVariant)") >= 0)
+            return invokeForError(control, "putProperty", error, Q_ARG(QString, name), Q_ARG(QVariant, *fitted));
+    }
     if (!p.write(control, *fitted)) {
         setError(error, QStringLiteral("%1: %2 was not taken").arg(name, value.toString()));
         return false;
@@ -282,7 +352,7 @@ bool setControlProperty(QWidget* control, quint32 dispatchId, const QVariant& va
 QVariant controlProperty(const QWidget* control, const QString& name)
 {
     const QMetaObject* mo = control->metaObject();
-    const int index = mo->indexOfProperty(name.toLatin1().constData());
+    const int index = propertyIndex(mo, name);
     return index < 0 ? QVariant() : mo->property(index).read(control);
 }
 
@@ -295,8 +365,10 @@ QVariant controlProperty(const QWidget* control, quint32 dispatchId)
 bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* error)
 {
     QVariantList list;
-    if (!QMetaObject::invokeMethod(const_cast<QWidget*>(control), "saveState", Qt::DirectConnection,
-                                   Q_RETURN_ARG(QVariantList, list))) {
+    if (const controls::HostedControl* h = hosted(const_cast<QWidget*>(control))) {
+        list = h->saveState();
+    } else if (!QMetaObject::invokeMethod(const_cast<QWidget*>(control), "saveState", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QVariantList, list))) {
         setError(error, QStringLiteral("%1 keeps no saved state")
                             .arg(QLatin1String(control->metaObject()->className())));
         return false;
@@ -313,6 +385,8 @@ bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* er
 
 bool restoreControl(QWidget* control, const controls::PropertyBag& bag, QString* error)
 {
+    if (controls::HostedControl* h = hosted(control))
+        return takeResult(h->restoreState(bag.toVariantList()), error);
     return invokeForError(control, "restoreState", error, Q_ARG(QVariantList, bag.toVariantList()));
 }
 
@@ -334,32 +408,117 @@ void moveControl(QWidget* control, int left, int top, int width, int height)
     }
 }
 
+namespace {
+
+// The signal behind an event of a class, found once per class.
+EventLink eventLink(const QMetaObject* mo, const QString& event)
+{
+    ClassFacts& facts = factsOf(mo);
+    auto it = facts.events.find(event);
+    if (it == facts.events.end()) {
+        // The first signal of that name whose arguments a sink takes.
+        EventLink link;
+        for (int i = 0; i < mo->methodCount() && link.slot == SinkSlot::None; ++i) {
+            const QMetaMethod signal = mo->method(i);
+            if (signal.methodType() != QMetaMethod::Signal || QString::fromLatin1(signal.name()) != event)
+                continue;
+            const QByteArray sig = signal.methodSignature();
+            if (signal.parameterCount() == 0)
+                link.slot = SinkSlot::Plain;
+            else if (sig.endsWith("(short,short,float,float)"))
+                link.slot = SinkSlot::Mouse;
+            else if (sig.endsWith("(QString)"))
+                link.slot = SinkSlot::Changed;
+            if (link.slot != SinkSlot::None)
+                link.signal = i;
+        }
+        it = facts.events.emplace(event, link).first;
+    }
+    return it->second;
+}
+
+int sinkSlot(SinkSlot slot)
+{
+    static const int sinkSlots[] = {
+        -1,
+        EventSink::staticMetaObject.indexOfSlot("plain()"),
+        EventSink::staticMetaObject.indexOfSlot("mouse(short,short,float,float)"),
+        EventSink::staticMetaObject.indexOfSlot("changed(QString)"),
+    };
+    return sinkSlots[static_cast<int>(slot)];
+}
+
+} // namespace
+
 bool connectControlEvent(QWidget* control, const QString& event, QObject* context,
                          std::function<void(const ControlEvent&)> handler)
 {
+    return connectControlEvents(control, QStringList{event}, context, std::move(handler));
+}
+
+bool connectControlEvents(QWidget* control, const QStringList& events, QObject* context,
+                          std::function<void(const ControlEvent&)> handler)
+{
     const QMetaObject* mo = control->metaObject();
-    for (int i = 0; i < mo->methodCount(); ++i) {
-        const QMetaMethod signal = mo->method(i);
-        if (signal.methodType() != QMetaMethod::Signal || QString::fromLatin1(signal.name()) != event)
-            continue;
-        const char* slot = nullptr;
-        const QByteArray sig = signal.methodSignature();
-        if (signal.parameterCount() == 0)
-            slot = "plain()";
-        else if (sig.endsWith("(short,short,float,float)"))
-            slot = "mouse(short,short,float,float)";
-        else if (sig.endsWith("(QString)"))
-            slot = "changed(QString)";
-        if (!slot)
-            continue;
-        auto* sink = new EventSink(event, std::move(handler), context ? context : control);
-        const QMetaMethod target = sink->metaObject()->method(sink->metaObject()->indexOfSlot(slot));
-        if (QObject::connect(control, signal, sink, target))
-            return true;
-        delete sink;
-        return false;
+    std::vector<std::pair<QString, EventLink>> links;
+    for (const QString& event : events) {
+        const EventLink link = eventLink(mo, event);
+        if (link.slot != SinkSlot::None)
+            links.emplace_back(event, link);
     }
-    return false;
+    if (links.empty())
+        return false;
+    auto* sink = new EventSink(std::move(handler), context ? context : control);
+    bool any = false;
+    for (const auto& [event, link] : links) {
+        // The signal's arguments were matched to the slot's when the link was found.
+        if (QMetaObject::connect(control, link.signal, sink, sinkSlot(link.slot))) {
+            sink->name(link.signal, event);
+            any = true;
+        }
+    }
+    if (!any)
+        delete sink;
+    return any;
+}
+
+ControlCopier::ControlCopier(const QWidget* pattern) : pattern_(pattern), classId_(controlClassId(pattern))
+{
+    if (classId_.isEmpty()) {
+        error_ = QStringLiteral("the pattern is not a display control");
+        return;
+    }
+    controls::PropertyBag bag;
+    if (saveControl(pattern, bag, &error_))
+        state_ = bag.toVariantList();
+}
+
+QWidget* ControlCopier::copy(QWidget* parent, QString* error) const
+{
+    if (!error_.isEmpty()) {
+        setError(error, error_);
+        return nullptr;
+    }
+    QWidget* widget = nullptr;
+    if (controls::CreateInstanceFn create = factsOf(pattern_->metaObject()).create) {
+        widget = create(parent);
+        if (!widget)
+            setError(error, QStringLiteral("class %1: no instance was made").arg(classId_));
+    } else {
+        widget = instantiate(classId_, parent, error);
+    }
+    if (!widget)
+        return nullptr;
+    QString why;
+    controls::HostedControl* h = hosted(widget);
+    const bool restored = h ? takeResult(h->restoreState(state_), &why)
+                            : invokeForError(widget, "restoreState", &why, Q_ARG(QVariantList, state_));
+    if (!restored) {
+        setError(error, why);
+        delete widget;
+        return nullptr;
+    }
+    return widget;
 }
 
 } // namespace tolmar

@@ -29,6 +29,21 @@ QWidget* createControl(const QString& classId, QWidget* parent, QString* error =
 // A new instance of the pattern's class restored from the pattern's saved state.
 QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error = nullptr);
 
+// Copies of one pattern, each restored from the pattern's saved state, which is taken once:
+// the pattern must stay unchanged while the copier lives.
+class ControlCopier {
+public:
+    explicit ControlCopier(const QWidget* pattern);
+    // A new copy, a child of parent; null with the reason in error.
+    QWidget* copy(QWidget* parent, QString* error = nullptr) const;
+
+private:
+    const QWidget* pattern_;
+    QString classId_;
+    QVariantList state_;
+    QString error_; // why no copy can be made
+};
+
 // The class identifier a control publishes; empty for other widgets.
 QString controlClassId(const QWidget* control);
 
@@ -69,5 +84,10 @@ struct ControlEvent {
 // control has no such event.
 bool connectControlEvent(QWidget* control, const QString& event, QObject* context,
                          std::function<void(const ControlEvent&)> handler);
+
+// The same for several events through one receiver; the handler tells them by name. The
+// events the control does not have are left out; false when it has none of them.
+bool connectControlEvents(QWidget* control, const QStringList& events, QObject* context,
+                          std::function<void(const ControlEvent&)> handler);
 
 } // namespace tolmar

@@ -197,6 +197,63 @@ TEST_F(ControlHost, BothClassesRaiseTheirMouseEventsByName)
     }
 }
 
+// One receiver for several events names each by the signal that fired; events the control
+// lacks are left out, and none at all is refused.
+TEST_F(ControlHost, SeveralEventsThroughOneReceiver)
+{
+    auto s = create(kSignal);
+    ASSERT_TRUE(s);
+    moveControl(s.get(), 0, 0, 50, 40);
+    QStringList seen;
+    QObject context;
+    auto record = [&](const ControlEvent& e) { seen << QString("%1 %2 %3").arg(e.name).arg(e.button).arg(e.property); };
+    EXPECT_TRUE(connectControlEvents(s.get(), {"MouseUp", "Explode", "Click", "MouseDown", "PropertyChanged"},
+                                     &context, record));
+    EXPECT_FALSE(connectControlEvents(s.get(), {"Explode", "Implode"}, &context, record));
+    EXPECT_EQ(context.children().size(), 1);
+
+    controls_test::ShownHost host(*s);
+    QTest::mouseClick(host.handle(), Qt::RightButton, Qt::NoModifier, QPoint(10, 4));
+    QTest::mouseClick(host.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+    setControlProperty(s.get(), "Type_Signal", 1);
+    EXPECT_EQ(seen, (QStringList{"MouseDown 2 ", "MouseUp 2 ", "MouseDown 1 ", "MouseUp 1 ", "Click 0 ",
+                                 "PropertyChanged 0 Type_Signal"}));
+}
+
+// A copier takes the pattern's state once; its copies come from the class that made the
+// pattern, with no new look into the registry.
+TEST_F(ControlHost, CopiesOfAPatternNeedNoRegistryRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString registry = dir.filePath("controls");
+    ASSERT_EQ(regctl({TOLMAR_CONTORA_LIBRARY}, registry).exitCode, 0);
+    qputenv("TOLMAR_CONTROLS", registry.toLocal8Bit());
+    auto pattern = create(kContora);
+    ASSERT_TRUE(pattern);
+    setControlProperty(pattern.get(), "BorderWidth", 3);
+    setControlProperty(pattern.get(), "Shape", 2);
+    ASSERT_TRUE(QFile::remove(controls::recordPath(registry, kContora)));
+
+    const ControlCopier copier(pattern.get());
+    setControlProperty(pattern.get(), "Shape", 4); // later changes reach no copy
+    QString error;
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<QWidget> copy(copier.copy(nullptr, &error));
+        ASSERT_TRUE(copy) << qPrintable(error);
+        EXPECT_EQ(controlClassId(copy.get()), kContora);
+        EXPECT_EQ(controlProperty(copy.get(), "BorderWidth").toInt(), 3);
+        EXPECT_EQ(controlProperty(copy.get(), "Shape").toInt(), 2);
+    }
+    std::unique_ptr<QWidget> clone(cloneControl(pattern.get(), nullptr, &error));
+    ASSERT_TRUE(clone) << qPrintable(error);
+    EXPECT_EQ(controlProperty(clone.get(), "Shape").toInt(), 4);
+
+    QWidget plain;
+    EXPECT_EQ(ControlCopier(&plain).copy(nullptr, &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_F(ControlHost, BadClassIdentifiersFailWithTheirName)
 {
     QString error;

@@ -1,0 +1,106 @@
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/program.h"
+#include "mimic/ui/mimic_elements.h"
+#include "platform/file_dialog.h"
+#include "platform/message_sink.h"
+#include "platform/window_registry.h"
+#include "tests/support/element_section_lines.h"
+#include "tests/support/prt_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace tolmar;
+
+namespace {
+
+// A 16-screen project whose first `full` screens hold every indicator element on items
+// 1..32 (value label, signal, text signal, level bar, go-to label, shape: 192 a screen).
+QString writeProject(const QTemporaryDir& dir, int full, const Catalogue& cat)
+{
+    using E = ElementSectionLines;
+    E lines(16);
+    for (int s = 0; s < full; ++s) {
+        for (int j = 1; j <= 32; ++j) {
+            const int col = (j - 1) % 8;
+            const int row = (j - 1) / 8;
+            const QString x = QString::number(10 + col * 98);
+            const QString y = QString::number(10 + row * 115);
+            const QString y2 = QString::number(40 + row * 115);
+            const QString y3 = QString::number(70 + row * 115);
+            const QString x2 = QString::number(60 + col * 98);
+            lines.set(s, j, E::Value, {"1", x, y, "0", "16777215", "1", "10", "2"})
+                .set(s, j, E::Signal, {"1", x, y2, "20", "20", "65280", "255", "1"})
+                .set(s, j, E::TextSignal, {"1", x, y3, "9", "255", "65535", "Стоп", "Пуск", "1"})
+                .set(s, j, E::Level, {"1", x2, y, "10", "60", "100", "255", "16711680", "1"})
+                .set(s, j, E::Go, {"1", x2, y3})
+                .set(s, j, E::Shape, {"1", x2, y2, "20", "20", "65280", "1", "1"});
+        }
+    }
+    PrtFixture f;
+    f.screens = 16;
+    f.sections[PrtSection::ElementsI] = lines.lines();
+    const QString path = dir.filePath(QStringLiteral("p%1.prt").arg(full));
+    if (!writeLines(dir.filePath(QStringLiteral("scheme.net")), sumSchemeNetlist()) || !f.write(path, cat))
+        return {};
+    return path;
+}
+
+// Opening the project through the main window's command, offscreen, windows shown; each
+// opening after the first replaces the elements of the one before.
+void BM_OpenProject(benchmark::State& s)
+{
+    const int full = static_cast<int>(s.range(0));
+    QTemporaryDir dir;
+    const QString saved = QDir::currentPath();
+    auto state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
+    w->show();
+    QCoreApplication::sendPostedEvents();
+    const QString path = writeProject(dir, full, state->catalogue);
+    if (path.isEmpty()) {
+        s.SkipWithError("cannot write the project");
+        return;
+    }
+    MessageRecorder messages;
+    for (auto _ : s) {
+        OpenFileScript files;
+        files.answer(path);
+        w->menus().item("mnuLoad").trigger();
+        // What the event loop does next counts toward the open: the events the open posted
+        // (the shown screen's repaint among them) and the deferred deletes.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (!messages.messages.empty()) {
+        const std::string text = messages.messages.front().text.toStdString();
+        s.SkipWithError(text.c_str());
+    }
+    // Elements made by the last opening (192 a full screen).
+    s.counters["elements"] = static_cast<double>(program.elements->elements().keys().size());
+    windows.unloadAll(windows.names());
+    QDir::setCurrent(saved);
+}
+BENCHMARK(BM_OpenProject)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY, 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
