@@ -14,12 +14,17 @@ constexpr int kRecordFlag = 31;
 
 enum ItemCode { Keep = 0, On = 1, Off = 2, Toggle = 3 };
 
-// Calls apply(n, code) for the 32 items of the action data at the current offset.
+enum class SkipKept { No, Yes };
+
+// Calls apply(n, code) for the 32 items of the action data at the current offset; with
+// SkipKept::Yes not for an entry whose four items all keep (code 0).
 template <typename Apply>
-void forEachItem(AlgRun& r, Apply apply)
+void forEachItem(AlgRun& r, Apply apply, SkipKept skip)
 {
     for (int i = 0; i < kItemData; ++i) {
         const int d = toInt16(r.field(kDataField + r.st.ALG_Data_Offset + i));
+        if (d == 0 && skip == SkipKept::Yes)
+            continue;
         int weight = 1;
         for (int j = 0; j < 4; ++j, weight *= 4)
             apply(4 * i + j, (d / weight) & 3);
@@ -84,8 +89,7 @@ void fALGORITM_DIJA(AlgRun& r, uint8_t thenElse)
 
 void fOn_Off_OUT(AlgRun& r)
 {
-    forEachItem(r, [&r](int n, int code) {
-        float& out = r.output(n);
+    auto apply = [](float& out, int code) {
         switch (code) {
         case On:
             out = 1.0f;
@@ -99,7 +103,13 @@ void fOn_Off_OUT(AlgRun& r)
         default:
             break;
         }
-    });
+    };
+    // Every output in its cell: items that keep their output need no visit.
+    if (float* outs = r.outputsInPlace()) {
+        forEachItem(r, [&](int n, int code) { apply(outs[n], code); }, SkipKept::Yes);
+        return;
+    }
+    forEachItem(r, [&](int n, int code) { apply(r.output(n), code); }, SkipKept::No);
 }
 
 void fSet_Clr_Flag(AlgRun& r)
@@ -119,7 +129,7 @@ void fSet_Clr_Flag(AlgRun& r)
         default:
             break;
         }
-    });
+    }, SkipKept::Yes);
     // Flag 31 switches the I/O recording; every flag action re-applies it.
     ScanState& scan = r.ctx.scan;
     if (algFlag(s, kRecordFlag)) {

@@ -13,13 +13,21 @@ constexpr int kLastOutput = 31;
 
 } // namespace
 
-double AlgRun::field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
-
 float& AlgRun::output(long long n)
 {
     if (n < 0 || n > kLastOutput)
         throwIndexFault("ALG output", n, 0, kLastOutput);
     return ctx.cell(block, kFirstOutputCell + static_cast<int>(n));
+}
+
+float* AlgRun::outputsInPlace()
+{
+    BlockModel& m = ctx.model;
+    const long long first = static_cast<long long>(m.Block_Base(block)) + kFirstOutputCell;
+    using Values = decltype(m.Block_Value);
+    if (first < Values::lo || first + kLastOutput > Values::hi)
+        return nullptr;
+    return &m.Block_Value(first);
 }
 
 float& AlgRun::setPoint(long long n)
