@@ -67,6 +67,9 @@ public:
     int16_t strictInteger() { return static_cast<int16_t>(strict(FieldType::Integer)); }
     uint8_t strictByte() { return static_cast<uint8_t>(strict(FieldType::Byte)); }
 
+    // Next line unchanged, valid until the reader changes; a missing line fails.
+    QStringView nextLine();
+
     bool atEnd() const { return pos_ >= data_.size(); }
     // Number of the line read last (0 before the first).
     int lineNumber() const { return line_; }

@@ -170,8 +170,7 @@ QByteArray projectFile(const QByteArray& given, StartedTables& tables)
     QByteArray file;
     file.reserve(given.size() + 3 * lines);
     file += given.left(marker + 1);
-    for (long long k = 0; k < lines; ++k)
-        file += "0\r\n";
+    file += QByteArrayLiteral("0\r\n").repeated(static_cast<qsizetype>(lines));
     file += given.mid(marker + kScreensLine.size());
     return file;
 }
