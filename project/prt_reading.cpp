@@ -225,7 +225,8 @@ bool PrtLineReader::open(const QString& path, QString* error)
 
 void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
 {
-    data_ = decode1251(bytes);
+    // Windows-1251 keeps ASCII as it is: a file without other bytes needs no code page.
+    data_ = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : decode1251(bytes);
     pos_ = 0;
     line_ = 0;
     file_ = name;
@@ -235,19 +236,13 @@ QStringView PrtLineReader::nextLine()
 {
     if (atEnd())
         throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-    // Lines are short: a plain search beats the library's setup.
-    const char16_t* d = QStringView(data_).utf16();
-    const qsizetype size = data_.size();
-    qsizetype nl = pos_;
-    while (nl < size && d[nl] != u'\n')
-        ++nl;
-    if (nl == size)
-        nl = -1;
-    const qsizetype end = nl < 0 ? size : nl;
+    const QStringView all(data_);
+    const qsizetype nl = all.indexOf(u'\n', pos_);
+    const qsizetype end = nl < 0 ? all.size() : nl;
     qsizetype stop = end;
-    if (stop > pos_ && d[stop - 1] == u'\r')
+    if (stop > pos_ && all[stop - 1] == u'\r')
         --stop;
-    const QStringView line = QStringView(data_).mid(pos_, stop - pos_);
+    const QStringView line = all.sliced(pos_, stop - pos_);
     pos_ = nl < 0 ? data_.size() : nl + 1;
     ++line_;
     return line;

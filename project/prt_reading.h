@@ -56,7 +56,7 @@ public:
     // Next line unchanged; a missing line fails.
     QString text();
     // Reads a line that carries nothing.
-    void ignore() { (void)text(); }
+    void ignore() { (void)nextLine(); }
     // Passes over n lines.
     void skip(long long n);
     // Next line as a lenient / strict number of the field's type.

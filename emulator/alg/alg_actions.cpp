@@ -22,9 +22,14 @@ template <typename Apply>
 void forEachItem(AlgRun& r, Apply apply, SkipKept skip)
 {
     for (int i = 0; i < kItemData; ++i) {
-        const int d = toInt16(r.field(kDataField + r.st.ALG_Data_Offset + i));
+        const int d = r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i);
         if (d == 0 && skip == SkipKept::Yes)
             continue;
+        if (d > 0) { // d / 4^j is a shift
+            for (int j = 0; j < 4; ++j)
+                apply(4 * i + j, (d >> (2 * j)) & 3);
+            continue;
+        }
         int weight = 1;
         for (int j = 0; j < 4; ++j, weight *= 4)
             apply(4 * i + j, (d / weight) & 3);

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/block_model.h"
+#include "model/numeric.h"
 
 #include <QStringView>
 #include <cstdint>
@@ -40,6 +41,33 @@ inline double algEntry(const BlockModel& m, int b, long long pos, int k)
     if (pos < 0)
         alg_record_detail::throwNegativePosition(pos);
     return recordNumber(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
+}
+
+// The value of a text of one to four digits and nothing else; -1 for any other text.
+inline int shortWholeEntry(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n < 1 || n > 4)
+        return -1;
+    const char16_t* p = text.utf16();
+    int v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned d = static_cast<unsigned>(p[i]) - u'0';
+        if (d > 9)
+            return -1;
+        v = v * 10 + static_cast<int>(d);
+    }
+    return v;
+}
+
+// toInt16(algEntry(m, b, pos, k)), without the double for a short whole number.
+inline int16_t algEntryInt16(const BlockModel& m, int b, long long pos, int k)
+{
+    if (pos < 0)
+        alg_record_detail::throwNegativePosition(pos);
+    const QString& text = m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k);
+    const int v = shortWholeEntry(text);
+    return v >= 0 ? static_cast<int16_t>(v) : toInt16(recordNumber(text));
 }
 
 // Operand head (mode x 8 + argument bits 8..10) and argument low byte -> mode and argument.

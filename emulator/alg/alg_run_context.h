@@ -19,6 +19,8 @@ struct AlgRun {
 
     // Entry k of the step at ALG_Step_Pos, by its leading number.
     double field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
+    // toInt16(field(k)), quicker.
+    int16_t fieldInt16(int k) const { return algEntryInt16(ctx.model, block, st.ALG_Step_Pos, k); }
     // Own output n (0..31, cell 129 + n) and own set-point n (0..127, cell 1 + n); a number
     // outside its range raises Fault(Index).
     float& output(long long n);
