@@ -248,7 +248,22 @@ QStringView PrtLineReader::nextLine()
     return line;
 }
 
-QString PrtLineReader::text() { return nextLine().toString(); }
+bool PrtLineReader::takeLoneZero()
+{
+    const QStringView rest = QStringView(data_).sliced(pos_);
+    if (!rest.startsWith(u"0\r\n"))
+        return false;
+    pos_ += 3;
+    ++line_;
+    return true;
+}
+
+QString PrtLineReader::text()
+{
+    if (takeLoneZero())
+        return QStringLiteral("0"); // shared, nothing to allocate
+    return nextLine().toString();
+}
 
 void PrtLineReader::skip(long long n)
 {
@@ -263,6 +278,8 @@ void PrtLineReader::skip(long long n)
 
 int32_t PrtLineReader::lenient(FieldType type)
 {
+    if (takeLoneZero())
+        return 0;
     const QStringView line = nextLine();
     const double v = leadingNumber(line);
     const auto r = fitField(v, type);
@@ -273,6 +290,8 @@ int32_t PrtLineReader::lenient(FieldType type)
 
 int32_t PrtLineReader::strict(FieldType type)
 {
+    if (takeLoneZero())
+        return 0;
     const QStringView line = nextLine();
     if (const std::optional<int32_t> small = smallWholeNumber(line)) {
         const int32_t v = *small;

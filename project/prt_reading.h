@@ -79,6 +79,10 @@ public:
     [[noreturn]] void fail(const QString& reason) const;
 
 private:
+    // Takes the next line when it is a lone "0" ended by CR LF, as most lines of a project
+    // file are (unused element slots); false, taking nothing, otherwise.
+    bool takeLoneZero();
+
     QString data_;
     qsizetype pos_ = 0;
     int line_ = 0;

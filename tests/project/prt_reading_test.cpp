@@ -106,6 +106,24 @@ TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
     }
 }
 
+// Lone "0" lines, the commonest, count and read like any other line under every rule.
+TEST(PrtReading, LoneZeroLinesCountAndReadAsAnyOther)
+{
+    PrtLineReader in;
+    in.setData("0\r\n0\n0\r\n0\r\n 0\r\n0\r\n0", QStringLiteral("t.prt"));
+    EXPECT_EQ(in.text(), QStringLiteral("0"));
+    EXPECT_EQ(in.text(), QStringLiteral("0"));
+    EXPECT_EQ(in.strict(FieldType::Byte), 0);
+    EXPECT_EQ(in.lenient(FieldType::Long), 0);
+    EXPECT_EQ(in.text(), QStringLiteral(" 0"));
+    EXPECT_EQ(in.lineNumber(), 5);
+    in.ignore();
+    EXPECT_EQ(in.strict(FieldType::Integer), 0);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.lineNumber(), 7);
+    EXPECT_THROW(in.strict(FieldType::Integer), PrtReadError);
+}
+
 TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
 {
     PrtLineReader in;
