@@ -46,7 +46,10 @@ inline float linkedByteValue(const BlockModel& m, const Catalogue& c, uint8_t sr
     const int t = m.Block_Type.data()[src];
     if (t == 0)
         return 0.0f;
-    if (t == ALG || t == TOU || t == A_I || t < 0 || t > OutCells::hi2 || out > lastOutput(t))
+    // Types with outputs of their own numbering, and types outside the table.
+    constexpr uint64_t kOwnNumbering = (uint64_t{1} << A_I) | (uint64_t{1} << ALG) | (uint64_t{1} << TOU);
+    static_assert(OutCells::hi2 < 64);
+    if (static_cast<unsigned>(t) > OutCells::hi2 || ((kOwnNumbering >> t) & 1) || out > lastOutput(0))
         return linkedValue(m, c, src, out);
     const int offset = c.Type_OUT_Cell.data()[static_cast<std::size_t>(out) * OutCells::rowLength + static_cast<std::size_t>(t)];
     return m.Block_Value(static_cast<long long>(m.Block_Base.data()[src]) + offset);
