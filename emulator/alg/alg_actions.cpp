@@ -21,8 +21,10 @@ enum class SkipKept { No, Yes };
 template <typename Apply>
 void forEachItem(AlgRun& r, Apply apply, SkipKept skip)
 {
+    // The items' entries all inside Block_Text: read in place (no item changes the position).
+    const QString* entries = r.entriesInPlace(kDataField + r.st.ALG_Data_Offset, kItemData);
     for (int i = 0; i < kItemData; ++i) {
-        const int d = r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i);
+        const int d = entries ? algEntryInt16(entries[i]) : r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i);
         if (d == 0 && skip == SkipKept::Yes)
             continue;
         if (d > 0) { // d / 4^j is a shift

@@ -60,14 +60,19 @@ inline int shortWholeEntry(QStringView text)
     return v;
 }
 
-// toInt16(algEntry(m, b, pos, k)), without the double for a short whole number.
+// toInt16(recordNumber(text)), without the double for a short whole number.
+inline int16_t algEntryInt16(const QString& text)
+{
+    const int v = shortWholeEntry(text);
+    return v >= 0 ? static_cast<int16_t>(v) : toInt16(recordNumber(text));
+}
+
+// toInt16(algEntry(m, b, pos, k)), the same way.
 inline int16_t algEntryInt16(const BlockModel& m, int b, long long pos, int k)
 {
     if (pos < 0)
         alg_record_detail::throwNegativePosition(pos);
-    const QString& text = m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k);
-    const int v = shortWholeEntry(text);
-    return v >= 0 ? static_cast<int16_t>(v) : toInt16(recordNumber(text));
+    return algEntryInt16(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
 }
 
 // Operand head (mode x 8 + argument bits 8..10) and argument low byte -> mode and argument.
