@@ -1,10 +1,13 @@
 // Compiling a generated 96-block scheme: components with attributes, nets from each
 // block's output to inputs of the next three blocks, and an inverter from every
 // fourth block's output to the next block's first input.
+#include "emulator/scan.h"
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
+#include "model/run_state.h"
+#include "model/scan_state.h"
 #include "platform/message_sink.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
@@ -87,6 +90,44 @@ void BM_CollectNetlist96(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CollectNetlist96)->Unit(benchmark::kMicrosecond);
+
+// One scan of the compiled scheme: every input fetched through the link tables.
+void BM_ScanCompiledNetlist96(benchmark::State& state)
+{
+    using namespace tolmar;
+    auto model = std::make_unique<BlockModel>();
+    auto cat = std::make_unique<Catalogue>();
+    auto items = std::make_unique<NetlistItems>();
+    auto st = std::make_unique<NetlistCompilerState>();
+    auto project = std::make_unique<ProjectTables>();
+    auto run = std::make_unique<RunState>();
+    auto scan = std::make_unique<ScanState>();
+    for (int k = 1; k <= 129; ++k)
+        project->ALG_PRT_Par(0, k) = QStringLiteral("0");
+    TextLineReader reader;
+    reader.setData(generatedNetlist());
+    const int count = collectNetlistItems(reader, *items);
+    NETLIST_COMPILE(count, *model, *cat, *items, *st, *project);
+    ScanContext ctx{.model = *model, .cat = *cat, .run = *run, .scan = *scan,
+                    .now = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }};
+    int inverters = 0, links = 0;
+    for (int b = 1; b <= MAX_BLOCK; ++b) {
+        inverters += model->Block_Type(b) == INV;
+        for (int u = 0; u < 8; ++u)
+            links += model->Link_Table(2 * u + 1, b) != 0;
+    }
+    for (auto _ : state) {
+        const StopResult r = MICROCONTROLLER_START(ctx);
+        if (r.stopped) {
+            state.SkipWithError(r.message.toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(model->Block_Value(100));
+    }
+    state.counters["inverters"] = inverters;
+    state.counters["links"] = links;
+}
+BENCHMARK(BM_ScanCompiledNetlist96);
 
 } // namespace
 

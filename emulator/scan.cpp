@@ -33,6 +33,28 @@ inline float linkedValue(const BlockModel& m, const Catalogue& c, int src, int o
     return m.Block_Value(static_cast<long long>(m.Block_Base(src)) + outputOffset(c, t, out));
 }
 
+// The same for a link whose source and output are bytes, as the link tables hold them:
+// reads the tables in place wherever the bytes are inside them, and leaves every other
+// case (and each fault) to linkedValue.
+inline float linkedByteValue(const BlockModel& m, const Catalogue& c, uint8_t src, uint8_t out)
+{
+    using Types = decltype(m.Block_Type);
+    using OutCells = decltype(c.Type_OUT_Cell);
+    static_assert(Types::lo == 0 && decltype(m.Block_Base)::lo == 0 && OutCells::lo1 == 0 && OutCells::lo2 == 0);
+    if (src > Types::hi)
+        return linkedValue(m, c, src, out);
+    const int t = m.Block_Type.data()[src];
+    if (t == 0)
+        return 0.0f;
+    // Types with outputs of their own numbering, and types outside the table.
+    constexpr uint64_t kOwnNumbering = (uint64_t{1} << A_I) | (uint64_t{1} << ALG) | (uint64_t{1} << TOU);
+    static_assert(OutCells::hi2 < 64);
+    if (static_cast<unsigned>(t) > OutCells::hi2 || ((kOwnNumbering >> t) & 1) || out > lastOutput(0))
+        return linkedValue(m, c, src, out);
+    const int offset = c.Type_OUT_Cell.data()[static_cast<std::size_t>(out) * OutCells::rowLength + static_cast<std::size_t>(t)];
+    return m.Block_Value(static_cast<long long>(m.Block_Base.data()[src]) + offset);
+}
+
 void fetchAlgRep(ScanContext& ctx, int column)
 {
     for (int u = 0; u < kAlgRepInputs; ++u) {
@@ -64,10 +86,18 @@ void fetchInputs(ScanContext& ctx, int b)
     }
     // GRA and JUR declare 32 inputs, but only the first 8 have rows in Link_Table.
     const int count = std::min<int>(ctx.cat.Type_Max_INP(type - 1) + 1, kLinkTableInputs);
+    if (count <= 0)
+        return;
+    // Rows 0..2 * count - 1 of column b and inputs 0..count - 1: checked once at both ends.
+    using Links = decltype(ctx.model.Link_Table);
+    const uint8_t* links = &ctx.model.Link_Table(0, b);
+    (void)ctx.model.Link_Table(2 * count - 1, b);
+    float* inp = &ctx.inp(0);
+    (void)ctx.inp(count - 1);
     for (int u = 0; u < count; ++u) {
-        const int src = ctx.model.Link_Table(2 * u + 1, b);
-        const int out = ctx.model.Link_Table(2 * u, b);
-        ctx.inp(u) = linkedValue(ctx.model, ctx.cat, src, out);
+        const uint8_t out = links[(2 * u) * Links::rowLength];
+        const uint8_t src = links[(2 * u + 1) * Links::rowLength];
+        inp[u] = linkedByteValue(ctx.model, ctx.cat, src, out);
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     static bool contains(long long i) { return i >= Lo && i <= Hi; }
     void fill(const T& v) { data_.fill(v); }
+    // Unchecked: element i is data()[i - Lo]. For hot loops that check their own indices.
+    T* data() { return data_.data(); }
+    const T* data() const { return data_.data(); }
     const char* name() const { return name_; }
 
 private:
@@ -47,6 +50,8 @@ class Array2 {
 
 public:
     static constexpr long long lo1 = Lo1, hi1 = Hi1, lo2 = Lo2, hi2 = Hi2;
+    // Elements between (i, j) and (i + 1, j).
+    static constexpr std::size_t rowLength = n2;
 
     explicit Array2(const char* name = "array", const T& init = T()) : name_(name) { data_.fill(init); }
 
@@ -55,6 +60,9 @@ public:
 
     static bool contains(long long i, long long j) { return i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2; }
     void fill(const T& v) { data_.fill(v); }
+    // Unchecked: element (i, j) is data()[(i - Lo1) * rowLength + (j - Lo2)].
+    T* data() { return data_.data(); }
+    const T* data() const { return data_.data(); }
     const char* name() const { return name_; }
 
 private:

@@ -115,16 +115,26 @@ std::optional<int> readTypedWhole(const QString& text, int lo, int hi)
     return static_cast<int>(r);
 }
 
-QString recordNumberText(float v)
+namespace {
+
+// The number's text between a blank (only before a number that is not negative) and a
+// blank after it, built in one allocation.
+QString blankedNumber(bool blankBefore, const QString& text)
 {
-    const QString text = generalNumberText(v, QLocale::c());
-    return (v >= 0.0f ? QStringLiteral(" ") : QString()) + text + QStringLiteral(" ");
+    QString out;
+    out.reserve(text.size() + 2);
+    if (blankBefore)
+        out.append(QLatin1Char(' '));
+    out.append(text);
+    out.append(QLatin1Char(' '));
+    return out;
 }
 
-QString recordNumberText(std::int32_t v)
-{
-    return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v) + QStringLiteral(" ");
-}
+} // namespace
+
+QString recordNumberText(float v) { return blankedNumber(v >= 0.0f, generalNumberText(v, QLocale::c())); }
+
+QString recordNumberText(std::int32_t v) { return blankedNumber(v >= 0, QString::number(v)); }
 
 std::optional<double> readRecordNumber(const QString& line)
 {

@@ -124,6 +124,29 @@ QString typeRange(FieldType type)
     return QString();
 }
 
+// Most lines hold a short whole number alone ("0", "255", "-1"): read those without the
+// general reading, which gives the same value for them.
+std::optional<int32_t> smallWholeNumber(QStringView line)
+{
+    const qsizetype n = line.size();
+    if (n == 0 || n > 10)
+        return std::nullopt;
+    const char16_t* p = line.utf16();
+    qsizetype i = p[0] == u'-' ? 1 : 0;
+    if (i == n)
+        return std::nullopt;
+    int64_t v = 0;
+    for (; i < n; ++i) {
+        const unsigned d = static_cast<unsigned>(p[i]) - u'0';
+        if (d > 9)
+            return std::nullopt;
+        v = v * 10 + d;
+    }
+    if (v > 2147483647 || (p[0] == u'-' && v == 0))
+        return std::nullopt; // too large for the quick way, or "-0": the general reading
+    return static_cast<int32_t>(p[0] == u'-' ? -v : v);
+}
+
 QString shown(double v)
 {
     return QString::number(v, 'g', 15);
@@ -202,25 +225,44 @@ bool PrtLineReader::open(const QString& path, QString* error)
 
 void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
 {
-    data_ = decode1251(bytes);
+    // Windows-1251 keeps ASCII as it is: a file without other bytes needs no code page.
+    data_ = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : decode1251(bytes);
     pos_ = 0;
     line_ = 0;
     file_ = name;
 }
 
-QString PrtLineReader::text()
+QStringView PrtLineReader::nextLine()
 {
     if (atEnd())
         throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-    qsizetype nl = data_.indexOf(QLatin1Char('\n'), pos_);
-    const qsizetype end = nl < 0 ? data_.size() : nl;
+    const QStringView all(data_);
+    const qsizetype nl = all.indexOf(u'\n', pos_);
+    const qsizetype end = nl < 0 ? all.size() : nl;
     qsizetype stop = end;
-    if (stop > pos_ && data_.at(stop - 1) == QLatin1Char('\r'))
+    if (stop > pos_ && all[stop - 1] == u'\r')
         --stop;
-    QString line = data_.mid(pos_, stop - pos_);
+    const QStringView line = all.sliced(pos_, stop - pos_);
     pos_ = nl < 0 ? data_.size() : nl + 1;
     ++line_;
     return line;
+}
+
+bool PrtLineReader::takeLoneZero()
+{
+    const QStringView rest = QStringView(data_).sliced(pos_);
+    if (!rest.startsWith(u"0\r\n"))
+        return false;
+    pos_ += 3;
+    ++line_;
+    return true;
+}
+
+QString PrtLineReader::text()
+{
+    if (takeLoneZero())
+        return QStringLiteral("0"); // shared, nothing to allocate
+    return nextLine().toString();
 }
 
 void PrtLineReader::skip(long long n)
@@ -236,7 +278,9 @@ void PrtLineReader::skip(long long n)
 
 int32_t PrtLineReader::lenient(FieldType type)
 {
-    const QString line = text();
+    if (takeLoneZero())
+        return 0;
+    const QStringView line = nextLine();
     const double v = leadingNumber(line);
     const auto r = fitField(v, type);
     if (!r)
@@ -246,7 +290,17 @@ int32_t PrtLineReader::lenient(FieldType type)
 
 int32_t PrtLineReader::strict(FieldType type)
 {
-    const QString line = text();
+    if (takeLoneZero())
+        return 0;
+    const QStringView line = nextLine();
+    if (const std::optional<int32_t> small = smallWholeNumber(line)) {
+        const int32_t v = *small;
+        switch (type) {
+        case FieldType::Byte: if (v >= 0 && v <= 255) return v; break;
+        case FieldType::Integer: if (v >= -32768 && v <= 32767) return v; break;
+        case FieldType::Long: return v;
+        }
+    }
     const auto v = wholeNumber(line);
     if (!v)
         fail(QStringLiteral("очікувалося число, а рядок \"%1\"").arg(line));

@@ -56,7 +56,7 @@ public:
     // Next line unchanged; a missing line fails.
     QString text();
     // Reads a line that carries nothing.
-    void ignore() { (void)text(); }
+    void ignore() { (void)nextLine(); }
     // Passes over n lines.
     void skip(long long n);
     // Next line as a lenient / strict number of the field's type.
@@ -67,6 +67,9 @@ public:
     int16_t strictInteger() { return static_cast<int16_t>(strict(FieldType::Integer)); }
     uint8_t strictByte() { return static_cast<uint8_t>(strict(FieldType::Byte)); }
 
+    // Next line unchanged, valid until the reader changes; a missing line fails.
+    QStringView nextLine();
+
     bool atEnd() const { return pos_ >= data_.size(); }
     // Number of the line read last (0 before the first).
     int lineNumber() const { return line_; }
@@ -76,6 +79,10 @@ public:
     [[noreturn]] void fail(const QString& reason) const;
 
 private:
+    // Takes the next line when it is a lone "0" ended by CR LF, as most lines of a project
+    // file are (unused element slots); false, taking nothing, otherwise.
+    bool takeLoneZero();
+
     QString data_;
     qsizetype pos_ = 0;
     int line_ = 0;

@@ -14,12 +14,24 @@ constexpr int kRecordFlag = 31;
 
 enum ItemCode { Keep = 0, On = 1, Off = 2, Toggle = 3 };
 
-// Calls apply(n, code) for the 32 items of the action data at the current offset.
+enum class SkipKept { No, Yes };
+
+// Calls apply(n, code) for the 32 items of the action data at the current offset; with
+// SkipKept::Yes not for an entry whose four items all keep (code 0).
 template <typename Apply>
-void forEachItem(AlgRun& r, Apply apply)
+void forEachItem(AlgRun& r, Apply apply, SkipKept skip)
 {
+    // The items' entries all inside Block_Text: read in place (no item changes the position).
+    const QString* entries = r.entriesInPlace(kDataField + r.st.ALG_Data_Offset, kItemData);
     for (int i = 0; i < kItemData; ++i) {
-        const int d = toInt16(r.field(kDataField + r.st.ALG_Data_Offset + i));
+        const int d = entries ? algEntryInt16(entries[i]) : r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i);
+        if (d == 0 && skip == SkipKept::Yes)
+            continue;
+        if (d > 0) { // d / 4^j is a shift
+            for (int j = 0; j < 4; ++j)
+                apply(4 * i + j, (d >> (2 * j)) & 3);
+            continue;
+        }
         int weight = 1;
         for (int j = 0; j < 4; ++j, weight *= 4)
             apply(4 * i + j, (d / weight) & 3);
@@ -84,8 +96,7 @@ void fALGORITM_DIJA(AlgRun& r, uint8_t thenElse)
 
 void fOn_Off_OUT(AlgRun& r)
 {
-    forEachItem(r, [&r](int n, int code) {
-        float& out = r.output(n);
+    auto apply = [](float& out, int code) {
         switch (code) {
         case On:
             out = 1.0f;
@@ -99,7 +110,13 @@ void fOn_Off_OUT(AlgRun& r)
         default:
             break;
         }
-    });
+    };
+    // Every output in its cell: items that keep their output need no visit.
+    if (float* outs = r.outputsInPlace()) {
+        forEachItem(r, [&](int n, int code) { apply(outs[n], code); }, SkipKept::Yes);
+        return;
+    }
+    forEachItem(r, [&](int n, int code) { apply(r.output(n), code); }, SkipKept::No);
 }
 
 void fSet_Clr_Flag(AlgRun& r)
@@ -119,7 +136,7 @@ void fSet_Clr_Flag(AlgRun& r)
         default:
             break;
         }
-    });
+    }, SkipKept::Yes);
     // Flag 31 switches the I/O recording; every flag action re-applies it.
     ScanState& scan = r.ctx.scan;
     if (algFlag(s, kRecordFlag)) {

@@ -14,12 +14,31 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-double recordNumber(QStringView text)
+namespace alg_record_detail {
+
+double leadingNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
+    // A whole number of up to 15 digits is exact in a double: read it directly.
+    {
+        qsizetype j = i;
+        const bool negative = j < n && text[j] == u'-';
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        const qsizetype first = j;
+        int64_t whole = 0;
+        while (j < n && j - first < 16 && isDigit(text[j]))
+            whole = whole * 10 + (text[j++].unicode() - u'0');
+        const qsizetype digits = j - first;
+        const bool more = j < n && (isDigit(text[j]) || text[j] == u'.' || text[j] == u'e' || text[j] == u'E');
+        if (digits > 0 && digits <= 15 && !more) {
+            const double v = static_cast<double>(whole);
+            return negative ? -v : v;
+        }
+    }
     std::string s;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         s += static_cast<char>(text[i++].unicode());
@@ -61,12 +80,12 @@ double recordNumber(QStringView text)
     return v;
 }
 
-double algEntry(const BlockModel& m, int b, long long pos, int k)
+void throwNegativePosition(long long pos)
 {
-    if (pos < 0)
-        throw Fault(Fault::Kind::Index, "Step position " + std::to_string(pos) + " is negative");
-    return recordNumber(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
+    throw Fault(Fault::Kind::Index, "Step position " + std::to_string(pos) + " is negative");
 }
+
+} // namespace alg_record_detail
 
 void splitOperand(double head, double low, uint8_t& mode, int32_t& arg)
 {

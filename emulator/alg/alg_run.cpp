@@ -18,7 +18,7 @@ const AlgBreakpoint kNoBreakpoint{};
 void readStep(AlgRun& r)
 {
     AlgState& s = r.st;
-    s.ALG_Step_No = toInt16(r.field(10));
+    s.ALG_Step_No = r.fieldInt16(10);
     uint8_t modeA, modeB;
     int32_t argA, argB;
     splitOperand(r.field(0), r.field(1), modeA, argA);

@@ -6,6 +6,7 @@
 #include "alg_rig.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -35,6 +36,20 @@ TEST(AlgRecord, LeadingNumberOfAText)
     for (const Case& c : cases)
         EXPECT_EQ(recordNumber(QString::fromLatin1(c.text)), c.value) << c.text;
     EXPECT_TRUE(std::isinf(recordNumber(u"1e999")));
+}
+
+// Whole numbers, long digit runs and signed zero read the same as the C library reads them.
+TEST(AlgRecord, LeadingNumberMatchesTheLibraryReading)
+{
+    const char* texts[] = {"0", "-0", "007", "228", "-17", "+17", " 17 ", "\t5", "12.", "12.75",
+                           "123456789012345", "1234567890123456", "-999999999999999", "12345678901234567890",
+                           "99999999999999999999e-5", "9007199254740993", "5e2x", "17abc"};
+    for (const char* t : texts) {
+        const double expected = std::strtod(t, nullptr);
+        const double got = recordNumber(QString::fromLatin1(t));
+        EXPECT_EQ(got, expected) << t;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << t;
+    }
 }
 
 TEST(AlgRecord, OperandHeadSplitsIntoModeAndElevenBitArgument)

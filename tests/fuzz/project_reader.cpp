@@ -152,12 +152,12 @@ const StartedTables& previousProject()
     return *tables;
 }
 
-// The project file: the marker line replaced by the lines of the screen sections.
-QByteArray projectFile(const QByteArray& given, StartedTables& tables)
+// Writes the project file: the marker line replaced by the lines of the screen sections.
+bool writeProjectFile(const QString& path, const QByteArray& given, StartedTables& tables)
 {
     const qsizetype marker = given.indexOf(kScreensLine);
     if (marker < 0)
-        return given;
+        return writeFile(path, given);
     const qsizetype end = given.indexOf('\n');
     QByteArray line1 = given.left(end < 0 ? given.size() : end);
     if (line1.endsWith('\r'))
@@ -167,13 +167,13 @@ QByteArray projectFile(const QByteArray& given, StartedTables& tables)
     long long lines = 0;
     for (int s = static_cast<int>(PrtSection::PictureNames); s <= static_cast<int>(PrtSection::MenuButtons); ++s)
         lines += fixedSectionLines(static_cast<PrtSection>(s), f.PRT_Class, f.Screens_Max);
-    QByteArray file;
-    file.reserve(given.size() + 3 * lines);
-    file += given.left(marker + 1);
-    for (long long k = 0; k < lines; ++k)
-        file += "0\r\n";
-    file += given.mid(marker + kScreensLine.size());
-    return file;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray head = given.left(marker + 1);
+    const QByteArray tail = given.mid(marker + kScreensLine.size());
+    const QByteArray zeros = QByteArrayLiteral("0\r\n").repeated(static_cast<qsizetype>(lines));
+    return file.write(head) == head.size() && file.write(zeros) == zeros.size() && file.write(tail) == tail.size();
 }
 
 } // namespace
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QDir dir(folder().path());
     const QString path = dir.filePath(QStringLiteral("p.prt"));
-    FUZZ_CHECK(writeFile(path, projectFile(project, *tables)));
+    FUZZ_CHECK(writeProjectFile(path, project, *tables));
     FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("scheme.net")), netlist));
 
     bool ok = false;

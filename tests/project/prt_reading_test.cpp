@@ -88,6 +88,42 @@ TEST(PrtReading, NumbersByRuleAndFieldType)
             << '"' << c.line << "\" " << (c.strict ? "strict" : "lenient");
 }
 
+// Short whole numbers take a quicker way through the strict reading; at the edges of that
+// way (signs, zero, digit count, the type ranges) the result is the general reading's.
+TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
+{
+    const char* lines[] = {"0", "-0", "007", "255", "256", "-1", "32767", "32768", "-32768", "-32769",
+                           "2147483647", "2147483648", "-2147483647", "-2147483648", "9999999999",
+                           "12345678901", " 5", "5 ", "+5", "", "-", "1.5", "&HFF", "5x", "\t7"};
+    for (const char* text : lines) {
+        const QString line = QString::fromLatin1(text);
+        for (FieldType type : {FieldType::Byte, FieldType::Integer, FieldType::Long}) {
+            std::optional<int32_t> expected;
+            if (const auto v = wholeNumber(line))
+                expected = fitField(*v, type);
+            EXPECT_EQ(readAs(line, true, type), expected) << text << " as type " << static_cast<int>(type);
+        }
+    }
+}
+
+// Lone "0" lines, the commonest, count and read like any other line under every rule.
+TEST(PrtReading, LoneZeroLinesCountAndReadAsAnyOther)
+{
+    PrtLineReader in;
+    in.setData("0\r\n0\n0\r\n0\r\n 0\r\n0\r\n0", QStringLiteral("t.prt"));
+    EXPECT_EQ(in.text(), QStringLiteral("0"));
+    EXPECT_EQ(in.text(), QStringLiteral("0"));
+    EXPECT_EQ(in.strict(FieldType::Byte), 0);
+    EXPECT_EQ(in.lenient(FieldType::Long), 0);
+    EXPECT_EQ(in.text(), QStringLiteral(" 0"));
+    EXPECT_EQ(in.lineNumber(), 5);
+    in.ignore();
+    EXPECT_EQ(in.strict(FieldType::Integer), 0);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.lineNumber(), 7);
+    EXPECT_THROW(in.strict(FieldType::Integer), PrtReadError);
+}
+
 TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
 {
     PrtLineReader in;
