@@ -3,6 +3,7 @@
 # 1280x1024, the main window centred) and reports the program's resident memory after
 # start, while the demo runs, and its processor use while it runs.
 #   DISPLAY=:55 bench/demo_run.sh [build-dir] [seconds]
+# TOLMAR names another program to run (a build of another version, say).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -10,7 +11,7 @@ seconds="${2:-20}"
 export TOLMAR_CONTROLS="${TOLMAR_CONTROLS:-$build/controls-registry}"
 : "${DISPLAY:?needs an X display}"
 cd "$root/samples/demo"
-"$build/app/tolmar" >/dev/null 2>&1 &
+"${TOLMAR:-$build/app/tolmar}" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 rss() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
