@@ -5,7 +5,7 @@ namespace tolmar {
 Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs < 0 ? 0 : intervalMs), enabled_(enabled)
 {
-    timer_.setTimerType(Qt::CoarseTimer);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (enabled_)
             fire();
