@@ -65,7 +65,7 @@ void Config_SCADA::buildControls()
 
     Logo = new Image(surface_);
     Logo->setObjectName(QStringLiteral("Logo"));
-    Logo->setPicture(logoPicture());
+    Logo->setPicture(QSize(457, 179), logoPicture);
     Logo->setGeometry(166, 158, 457, 179);
 
     for (int n = 1; n <= ToolbarPictureCount; ++n)
@@ -131,14 +131,15 @@ void Config_SCADA::buildControls()
     // Pictures of the operator controls; never shown themselves.
     for (int kind = 0; kind < OperatorControlKinds; ++kind) {
         auto* img = new Image(surface_);
-        img->setPicture(operatorControlPicture(kind));
+        if (hasOperatorControlPicture(kind))
+            img->setPicture(QSize(32, 32), [kind] { return operatorControlPicture(kind); });
         img->hide();
         STOP_Image.addDesigned(kind, img);
     }
     auto state = [this](const char* name, StatePicture which) {
         auto* img = new Image(surface_);
         img->setObjectName(QString::fromLatin1(name));
-        img->setPicture(statePicture(which));
+        img->setPicture(QSize(32, 32), [which] { return statePicture(which); });
         img->hide();
         return img;
     };
@@ -223,7 +224,7 @@ void Config_SCADA::Form_Load()
     for (int i = 1; i <= 104; ++i)
         Block_IMAGE.create(i);
     for (int t = 1; t <= TYPE_COUNT; ++t)
-        Block_ImageList.add(blockTypeIcon(t, state_.catalogue.Type_Name(t)));
+        Block_ImageList.add([t, name = state_.catalogue.Type_Name(t)] { return blockTypeIcon(t, name); });
 }
 
 void Config_SCADA::closeEvent(QCloseEvent* event)

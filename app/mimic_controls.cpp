@@ -200,7 +200,7 @@ void MimicControls::buildFrames(QWidget& client)
         ControlArray<Image>& array = frames(set);
         for (int n = 0; n < mechanismFrameCount(set); ++n) {
             auto* img = new Image(&client);
-            img->setPicture(mechanismFrame(set, n));
+            img->setPicture(mechanismFrameSize(set), [set, n] { return mechanismFrame(set, n); });
             img->hide();
             array.addDesigned(n, img);
         }

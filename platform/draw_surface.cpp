@@ -100,11 +100,14 @@ void DrawSurface::setBackColor(const QColor& color)
 
 void DrawSurface::setPicture(const QImage& picture)
 {
-    picture_ = picture;
+    // Converted once here, so that no repaint converts it again.
+    const QImage::Format paintable =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    picture_ = picture.isNull() || picture.format() == paintable ? picture : picture.convertToFormat(paintable);
     cls();
 }
 
-void DrawSurface::clearImage()
+void DrawSurface::clearImage() const
 {
     image_.fill(backColor_);
     if (!picture_.isNull()) {
@@ -113,7 +116,7 @@ void DrawSurface::clearImage()
     }
 }
 
-void DrawSurface::ensureImage(int w, int h)
+void DrawSurface::ensureImage(int w, int h) const
 {
     if (image_.width() >= w && image_.height() >= h)
         return;
@@ -126,10 +129,23 @@ void DrawSurface::ensureImage(int w, int h)
     }
 }
 
-void DrawSurface::cls()
+void DrawSurface::ensureImage() const
 {
     ensureImage(std::max(width(), 1), std::max(height(), 1));
-    clearImage();
+}
+
+const QImage& DrawSurface::image() const
+{
+    ensureImage();
+    return image_;
+}
+
+void DrawSurface::cls()
+{
+    // A surface that has drawn keeps its image for the next drawing; one that has not
+    // still needs none.
+    if (!image_.isNull())
+        clearImage();
     printed_.clear();
     shapes_.clear();
     currentX_ = 0;
@@ -139,7 +155,7 @@ void DrawSurface::cls()
 
 void DrawSurface::print(int x, int y, const QString& text)
 {
-    ensureImage(std::max(width(), 1), std::max(height(), 1));
+    ensureImage();
     const QFont f = printFont();
     const QFontMetrics fm(f);
     {
@@ -156,7 +172,7 @@ void DrawSurface::print(int x, int y, const QString& text)
 
 void DrawSurface::line(int x1, int y1, int x2, int y2, const QColor& color)
 {
-    ensureImage(std::max(width(), 1), std::max(height(), 1));
+    ensureImage();
     {
         QPainter p(&image_);
         p.setPen(pen(color));
@@ -176,7 +192,7 @@ void DrawSurface::logShape(const DrawnShape& shape)
 
 void DrawSurface::box(int x1, int y1, int x2, int y2, const QColor& color, bool filled)
 {
-    ensureImage(std::max(width(), 1), std::max(height(), 1));
+    ensureImage();
     const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     {
         QPainter p(&image_);
@@ -196,15 +212,26 @@ void DrawSurface::box(int x1, int y1, int x2, int y2, const QColor& color, bool 
 
 void DrawSurface::resizeEvent(QResizeEvent* event)
 {
-    ensureImage(event->size().width(), event->size().height());
+    if (!image_.isNull())
+        ensureImage(event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(event->rect(), backColor_);
-    p.drawImage(event->rect().topLeft(), image_, event->rect());
+    const QRect r = event->rect();
+    if (!image_.isNull()) {
+        const QRect inImage = r & image_.rect();
+        if (inImage != r)
+            p.fillRect(r, backColor_);
+        p.drawImage(inImage.topLeft(), image_, inImage);
+        return;
+    }
+    p.fillRect(r, backColor_);
+    const QRect inPicture = r & picture_.rect();
+    if (!inPicture.isEmpty())
+        p.drawImage(inPicture.topLeft(), picture_, inPicture);
 }
 
 } // namespace tolmar

@@ -17,6 +17,8 @@ namespace tolmar {
 // image that repaints show again, until cls() clears it back to the back colour and
 // picture. Positions and sizes are pixels. paintTarget() offers the same drawing through
 // the interface that printer pages and the test recorder share.
+// The backing image is made when something is first drawn, at the size in use; until
+// then a repaint shows the back colour and the picture directly.
 class DrawSurface : public QWidget {
     Q_OBJECT
 
@@ -82,7 +84,10 @@ public:
     // are kept, so a picture redrawn many times without a clear does not grow without end.
     static constexpr std::size_t kShapeLogLimit = 100000;
     const std::vector<DrawnShape>& shapes() const { return shapes_; }
-    const QImage& image() const { return image_; }
+    // What the surface shows: back colour, picture and drawing (made on demand).
+    const QImage& image() const;
+    // Whether a backing image exists, that is whether anything was drawn since it was made.
+    bool hasBackingImage() const { return !image_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,13 +96,14 @@ protected:
 private:
     class Target;
 
-    void ensureImage(int w, int h);
+    void ensureImage(int w, int h) const;
+    void ensureImage() const;
     void logShape(const DrawnShape& shape);
-    void clearImage();
+    void clearImage() const;
     QPen pen(const QColor& color) const;
 
-    QImage image_;
-    QImage picture_;
+    mutable QImage image_;
+    QImage picture_;      // as set, in a format that paints without conversion
     QColor backColor_;
     QColor foreColor_ = Qt::black;
     std::optional<QFont> printFont_;

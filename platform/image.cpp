@@ -6,11 +6,32 @@ namespace tolmar {
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
 
+const QPixmap& Image::picture() const
+{
+    if (draw_) {
+        picture_ = draw_();
+        draw_ = nullptr;
+    }
+    return picture_;
+}
+
 void Image::setPicture(const QPixmap& picture)
 {
+    draw_ = nullptr;
     picture_ = picture;
+    scaled_ = QPixmap();
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size());
+    update();
+}
+
+void Image::setPicture(QSize size, std::function<QPixmap()> draw)
+{
+    picture_ = QPixmap();
+    scaled_ = QPixmap();
+    draw_ = std::move(draw);
+    if (!stretch_ && !size.isEmpty())
+        resize(size);
     update();
 }
 
@@ -22,13 +43,22 @@ void Image::setStretch(bool stretch)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QPixmap& pm = picture();
+    if (pm.isNull())
         return;
     QPainter p(this);
-    if (stretch_)
-        p.drawPixmap(rect(), picture_);
-    else
-        p.drawPixmap(0, 0, picture_);
+    if (!stretch_ || pm.size() == size()) {
+        p.drawPixmap(0, 0, pm);
+        return;
+    }
+    // Stretched once for each size, not at every repaint.
+    if (scaled_.size() != size()) {
+        scaled_ = QPixmap(size());
+        scaled_.fill(Qt::transparent);
+        QPainter s(&scaled_);
+        s.drawPixmap(scaled_.rect(), pm);
+    }
+    p.drawPixmap(0, 0, scaled_);
 }
 
 } // namespace tolmar

@@ -2,6 +2,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace tolmar {
 
 // An image control: shows its picture at its top-left corner. Without stretch the control
@@ -12,8 +14,11 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
     void setPicture(const QPixmap& picture);
+    // A picture of the given size that `draw` makes when it is first needed (shown or
+    // asked for), once.
+    void setPicture(QSize size, std::function<QPixmap()> draw);
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
@@ -21,7 +26,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> draw_;
+    QPixmap scaled_;   // the stretched picture at the size last painted
     bool stretch_ = false;
 };
 

@@ -280,9 +280,14 @@ QPixmap blockTypeIcon(int typeCode, const QString& mnemonic)
     return pm;
 }
 
+bool hasOperatorControlPicture(int kind)
+{
+    return !(kind < 0 || kind >= OperatorControlKinds || kind == 0 || (kind >= 14 && kind <= 16) || kind >= 20);
+}
+
 QPixmap operatorControlPicture(int kind)
 {
-    if (kind < 0 || kind >= OperatorControlKinds || kind == 0 || (kind >= 14 && kind <= 16) || kind >= 20)
+    if (!hasOperatorControlPicture(kind))
         return QPixmap();
     QPixmap pm = blank(32, 32);
     QPainter p(&pm);

@@ -24,6 +24,8 @@ QPixmap blockTypeIcon(int typeCode, const QString& mnemonic);
 // Picture of an operator control kind (0..22), 32 x 32, in its resting state; kinds
 // 0, 14, 15, 16 and 20..22 have none (a null pixmap).
 QPixmap operatorControlPicture(int kind);
+// Whether operatorControlPicture(kind) is a picture, not a null pixmap.
+bool hasOperatorControlPicture(int kind);
 constexpr int OperatorControlKinds = 23;
 
 // Pictures of the operator controls' other states.

@@ -143,3 +143,37 @@ TEST(DrawSurface, PaintTargetCarriesFontColourAndWidthAndTakesColoursAsBgr)
     EXPECT_TRUE(s.printed().empty());
     EXPECT_EQ(s.image().pixelColor(105, 55), QColor(Qt::white));
 }
+
+TEST(DrawSurface, ShowsBackAndPictureWithoutABackingImageUntilSomethingIsDrawn)
+{
+    DrawSurface s;
+    s.resize(60, 40);
+    s.setBackColor(Qt::white);
+    QImage pic(10, 10, QImage::Format_Indexed8); // converted once for painting
+    pic.setColorCount(1);
+    pic.setColor(0, qRgb(0, 0, 255));
+    pic.fill(0);
+    s.setPicture(pic);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    const QImage shown = shot(s);
+    EXPECT_FALSE(s.hasBackingImage());
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(30, 20), QColor(Qt::white));
+    s.resize(120, 80); // growing needs no image either
+    s.cls();
+    EXPECT_FALSE(s.hasBackingImage());
+
+    s.line(0, 30, 119, 30, Qt::red);
+    ASSERT_TRUE(s.hasBackingImage());
+    EXPECT_EQ(s.image().size(), QSize(120, 80)); // the size in use
+    const QImage drawn = shot(s);
+    EXPECT_EQ(drawn.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(drawn.pixelColor(100, 30), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(100, 60), QColor(Qt::white));
+    s.cls(); // the drawing goes, the picture stays
+    const QImage cleared = shot(s);
+    EXPECT_EQ(cleared.pixelColor(100, 30), QColor(Qt::white));
+    EXPECT_EQ(cleared.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(cleared.copy(0, 0, 60, 40), shown);
+}
