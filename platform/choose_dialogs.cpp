@@ -68,17 +68,6 @@ QFont qtFontOf(const PaintFont& f)
     return q;
 }
 
-PaintFont paintFontOf(const QFont& q)
-{
-    PaintFont f;
-    f.name = q.family();
-    f.size = q.pointSizeF() > 0 ? q.pointSizeF() : DefaultFontSize;
-    f.bold = q.bold();
-    f.italic = q.italic();
-    f.underline = q.underline();
-    f.strikeOut = q.strikeOut();
-    return f;
-}
 
 struct NamedColour {
     const char* name;
@@ -176,6 +165,27 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
 }
 
 } // namespace
+
+PaintFont paintFontOf(const QFont& q)
+{
+    PaintFont f;
+    f.name = q.family();
+    f.size = q.pointSizeF() > 0 ? q.pointSizeF() : DefaultFontSize;
+    f.bold = q.bold();
+    f.italic = q.italic();
+    f.underline = q.underline();
+    f.strikeOut = q.strikeOut();
+    return f;
+}
+
+void takeFontChoice(QFont& font, const PaintFont& chosen)
+{
+    font.setFamily(chosen.name);
+    if (chosen.size > 0)
+        font.setPointSizeF(chosen.size);
+    font.setBold(chosen.bold);
+    font.setItalic(chosen.italic);
+}
 
 void askColour(QWidget* parent, std::uint32_t initial, std::function<void(const ColourAnswer&)> done)
 {

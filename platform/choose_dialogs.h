@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace tolmar {
@@ -41,6 +42,11 @@ struct FontAnswer {
 };
 
 enum class FontDialogKind { Font, FontAndColour };
+
+// A font's name, size (a pixel-sized font: 8.25), bold, italic, underline and strike-through.
+PaintFont paintFontOf(const QFont& font);
+// The font with the chosen name, bold and italic, and the chosen size when it is above 0.
+void takeFontChoice(QFont& font, const PaintFont& chosen);
 
 // Shows the font dialog (with a colour list for FontAndColour) starting from `initial`;
 // `done` runs once with the answer. Sizes are kept within what fonts accept.

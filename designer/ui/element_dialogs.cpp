@@ -249,11 +249,7 @@ void Text_Input::Font_Text_Click()
 {
     const QFont& f = Text_Text_Label->font();
     FontChoice start;
-    start.font.name = f.family();
-    start.font.size = f.pointSizeF();
-    start.font.bold = f.bold();
-    start.font.italic = f.italic();
-    start.font.underline = f.underline();
+    start.font = paintFontOf(f);
     start.colour = boxColour(*Color_Text_Label);
     QPointer<Text_Input> self(this);
     // Confirmed or cancelled, the box takes what the dialog holds.
@@ -261,11 +257,7 @@ void Text_Input::Font_Text_Click()
         if (!self)
             return;
         QFont font = self->Text_Text_Label->font();
-        font.setFamily(a.choice.font.name);
-        if (a.choice.font.size > 0)
-            font.setPointSizeF(a.choice.font.size);
-        font.setBold(a.choice.font.bold);
-        font.setItalic(a.choice.font.italic);
+        takeFontChoice(font, a.choice.font);
         font.setUnderline(a.choice.font.underline);
         self->Text_Text_Label->setFont(font);
         QPalette pal = self->Text_Text_Label->palette();

@@ -243,12 +243,7 @@ void Rep_Par::Font_Text_Click()
 {
     const QFont& f = Par_Label->font();
     FontChoice start;
-    start.font.name = f.family();
-    start.font.size = f.pointSizeF();
-    start.font.bold = f.bold();
-    start.font.italic = f.italic();
-    start.font.underline = f.underline();
-    start.font.strikeOut = f.strikeOut();
+    start.font = paintFontOf(f);
     start.colour = previewFore();
     QPointer<Rep_Par> self(this);
     // Confirmed or cancelled, the preview takes what the dialog holds, on white.
@@ -256,11 +251,7 @@ void Rep_Par::Font_Text_Click()
         if (!self)
             return;
         QFont font = self->Par_Label->font();
-        font.setFamily(a.choice.font.name);
-        if (a.choice.font.size > 0)
-            font.setPointSizeF(a.choice.font.size);
-        font.setBold(a.choice.font.bold);
-        font.setItalic(a.choice.font.italic);
+        takeFontChoice(font, a.choice.font);
         self->Par_Label->setFont(font);
         self->Par_Label->adjustSize();
         self->setPreviewFore(a.choice.colour);

@@ -6,6 +6,7 @@
 #include "designer/report_print.h"
 #include "model/designer_tables.h"
 #include "model/trend_tables.h"
+#include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/message_sink.h"
 #include "platform/painter_target.h"
@@ -23,24 +24,12 @@ namespace tolmar {
 
 namespace {
 
-PaintFont paintFont(const QFont& f)
-{
-    PaintFont p;
-    p.name = f.family();
-    p.size = f.pointSizeF();
-    p.bold = f.bold();
-    p.italic = f.italic();
-    p.underline = f.underline();
-    p.strikeOut = f.strikeOut();
-    return p;
-}
-
 PrintedLabel printedLabel(const QLabel& e)
 {
     PrintedLabel p;
     p.left = e.x();
     p.top = e.y();
-    p.font = paintFont(e.font());
+    p.font = paintFontOf(e.font());
     p.colour = bgrFromColour(e.palette().color(QPalette::WindowText));
     p.caption = e.text();
     p.caption.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -50,7 +39,7 @@ PrintedLabel printedLabel(const QLabel& e)
 PrintedTable printedTable(const Grid& g)
 {
     PrintedTable t;
-    t.font = paintFont(g.font());
+    t.font = paintFontOf(g.font());
     for (int c = 0; c < g.cols(); ++c)
         t.colWidths.push_back(g.colWidth(c));
     for (int r = 0; r < g.rows(); ++r) {

@@ -154,7 +154,7 @@ void Tablycia::Font_Text_Click()
 {
     const QFont f = Par_Label->font();
     FontChoice start;
-    start.font = PaintFont{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), f.strikeOut()};
+    start.font = paintFontOf(f);
     QPointer<Tablycia> self(this);
     askFont(this, start, FontDialogKind::Font, [self](const FontAnswer& a) {
         if (!self || a.cancelled)
