@@ -132,11 +132,45 @@ QString blankedNumber(bool blankBefore, const QString& text)
 
 } // namespace
 
-QString recordNumberText(float v) { return blankedNumber(v >= 0.0f, generalNumberText(v, QLocale::c())); }
+namespace {
 
-QString recordNumberText(std::int32_t v) { return blankedNumber(v >= 0, QString::number(v)); }
+// The text of a blanked number from its characters, in one allocation.
+QString blankedAscii(bool blankBefore, const char* first, const char* last)
+{
+    char buf[48];
+    char* p = buf;
+    if (blankBefore)
+        *p++ = ' ';
+    for (const char* c = first; c != last; ++c)
+        *p++ = *c == 'e' ? 'E' : *c;
+    *p++ = ' ';
+    return QString::fromLatin1(buf, p - buf);
+}
 
-std::optional<double> readRecordNumber(const QString& line)
+} // namespace
+
+QString recordNumberText(float v)
+{
+    if (v == 0.0f)
+        return QStringLiteral(" 0 "); // most samples: shared, nothing to allocate
+    if (!std::isfinite(v))
+        return blankedNumber(v >= 0.0f, generalNumberText(v, QLocale::c()));
+    // The general form with "." written straight from its digits.
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 7);
+    return blankedAscii(v >= 0.0f, buf, r.ptr);
+}
+
+QString recordNumberText(std::int32_t v)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return blankedAscii(v >= 0, buf, r.ptr);
+}
+
+std::optional<double> readRecordNumber(const QString& line) { return readRecordNumber(QStringView(line)); }
+
+std::optional<double> readRecordNumber(QStringView line)
 {
     std::string s;
     s.reserve(static_cast<std::size_t>(line.size()));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,7 @@ QString recordNumberText(std::int32_t v);
 // Whole numbers round halves to even. std::nullopt for anything else and for a value
 // outside the type.
 std::optional<double> readRecordNumber(const QString& line);
+std::optional<double> readRecordNumber(QStringView line);
 std::optional<float> readRecordSingle(const QString& line);
 std::optional<std::uint8_t> readRecordByte(const QString& line);
 std::optional<std::int16_t> readRecordInteger(const QString& line);

@@ -119,30 +119,37 @@ bool TextLineReader::open(const QString& path)
 
 void TextLineReader::setData(const QByteArray& bytes)
 {
-    // Fail loudly now if the codec is missing rather than on the first line.
-    decoder_ = QStringDecoder(kCodec, QStringConverter::Flag::Stateless);
-    if (!decoder_.isValid())
-        throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
-    data_ = bytes;
+    // Windows-1251 keeps ASCII as it is: a file without other bytes needs no code page.
+    text_ = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : decode1251(bytes);
     pos_ = 0;
     lineNo_ = 0;
     error_.clear();
 }
 
-bool TextLineReader::atEnd() const { return pos_ >= data_.size(); }
+bool TextLineReader::atEnd() const { return pos_ >= text_.size(); }
 
-bool TextLineReader::readLine(QString& line)
+bool TextLineReader::readLine(QStringView& line)
 {
     if (atEnd())
         return false;
-    qsizetype nl = data_.indexOf('\n', pos_);
-    qsizetype end = nl < 0 ? data_.size() : nl;
+    const QStringView all(text_);
+    const qsizetype nl = all.indexOf(u'\n', pos_);
+    const qsizetype end = nl < 0 ? all.size() : nl;
     qsizetype stop = end;
-    if (stop > pos_ && data_.at(stop - 1) == '\r')
+    if (stop > pos_ && all[stop - 1] == u'\r')
         --stop;
-    line = decoder_.decode(QByteArrayView(data_).sliced(pos_, stop - pos_));
-    pos_ = nl < 0 ? data_.size() : nl + 1;
+    line = all.sliced(pos_, stop - pos_);
+    pos_ = nl < 0 ? all.size() : nl + 1;
     ++lineNo_;
+    return true;
+}
+
+bool TextLineReader::readLine(QString& line)
+{
+    QStringView view;
+    if (!readLine(view))
+        return false;
+    line = view.toString();
     return true;
 }
 

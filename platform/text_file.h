@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -31,14 +32,15 @@ public:
 
     // Next line into `line`; false at end of file (an empty line is a line).
     bool readLine(QString& line);
+    // The same without a copy: `line` stays valid until the reader takes other data.
+    bool readLine(QStringView& line);
     bool atEnd() const;
     // 1-based number of the line last read.
     int lineNumber() const { return lineNo_; }
     QString error() const { return error_; }
 
 private:
-    QByteArray data_;
-    QStringDecoder decoder_; // made once per file: opening a codec costs more than a line
+    QString text_; // the whole file, decoded once
     qsizetype pos_ = 0;
     int lineNo_ = 0;
     QString error_;
@@ -56,6 +58,8 @@ QString representable1251(const QString& text);
 class TextFileWriter {
 public:
     void writeLine(const QString& line) { lines_.append(line); }
+    // Room for n lines in all, for a writer that knows its count.
+    void reserve(qsizetype n) { lines_.reserve(n); }
     const QStringList& lines() const { return lines_; }
 
     // false with error() set when the file cannot be written or a character has

@@ -31,7 +31,7 @@ std::optional<std::int32_t> readColour(const QString& line)
 }
 
 // A sample line: the whole line a number, rounded to one decimal, halves to even.
-std::optional<float> readSample(const QString& line)
+std::optional<float> readSample(QStringView line)
 {
     const std::optional<double> v = readRecordNumber(line);
     if (!v || !std::isfinite(*v))
@@ -51,6 +51,7 @@ struct Staging {
 
 void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out)
 {
+    out.reserve(out.lines().size() + kOscFileLines);
     out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_State}));
     out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_Port}));
     out.writeLine(recordNumberText(static_cast<std::int32_t>(background & 0xFFFFFFu)));
@@ -78,7 +79,7 @@ OscFileResult saveOscFile(const QString& path, const IoGrafTables& g, const IoRe
 OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
 {
     auto s = std::make_unique<Staging>();
-    QString line;
+    QStringView line;
     int no = 0;
     // The next line through `read`; none at the end of the file or when it does not read.
     auto take = [&](auto read) {
@@ -88,29 +89,32 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
             v = read(line);
         return v;
     };
-    const auto whole = [](const QString& text) { return std::optional<QString>(text); };
-    const auto backColour = [](const QString& text) {
-        const std::optional<std::int32_t> v = readRecordLong(text);
+    const auto whole = [](QStringView text) { return std::optional<QString>(text.toString()); };
+    const auto byte = [](QStringView text) { return readRecordByte(text.toString()); };
+    const auto typed = [](QStringView text) { return readTypedNumber(text.toString()); };
+    const auto colourLine = [](QStringView text) { return readColour(text.toString()); };
+    const auto backColour = [](QStringView text) {
+        const std::optional<std::int32_t> v = readRecordLong(text.toString());
         return v && *v >= 0 && *v <= kMaxColour ? v : std::nullopt;
     };
 
-    const std::optional<std::uint8_t> state = take(readRecordByte);
+    const std::optional<std::uint8_t> state = take(byte);
     if (!state)
         return lineFailure(no);
-    const std::optional<std::uint8_t> port = take(readRecordByte);
+    const std::optional<std::uint8_t> port = take(byte);
     if (!port)
         return lineFailure(no);
     const std::optional<std::int32_t> back = take(backColour);
     if (!back)
         return lineFailure(no);
     for (int k = 0; k < 46; ++k) {
-        const std::optional<std::int32_t> colour = take(readColour);
+        const std::optional<std::int32_t> colour = take(colourLine);
         if (!colour)
             return lineFailure(no);
-        const std::optional<float> max = take(readTypedNumber);
+        const std::optional<float> max = take(typed);
         if (!max)
             return lineFailure(no);
-        const std::optional<float> min = take(readTypedNumber);
+        const std::optional<float> min = take(typed);
         if (!min)
             return lineFailure(no);
         const std::optional<QString> name = take(whole);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using namespace tolmar;
 
@@ -38,27 +39,50 @@ struct Marked {
         }
     }
 
+    void copyTo(Marked& o) const
+    {
+        *o.g = *g;
+        *o.rec = *rec;
+        o.background = background;
+    }
+
     bool same(const Marked& o) const
     {
         return background == o.background && fuzz::sameOscChannels(*g, *o.g) && fuzz::same(*rec, *o.rec);
     }
 };
 
-const QStringList& goodLines()
+// A good file's bytes and where each of its lines starts in them.
+struct GoodFile {
+    QByteArray bytes;
+    std::vector<qsizetype> starts;
+};
+
+const GoodFile& goodFile()
 {
-    static const QStringList lines = [] {
+    static const GoodFile good = [] {
         Marked m;
         TextFileWriter out;
         writeOscFile(*m.g, *m.rec, m.background, out);
-        return out.lines();
+        GoodFile f;
+        f.bytes = encode1251(out.lines().join(QStringLiteral("\r\n")));
+        qsizetype at = 0;
+        for (const QString& line : out.lines()) {
+            f.starts.push_back(at);
+            at += line.size() + 2; // every character one byte, then CR LF
+        }
+        return f;
     }();
-    return lines;
+    return good;
 }
 
 void check(const QByteArray& bytes)
 {
-    Marked o;
-    const Marked before;
+    // Kept from input to input and marked afresh: new ones would cost fresh pages each time.
+    static const Marked before;
+    static Marked o;
+    static Marked again;
+    before.copyTo(o);
     TextLineReader in;
     in.setData(bytes);
     const OscFileResult r = readOscFile(in, *o.g, *o.rec, o.background);
@@ -88,7 +112,7 @@ void check(const QByteArray& bytes)
         if (name.contains(QLatin1Char('\r')) || decode1251(encode1251(name, &missing)) != name || !missing.isEmpty())
             return;
     }
-    Marked again;
+    before.copyTo(again);
     TextLineReader back;
     back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
     FUZZ_CHECK(readOscFile(back, *again.g, *again.rec, again.background).ok);
@@ -117,14 +141,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     check(bytes);
 
+    // The input's lines in the place of a good file's first ones.
+    const GoodFile& good = goodFile();
+    const qsizetype count = static_cast<qsizetype>(good.starts.size());
     TextLineReader in;
     in.setData(bytes);
-    QStringList lines = goodLines();
+    QStringList head;
     QString line;
-    for (int i = 0; i < lines.size() && in.readLine(line); ++i)
-        lines[i] = line;
+    while (head.size() < count && in.readLine(line))
+        head.append(line);
     QString missing;
-    const QByteArray laid = encode1251(lines.join(QStringLiteral("\r\n")), &missing);
+    QByteArray laid = encode1251(head.join(QStringLiteral("\r\n")), &missing);
+    if (head.size() < count) {
+        if (!head.isEmpty())
+            laid += "\r\n";
+        laid += QByteArrayView(good.bytes).sliced(good.starts[static_cast<std::size_t>(head.size())]);
+    }
     if (missing.isEmpty())
         check(laid);
     return 0;

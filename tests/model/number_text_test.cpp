@@ -124,3 +124,33 @@ TEST(NumberText, RecordLinesReadBackToTheSevenDigitValue)
         EXPECT_EQ(*back, static_cast<float>(QString::number(v, 'g', 7).toDouble())) << v;
     }
 }
+
+TEST(NumberText, RecordTextsMatchTheGeneralFormAndReadBackAlikeFromAView)
+{
+    // Record texts are built straight from their digits: the same as the general form
+    // with "." between a sign blank and a trailing blank.
+    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -2.5f, 12.3f, -123.45f, 1234567.0f, 12345678.0f,
+                            1e-5f, -3.25e-7f, 6.02e23f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(), std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (const float v : values) {
+        const QString general = (v >= 0.0f ? QStringLiteral(" ") : QString()) + generalNumberText(v, QLocale::c())
+                                + QStringLiteral(" ");
+        EXPECT_EQ(recordNumberText(v), general) << v;
+    }
+    const std::int32_t wholes[] = {0, 1, -1, 255, 16777215, std::numeric_limits<std::int32_t>::max(),
+                                   std::numeric_limits<std::int32_t>::min()};
+    for (const std::int32_t v : wholes)
+        EXPECT_EQ(recordNumberText(v), (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v)
+                                           + QStringLiteral(" "))
+            << v;
+
+    // A line read from a view gives what the same line as a text gives.
+    const QString lines[] = {QStringLiteral(" 12.3 "), QStringLiteral("-1,5"), QStringLiteral("\t.5E+2 "),
+                             QStringLiteral("1e400"), QStringLiteral("abc"), QString(), QStringLiteral(" 7 x")};
+    for (const QString& line : lines) {
+        const QString framed = QStringLiteral("##") + line + QStringLiteral("##");
+        EXPECT_EQ(readRecordNumber(QStringView(framed).sliced(2, line.size())), readRecordNumber(line)) << line.toStdString();
+    }
+}

@@ -111,3 +111,29 @@ TEST(TextFile, FileErrorsAreShortUkrainianTexts)
         EXPECT_TRUE(writer.error().startsWith(QStringLiteral("Не вдалося"))) << writer.error().toStdString();
     }
 }
+
+TEST(TextFile, LinesAsViewsMatchLinesAsTextsForAsciiAndCyrillic)
+{
+    // ASCII data skips the code page; either way a view and a copy give the same lines.
+    const QByteArray files[] = {QByteArray(" 1 \r\nabc\n\r\n\rx\r"), QByteArray("\xcf\xf0\xe8\r\n\x98 2\n")};
+    for (const QByteArray& bytes : files) {
+        TextLineReader views;
+        views.setData(bytes);
+        QStringList viewed;
+        QStringView line;
+        while (views.readLine(line))
+            viewed << line.toString();
+        EXPECT_EQ(views.lineNumber(), viewed.size());
+        EXPECT_EQ(viewed, readAll(bytes));
+        QStringList oneByOne;
+        for (const QByteArray& piece : bytes.split('\n')) {
+            QByteArray l = piece;
+            if (l.endsWith('\r'))
+                l.chop(1);
+            oneByOne << decode1251(l);
+        }
+        if (bytes.endsWith('\n'))
+            oneByOne.removeLast();
+        EXPECT_EQ(viewed, oneByOne);
+    }
+}
