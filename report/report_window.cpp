@@ -4,6 +4,7 @@
 #include "model/project_tables.h"
 #include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
+#include "platform/named_child.h"
 #include "report/report_file.h"
 
 #include <QComboBox>
@@ -31,32 +32,6 @@ void keepAbove(QWidget& window, QWidget* owner)
     owner->winId();
     if (QWindow* handle = window.windowHandle())
         handle->setTransientParent(owner->windowHandle());
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(at);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect at)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
-    return b;
-}
-
-QComboBox* list(QWidget* parent, const char* name, const QStringList& items, QRect at)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(false);
-    c->addItems(items);
-    c->setGeometry(at);
-    return c;
 }
 
 } // namespace
@@ -91,14 +66,14 @@ Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow
     connect(&name, &QAction::triggered, this, [this] { mnuName_Click(); });
     connect(&archive, &QAction::triggered, this, [this] { mnuRapWiew_Click(); });
 
-    Label1 = label(body, "Label1", QStringLiteral("Округлення"), {12, 18, 92, 20});
-    Tocnost_EXC = list(body, "Tocnost_EXC",
+    Label1 = namedLabel(body, "Label1", QStringLiteral("Округлення"), {12, 18, 92, 20});
+    Tocnost_EXC = namedList(body, "Tocnost_EXC",
                        {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.000")},
                        {112, 16, 136, 24});
-    Load_Z7 = button(body, "Load_Z7", QStringLiteral("Завантажити з Z7"), {12, 56, 236, 30});
-    LabelCOM = label(body, "LabelCOM", QString(), {12, 102, 72, 20});
-    LabelZ7 = label(body, "LabelZ7", QStringLiteral("Z7 №1"), {92, 102, 64, 20});
-    Paket_Num = label(body, "Paket_Num", QStringLiteral("Пакет № 0"), {164, 102, 84, 20});
+    Load_Z7 = namedButton(body, "Load_Z7", QStringLiteral("Завантажити з Z7"), {12, 56, 236, 30});
+    LabelCOM = namedLabel(body, "LabelCOM", QString(), {12, 102, 72, 20});
+    LabelZ7 = namedLabel(body, "LabelZ7", QStringLiteral("Z7 №1"), {92, 102, 64, 20});
+    Paket_Num = namedLabel(body, "Paket_Num", QStringLiteral("Пакет № 0"), {164, 102, 84, 20});
     connect(Tocnost_EXC, &QComboBox::activated, this, [this] { Tocnost_EXC_Click(); });
     connect(Load_Z7, &QPushButton::clicked, this, [this] { Load_Z7_Click(); });
 }
@@ -182,10 +157,10 @@ Name_sobytie::Name_sobytie(ProjectTables& project, QWidget* reportWindow)
     QStringList items{QStringLiteral("No")};
     for (int n = 1; n <= 32; ++n)
         items << QString::number(n);
-    Label1 = label(this, "Label1", QStringLiteral("Номер сигналу"), {12, 18, 112, 20});
-    Combo1 = list(this, "Combo1", items, {132, 16, 175, 24});
-    Command2 = button(this, "Command2", QStringLiteral("Ok"), {12, 62, 140, 28});
-    Command1 = button(this, "Command1", QStringLiteral("Відміна"), {167, 62, 140, 28});
+    Label1 = namedLabel(this, "Label1", QStringLiteral("Номер сигналу"), {12, 18, 112, 20});
+    Combo1 = namedList(this, "Combo1", items, {132, 16, 175, 24});
+    Command2 = namedButton(this, "Command2", QStringLiteral("Ok"), {12, 62, 140, 28});
+    Command1 = namedButton(this, "Command1", QStringLiteral("Відміна"), {167, 62, 140, 28});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     bindDialogKeys(*this, *Command2, *Command1);

@@ -10,6 +10,7 @@
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/message_sink.h"
+#include "platform/named_child.h"
 #include "platform/painter_target.h"
 
 #include <QEvent>
@@ -47,22 +48,6 @@ QLabel* caption(const QString& text, QWidget* parent, int x, int y, int width)
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, width, 21);
     return l;
-}
-
-QLineEdit* box(const char* name, const QString& text, QWidget* parent, QRect geometry)
-{
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    return b;
-}
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent, QRect geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    return b;
 }
 
 // A box's background colour is the value it shows (&HBBGGRR).
@@ -172,10 +157,10 @@ Text_Input::Text_Input(DesignerTables& designer, Rep_form* form)
     setMinimumSize(380, 160);
 
     caption(QStringLiteral("Номер тексту"), this, 8, 8, 92);
-    Num_Label_Text_1 = box("Num_Label_Text_1", QStringLiteral("0"), this, QRect(104, 8, 49, 21));
+    Num_Label_Text_1 = namedBox(this, "Num_Label_Text_1", QStringLiteral("0"), QRect(104, 8, 49, 21));
     Num_Label_Text_1->setEnabled(false);
     caption(QStringLiteral("Колір тексту"), this, 172, 8, 92);
-    Color_Text_Label = box("Color_Text_Label", QString(), this, QRect(268, 8, 49, 21));
+    Color_Text_Label = namedBox(this, "Color_Text_Label", QString(), QRect(268, 8, 49, 21));
     Color_Text_Label->setReadOnly(true);
     setBoxColour(*Color_Text_Label, 0x0000FF);
 
@@ -186,10 +171,10 @@ Text_Input::Text_Input(DesignerTables& designer, Rep_form* form)
     f.setPointSizeF(9.75);
     Text_Text_Label->setFont(f);
 
-    Font_Text = button("Font_Text", QStringLiteral("Шрифт"), this, {});
-    Ok_Text_Label = button("Ok_Text_Label", QStringLiteral("Ok"), this, {});
-    Delete_Text = button("Delete_Text", QStringLiteral("Видалити"), this, {});
-    Cancel_Text = button("Cancel_Text", QStringLiteral("Відміна"), this, {});
+    Font_Text = namedButton(this, "Font_Text", QStringLiteral("Шрифт"), {});
+    Ok_Text_Label = namedButton(this, "Ok_Text_Label", QStringLiteral("Ok"), {});
+    Delete_Text = namedButton(this, "Delete_Text", QStringLiteral("Видалити"), {});
+    Cancel_Text = namedButton(this, "Cancel_Text", QStringLiteral("Відміна"), {});
     connect(Font_Text, &QPushButton::clicked, this, [this] { Font_Text_Click(); });
     connect(Ok_Text_Label, &QPushButton::clicked, this, [this] { Ok_Text_Label_Click(); });
     connect(Delete_Text, &QPushButton::clicked, this, [this] { Delete_Text_Click(); });
@@ -319,29 +304,29 @@ Line_Rep::Line_Rep(DesignerTables& designer, Rep_form* form)
     setFixedDialog(*this, innerSize(6015, 2190));
 
     caption(QStringLiteral("Номер лінії"), this, 8, 8, 92);
-    Num_Line_Rep = box("Num_Line_Rep", QStringLiteral("0"), this, QRect(104, 8, 49, 21));
+    Num_Line_Rep = namedBox(this, "Num_Line_Rep", QStringLiteral("0"), QRect(104, 8, 49, 21));
     Num_Line_Rep->setEnabled(false);
     caption(QStringLiteral("Колір лінії"), this, 172, 8, 92);
-    Color_Line_Rep = box("Color_Line_Rep", QString(), this, QRect(268, 8, 49, 21));
+    Color_Line_Rep = namedBox(this, "Color_Line_Rep", QString(), QRect(268, 8, 49, 21));
     Color_Line_Rep->setReadOnly(true);
     Color_Line_Rep->setCursor(Qt::PointingHandCursor);
     setBoxColour(*Color_Line_Rep, 0x0000FF);
     Color_Line_Rep->installEventFilter(this);
     caption(QStringLiteral("Товщина лінії"), this, 8, 34, 92);
-    Width_Line_Rep = box("Width_Line_Rep", QStringLiteral("1"), this, QRect(104, 34, 49, 21));
+    Width_Line_Rep = namedBox(this, "Width_Line_Rep", QStringLiteral("1"), QRect(104, 34, 49, 21));
     caption(QStringLiteral("Координата Х"), this, 172, 34, 92);
-    Coord_X_Line_Rep = box("Coord_X_Line_Rep", QStringLiteral("10"), this, QRect(268, 34, 49, 21));
+    Coord_X_Line_Rep = namedBox(this, "Coord_X_Line_Rep", QStringLiteral("10"), QRect(268, 34, 49, 21));
     caption(QStringLiteral("Координата Y"), this, 172, 60, 92);
-    Coord_Y_Line_Rep = box("Coord_Y_Line_Rep", QStringLiteral("10"), this, QRect(268, 60, 49, 21));
+    Coord_Y_Line_Rep = namedBox(this, "Coord_Y_Line_Rep", QStringLiteral("10"), QRect(268, 60, 49, 21));
     Line1 = new QLabel(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(8, 70, 83, 2);
     setLineColour(*Line1, 0x000000);
 
     const int top = height() - 31;
-    Ok_Line_Rep = button("Ok_Line_Rep", QStringLiteral("Ok"), this, QRect(8, top, 89, 25));
-    Delete_Line_Rep = button("Delete_Line_Rep", QStringLiteral("Видалити"), this, QRect(104, top, 89, 25));
-    Cancel_Line_Rep = button("Cancel_Line_Rep", QStringLiteral("Відміна"), this, QRect(200, top, 89, 25));
+    Ok_Line_Rep = namedButton(this, "Ok_Line_Rep", QStringLiteral("Ok"), QRect(8, top, 89, 25));
+    Delete_Line_Rep = namedButton(this, "Delete_Line_Rep", QStringLiteral("Видалити"), QRect(104, top, 89, 25));
+    Cancel_Line_Rep = namedButton(this, "Cancel_Line_Rep", QStringLiteral("Відміна"), QRect(200, top, 89, 25));
     connect(Ok_Line_Rep, &QPushButton::clicked, this, [this] { Ok_Line_Rep_Click(); });
     connect(Delete_Line_Rep, &QPushButton::clicked, this, [this] { Delete_Line_Rep_Click(); });
     connect(Cancel_Line_Rep, &QPushButton::clicked, this, [this] { Cancel_Line_Rep_Click(); });
@@ -434,24 +419,24 @@ Rep_Image::Rep_Image(DesignerTables& designer, Rep_form* form)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 2, width() - 8, 110);
     caption(QStringLiteral("Номер элемента"), Frame1, 8, 18, 100);
-    Num_Rep_Image = box("Num_Rep_Image", QStringLiteral("0"), Frame1, QRect(112, 18, 49, 21));
+    Num_Rep_Image = namedBox(Frame1, "Num_Rep_Image", QStringLiteral("0"), QRect(112, 18, 49, 21));
     Num_Rep_Image->setEnabled(false);
     caption(QStringLiteral("Координата Х"), Frame1, 8, 42, 100);
-    Coord_X_Rep_Image = box("Coord_X_Rep_Image", QStringLiteral("1"), Frame1, QRect(112, 42, 49, 21));
+    Coord_X_Rep_Image = namedBox(Frame1, "Coord_X_Rep_Image", QStringLiteral("1"), QRect(112, 42, 49, 21));
     Coord_X_Rep_Image->setEnabled(false);
     caption(QStringLiteral("Координата Y"), Frame1, 8, 66, 100);
-    Coord_Y_Rep_Image = box("Coord_Y_Rep_Image", QStringLiteral("1"), Frame1, QRect(112, 66, 49, 21));
+    Coord_Y_Rep_Image = namedBox(Frame1, "Coord_Y_Rep_Image", QStringLiteral("1"), QRect(112, 66, 49, 21));
     Coord_Y_Rep_Image->setEnabled(false);
 
     Image_R = new Image(Frame1);
     Image_R->setObjectName(QStringLiteral("Image_R"));
     Image_R->setStretch(true);
     Image_R->setGeometry(180, 18, 83, 35);
-    Load_Control_GIF = button("Load_Control_GIF", QStringLiteral("Завантажити"), Frame1, QRect(180, 60, 100, 25));
+    Load_Control_GIF = namedButton(Frame1, "Load_Control_GIF", QStringLiteral("Завантажити"), QRect(180, 60, 100, 25));
     connect(Load_Control_GIF, &QPushButton::clicked, this, [this] { Load_Control_GIF_Click(); });
 
     caption(QStringLiteral("Назва файлу"), Frame1, 8, 88, 100);
-    Name_Rep_Imagel_Gif = box("Name_Rep_Imagel_Gif", QString(), Frame1, QRect(112, 88, Frame1->width() - 120, 19));
+    Name_Rep_Imagel_Gif = namedBox(Frame1, "Name_Rep_Imagel_Gif", QString(), QRect(112, 88, Frame1->width() - 120, 19));
     Name_Rep_Imagel_Gif->setEnabled(false);
     Name_Rep_Imagel_Gif->setReadOnly(true);
     Name_Rep_Imagel_Gif->setFrame(false);
@@ -463,9 +448,9 @@ Rep_Image::Rep_Image(DesignerTables& designer, Rep_form* form)
     }
 
     const int top = height() - 31;
-    Ok_Control = button("Ok_Control", QStringLiteral("Ok"), this, QRect(8, top, 89, 25));
-    Delete_Control = button("Delete_Control", QStringLiteral("Видалити"), this, QRect(104, top, 89, 25));
-    Cancel_Control = button("Cancel_Control", QStringLiteral("ВІдміна"), this, QRect(200, top, 89, 25));
+    Ok_Control = namedButton(this, "Ok_Control", QStringLiteral("Ok"), QRect(8, top, 89, 25));
+    Delete_Control = namedButton(this, "Delete_Control", QStringLiteral("Видалити"), QRect(104, top, 89, 25));
+    Cancel_Control = namedButton(this, "Cancel_Control", QStringLiteral("ВІдміна"), QRect(200, top, 89, 25));
     connect(Ok_Control, &QPushButton::clicked, this, [this] { Ok_Control_Click(); });
     connect(Delete_Control, &QPushButton::clicked, this, [this] { Delete_Control_Click(); });
     connect(Cancel_Control, &QPushButton::clicked, this, [this] { Cancel_Control_Click(); });

@@ -9,6 +9,7 @@
 #include "platform/choose_dialogs.h"
 #include "platform/dialog_keys.h"
 #include "platform/message_sink.h"
+#include "platform/named_child.h"
 #include "platform/painter_target.h"
 
 #include <QCheckBox>
@@ -27,31 +28,6 @@ constexpr int kParWidth = 5940 / 15 - 6;
 constexpr int kParHeight = 3930 / 15 - 29;
 constexpr int kGridWidth = 201 - 6;
 constexpr int kGridHeight = 84 - 29;
-
-QLineEdit* box(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    return b;
-}
-
-QComboBox* list(QWidget* parent, const char* name, const QStringList& items, QRect geometry)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setGeometry(geometry);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    return b;
-}
 
 Qt::Alignment alignmentOf(int position)
 {
@@ -79,22 +55,22 @@ Rep_Par::Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blo
     auto* properties = new QGroupBox(QStringLiteral("Властивості"), this);
     properties->setGeometry(4, 2, 238, kParHeight - 6);
     caption(properties, QStringLiteral("Номер параметра"), 8, 23);
-    Num_Par_Text = box(properties, "Num_Par_Text", QStringLiteral("0"), QRect(130, 20, 50, 21));
+    Num_Par_Text = namedBox(properties, "Num_Par_Text", QStringLiteral("0"), QRect(130, 20, 50, 21));
     Num_Par_Text->setEnabled(false);
     caption(properties, QStringLiteral("Координата Х"), 8, 49);
-    Coord_X_Parametr_Text = box(properties, "Coord_X_Parametr_Text", QStringLiteral("1"), QRect(130, 46, 50, 21));
+    Coord_X_Parametr_Text = namedBox(properties, "Coord_X_Parametr_Text", QStringLiteral("1"), QRect(130, 46, 50, 21));
     Coord_X_Parametr_Text->setMaxLength(3);
     caption(properties, QStringLiteral("Координата Y"), 8, 75);
-    Coord_Y_Parametr_Text = box(properties, "Coord_Y_Parametr_Text", QStringLiteral("1"), QRect(130, 72, 50, 21));
+    Coord_Y_Parametr_Text = namedBox(properties, "Coord_Y_Parametr_Text", QStringLiteral("1"), QRect(130, 72, 50, 21));
     caption(properties, QStringLiteral("Кількість знаків"), 8, 101);
     QStringList counts;
     for (int n = 1; n <= 10; ++n)
         counts << QString::number(n);
-    Parametr_Num_Znak = list(properties, "Parametr_Num_Znak", counts, QRect(130, 98, 60, 22));
+    Parametr_Num_Znak = namedList(properties, "Parametr_Num_Znak", counts, QRect(130, 98, 60, 22));
     caption(properties, QStringLiteral("Вирівнювання"), 8, 127);
-    Just = list(properties, "Just", {QStringLiteral("Ліво"), QStringLiteral("Право"), QStringLiteral("Центр")},
+    Just = namedList(properties, "Just", {QStringLiteral("Ліво"), QStringLiteral("Право"), QStringLiteral("Центр")},
                 QRect(130, 124, 90, 22));
-    Font_Text = button(properties, "Font_Text", QStringLiteral("Шрифт"), QRect(8, 154, 80, 25));
+    Font_Text = namedButton(properties, "Font_Text", QStringLiteral("Шрифт"), QRect(8, 154, 80, 25));
     Par_Label = new QLabel(QStringLiteral("000"), properties);
     Par_Label->setObjectName(QStringLiteral("Par_Label"));
     QFont preview(QStringLiteral("Arial Narrow"));
@@ -113,7 +89,7 @@ Rep_Par::Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blo
     scheme->setGeometry(248, 2, kParWidth - 252, 120);
     Label8 = caption(scheme, QStringLiteral("Номер блоку 1-99"), 8, 20);
     Label8->setObjectName(QStringLiteral("Label8"));
-    Num_Block_Par_Text = box(scheme, "Num_Block_Par_Text", QStringLiteral("0"), QRect(8, 38, 50, 21));
+    Num_Block_Par_Text = namedBox(scheme, "Num_Block_Par_Text", QStringLiteral("0"), QRect(8, 38, 50, 21));
     Num_Block_Par_Text->setMaxLength(2);
     {
         QPalette pal = Num_Block_Par_Text->palette();
@@ -123,16 +99,16 @@ Rep_Par::Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blo
     Label9 = caption(scheme, kSetPointCaption, 8, 66);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setText(kOutputCaption);
-    Num_OUT_Par = list(scheme, "Num_OUT_Par",
+    Num_OUT_Par = namedList(scheme, "Num_OUT_Par",
                        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                        QRect(8, 86, scheme->width() - 16, 22));
     Num_OUT_Par->setCurrentIndex(2);
 
     const int x = 256;
     const int w = kParWidth - x - 8;
-    Ok_Parametr = button(this, "Ok_Parametr", QStringLiteral("Ok"), QRect(x, 134, w, 27));
-    Delete_Parametr = button(this, "Delete_Parametr", QStringLiteral("Видалити"), QRect(x, 168, w, 27));
-    Cancel_Par = button(this, "Cancel_Par", QStringLiteral("Відміна"), QRect(x, 202, w, 27));
+    Ok_Parametr = namedButton(this, "Ok_Parametr", QStringLiteral("Ok"), QRect(x, 134, w, 27));
+    Delete_Parametr = namedButton(this, "Delete_Parametr", QStringLiteral("Видалити"), QRect(x, 168, w, 27));
+    Cancel_Par = namedButton(this, "Cancel_Par", QStringLiteral("Відміна"), QRect(x, 202, w, 27));
 
     connect(Num_Block_Par_Text, &QLineEdit::textChanged, this, [this] { Num_Block_Par_Text_Change(); });
     connect(Out_Zad, &QCheckBox::clicked, this, [this] { Out_Zad_Click(); });
@@ -348,9 +324,9 @@ Coord_Setka::Coord_Setka(DesignerTables& designer, Rep_form& form)
       d_(designer)
 {
     caption(this, QStringLiteral("Розмір"), 8, 7);
-    Razmer_Coord_NET = box(this, "Razmer_Coord_NET", QStringLiteral("1"), QRect(64, 4, 60, 21));
-    Ok_Coord_Net = button(this, "Ok_Coord_Net", QStringLiteral("Ok"), QRect(8, 29, 86, 23));
-    Cancel_Coord_Net = button(this, "Cancel_Coord_Net", QStringLiteral("Отмена"), QRect(101, 29, 86, 23));
+    Razmer_Coord_NET = namedBox(this, "Razmer_Coord_NET", QStringLiteral("1"), QRect(64, 4, 60, 21));
+    Ok_Coord_Net = namedButton(this, "Ok_Coord_Net", QStringLiteral("Ok"), QRect(8, 29, 86, 23));
+    Cancel_Coord_Net = namedButton(this, "Cancel_Coord_Net", QStringLiteral("Отмена"), QRect(101, 29, 86, 23));
     connect(Ok_Coord_Net, &QPushButton::clicked, this, [this] { Ok_Coord_Net_Click(); });
     connect(Cancel_Coord_Net, &QPushButton::clicked, this, [this] { Cancel_Coord_Net_Click(); });
     bindDialogKeys(*this, *Ok_Coord_Net, *Cancel_Coord_Net);
