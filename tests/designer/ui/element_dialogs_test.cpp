@@ -12,6 +12,7 @@
 #include "platform/menu_items.h"
 #include "platform/message_sink.h"
 #include "platform/painter_target.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -41,14 +42,14 @@ std::uint32_t baseColour(const QLineEdit* box)
     return bgrFromColour(box->palette().color(QPalette::Active, QPalette::Base));
 }
 
-class ElementDialogsTest : public ::testing::Test {
+class ElementDialogsTest : public ::testing::Test, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                DesignerLinks{*designer, *trends, *blocks, *catalogue, *project, &mainWindow});
+                links());
         });
         registerElementDialogs(registry, *designer);
         mainWindow.setEnabled(false);
@@ -91,13 +92,6 @@ protected:
         EXPECT_TRUE(form->isEnabled());
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
-    QWidget mainWindow;
-    WindowRegistry registry;
     Rep_form* form = nullptr;
     MessageRecorder messages;
     ChooseScript choices;

@@ -13,6 +13,7 @@
 #include "platform/paint_recorder.h"
 #include "platform/text_file.h"
 #include "trends/trend_chart.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int kFileTextBase = 400;
 
-class RepFormFileTest : public ::testing::Test {
+class RepFormFileTest : public ::testing::Test, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
@@ -39,15 +40,15 @@ protected:
         project->Project_Name = QStringLiteral("Сушарка");
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
-            DesignerLinks links{*designer, *trends, *blocks, *catalogue, *project, &mainWindow};
-            links.trendChart = [this]() -> TrendChart& {
+            DesignerLinks l = links();
+            l.trendChart = [this]() -> TrendChart& {
                 toRepSeen.push_back(trends->GRAFIK_To_Rep);
                 if (!chart)
                     chart = std::make_unique<TrendChart>(*trends, *blocks, trendWindow,
                                                          form().Grafik_Rep->paintTarget());
                 return *chart;
             };
-            return std::make_unique<Rep_form>(links);
+            return std::make_unique<Rep_form>(l);
         });
     }
     void TearDown() override
@@ -169,13 +170,6 @@ protected:
             blocks->Block_Text(kFileTextBase + 31 - 4 - p + 1) = QStringLiteral("Перо %1").arg(p);
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
-    QWidget mainWindow;
-    WindowRegistry registry;
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
     std::vector<int> toRepSeen;

@@ -11,6 +11,7 @@
 #include "platform/menu_items.h"
 #include "platform/message_sink.h"
 #include "platform/question.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,15 +29,15 @@
 namespace tolmar {
 namespace {
 
-class GraphTableStampTest : public ::testing::Test {
+class GraphTableStampTest : public ::testing::Test, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
-            DesignerLinks links{*designer, *trends, *blocks, *catalogue, *project, &mainWindow};
-            links.now = [this] { return clock; };
-            return std::make_unique<Rep_form>(links);
+            DesignerLinks l = links();
+            l.now = [this] { return clock; };
+            return std::make_unique<Rep_form>(l);
         });
         for (int i = 0; i <= 16; ++i)
             project->REPORT_Names(i) = QStringLiteral("P%1").arg(i);
@@ -76,14 +77,7 @@ protected:
         return *t;
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QDateTime clock{QDate(2024, 3, 3), QTime(14, 5)};
-    QWidget mainWindow;
-    WindowRegistry registry;
 };
 
 TEST_F(GraphTableStampTest, GraphFrameBelowTheVisibleTop)

@@ -12,6 +12,7 @@
 #include "platform/menu_items.h"
 #include "platform/message_sink.h"
 #include "platform/painter_target.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@
 namespace tolmar {
 namespace {
 
-class RepFormParameterTest : public ::testing::Test {
+class RepFormParameterTest : public ::testing::Test, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
@@ -42,7 +43,7 @@ protected:
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                DesignerLinks{*designer, *trends, *blocks, *catalogue, *project, &mainWindow});
+                links());
         });
         mainWindow.setEnabled(false);
         form = &registry.get<Rep_form>("Rep_form");
@@ -129,13 +130,6 @@ protected:
         emit c.activated(i);
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
-    QWidget mainWindow;
-    WindowRegistry registry;
     Rep_form* form = nullptr;
     MessageRecorder messages;
     ChooseScript choices;

@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/question.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -30,15 +31,16 @@ namespace {
 
 using PrintKind = PaintRecorder::Kind;
 
-class RepFormPrintTest : public TempFolderTest {
+class RepFormPrintTest : public TempFolderTest, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
-            return std::make_unique<Rep_form>(DesignerLinks{*designer, *trends, *blocks, *catalogue, *project,
-                                                            &mainWindow, [this] { return clock; }});
+            DesignerLinks l = links();
+            l.now = [this] { return clock; };
+            return std::make_unique<Rep_form>(l);
         });
         form = &registry.get<Rep_form>("Rep_form");
         form->show();
@@ -64,14 +66,7 @@ protected:
         return script.requests.empty() ? QuestionRequest{} : script.requests[0];
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QDateTime clock{QDate(2024, 3, 5), QTime(14, 7, 33)};
-    QWidget mainWindow;
-    WindowRegistry registry;
     Rep_form* form = nullptr;
     PrintRecorder printer;
     MessageRecorder messages;

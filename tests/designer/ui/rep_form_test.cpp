@@ -7,6 +7,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
+#include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,14 +23,14 @@
 namespace tolmar {
 namespace {
 
-class RepFormTest : public ::testing::Test {
+class RepFormTest : public ::testing::Test, protected tolmar::test::DesignerRig {
 protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                DesignerLinks{*designer, *trends, *blocks, *catalogue, *project, &mainWindow});
+                links());
         });
     }
     void TearDown() override { registry.unload("Rep_form"); }
@@ -42,13 +43,6 @@ protected:
         return f;
     }
 
-    std::unique_ptr<DesignerTables> designer = std::make_unique<DesignerTables>();
-    std::unique_ptr<TrendTables> trends = std::make_unique<TrendTables>();
-    std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
-    QWidget mainWindow;
-    WindowRegistry registry;
 };
 
 TEST_F(RepFormTest, LoadsAnEmptyLockedPage)
