@@ -53,8 +53,10 @@ const CommandWindow kCommandWindows[] = {
          links.reportProgressBar = [registry, form]() -> QProgressBar& {
              return *registry->get<Rep_form>(form).ProgressBar_GRAFIK;
          };
-         links.showGo = [registry]() -> Form& { return registry->show(QStringLiteral("GO")); };
-         links.showFind = [registry]() -> Form& { return registry->show(QStringLiteral("Find_GRAFIK_DATA")); };
+         links.showGo = [registry](QWidget& opener) -> Form& { return registry->show(QStringLiteral("GO"), &opener); };
+         links.showFind = [registry](QWidget& opener) -> Form& {
+             return registry->show(QStringLiteral("Find_GRAFIK_DATA"), &opener);
+         };
          return std::make_unique<GRAFIK_sheet>(links);
      }},
     {"Grafik_NEW_Z7_IO",
@@ -75,8 +77,10 @@ const CommandWindow kCommandWindows[] = {
          AppState& s = main.state();
          WindowRegistry* registry = &main.windows();
          JournalDialogs dialogs;
-         dialogs.showGo = [registry]() -> Form& { return registry->show(Go_Jurnal::Name); };
-         dialogs.showFind = [registry]() -> Form& { return registry->show(Find_JURNAL_DATA::Name); };
+         dialogs.showGo = [registry](QWidget& opener) -> Form& { return registry->show(Go_Jurnal::Name, &opener); };
+         dialogs.showFind = [registry](QWidget& opener) -> Form& {
+             return registry->show(Find_JURNAL_DATA::Name, &opener);
+         };
          return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent, dialogs);
      }},
     {"Go_Jurnal",

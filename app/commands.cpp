@@ -104,8 +104,10 @@ void Config_SCADA::mnuGRAFIK_Click()
 
 void Config_SCADA::mnuJurnalOpen_Click()
 {
-    windows_.get<JURNAL_sheet>(kJurnal).LOAD_Click();
+    // Shown first, so that the file dialog opens over the window rather than behind it.
+    auto& journal = windows_.get<JURNAL_sheet>(kJurnal);
     windows_.show(kJurnal);
+    journal.LOAD_Click();
     setEnabled(false);
 }
 

@@ -186,6 +186,7 @@ int runProgram()
         std::fputs("Tolmar вже працює на цьому екрані.\n", stderr);
         return 0;
     }
+    rememberStartFolder();
     installMessageBoxes();
     setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
     installDesktopServices();

@@ -294,8 +294,11 @@ void JURNAL_sheet::readPageFile(const QString& path)
 void JURNAL_sheet::writePageFile(const QString& path)
 {
     const JournalFileResult r = saveJournalFile(path, journal_, catalogue_);
-    if (!r.ok)
+    if (!r.ok) {
         showMessage(r.message, MsgIcon::Critical);
+        return;
+    }
+    enterFolderOf(path);
 }
 
 } // namespace tolmar

@@ -24,8 +24,8 @@ class KeyLatch;
 
 // Show the go-to dialog and the date search (loading them when needed).
 struct JournalDialogs {
-    std::function<Form&()> showGo;
-    std::function<Form&()> showFind;
+    std::function<Form&(QWidget& opener)> showGo;
+    std::function<Form&(QWidget& opener)> showFind;
 };
 
 // The alarm journal window.

@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QDebug>
+#include <QDir>
 
 namespace tolmar {
 
@@ -8,8 +9,19 @@ namespace {
 
 class LogOpener : public DesktopOpener {
 public:
-    void open(const QString& path) override { qInfo().noquote() << "document:" << path; }
+    void open(const QString& path, std::function<void()>) override { qInfo().noquote() << "document:" << path; }
 };
+
+QString& startFolder()
+{
+    static QString folder = QDir::currentPath();
+    return folder;
+}
+
+// Taken as the program starts, before any dialog moves the current folder.
+[[maybe_unused]] const bool startFolderTaken = !startFolder().isNull();
+
+QString projectFolder;
 
 class SilentBeep : public BeepSink {
 public:
@@ -25,9 +37,24 @@ BeepSink* currentBeep = nullptr;
 
 } // namespace
 
-void openDocument(const QString& path)
+QString documentFolder()
 {
-    (currentOpener ? currentOpener : defaultOpener)->open(path);
+    return projectFolder.isEmpty() ? startFolder() : projectFolder;
+}
+
+void setDocumentFolder(const QString& folder)
+{
+    projectFolder = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+void rememberStartFolder()
+{
+    startFolder() = QDir::currentPath();
+}
+
+void openDocument(const QString& path, std::function<void()> notOpened)
+{
+    (currentOpener ? currentOpener : defaultOpener)->open(path, std::move(notOpened));
 }
 
 void setDefaultOpener(DesktopOpener* opener)

@@ -1,8 +1,13 @@
 #include "file_dialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QStyle>
 
 namespace tolmar {
 
@@ -10,14 +15,52 @@ namespace {
 
 OpenFileScript* script = nullptr;
 
-void finish(const OpenFileRequest& request, const std::optional<QString>& chosen,
+enum class Purpose { Open, Save };
+
+// Icons and type names from a file's name and kind alone. The stock provider opens files to
+// guess their type, and a read from a pipe, a device or /proc/kmsg never returns.
+class NameOnlyIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override
+    {
+        const QStyle* style = QApplication::style();
+        if (!style)
+            return {};
+        switch (type) {
+        case Computer: return style->standardIcon(QStyle::SP_ComputerIcon);
+        case Drive: return style->standardIcon(QStyle::SP_DriveHDIcon);
+        case Folder: return style->standardIcon(QStyle::SP_DirIcon);
+        default: return style->standardIcon(QStyle::SP_FileIcon);
+        }
+    }
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QAbstractFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+QAbstractFileIconProvider* nameOnlyIcons()
+{
+    // Kept for the whole run: a closing dialog's folder reader may still ask it.
+    static auto* provider = new NameOnlyIcons;
+    return provider;
+}
+
+void finish(Purpose purpose, const OpenFileRequest& request, const std::optional<QString>& chosen,
             const std::function<void(const OpenFileResult&)>& done)
 {
     OpenFileResult r;
     if (chosen && !chosen->isEmpty()) {
-        const QFileInfo info(*chosen);
+        QString name = *chosen;
+        if (purpose == Purpose::Save)
+            name = withExtension(name, filterExtension(request.filter));
+        const QFileInfo info(name);
         r.fileName = info.absoluteFilePath();
-        QDir::setCurrent(info.absolutePath());
+        if (purpose == Purpose::Open)
+            QDir::setCurrent(info.absolutePath());
     } else {
         r.failed = request.cancel == CancelMode::Failure;
     }
@@ -25,18 +68,73 @@ void finish(const OpenFileRequest& request, const std::optional<QString>& chosen
         done(r);
 }
 
-void answerFromScript(const OpenFileRequest& request, const std::function<void(const OpenFileResult&)>& done)
+void answerFromScript(Purpose purpose, QWidget* parent, const OpenFileRequest& request,
+                      const std::function<void(const OpenFileResult&)>& done)
 {
     script->requests.push_back(request);
+    script->parents.push_back(parent);
     std::optional<QString> chosen;
     if (!script->answers.empty()) {
         chosen = script->answers.front();
         script->answers.pop_front();
     }
-    finish(request, chosen, done);
+    finish(purpose, request, chosen, done);
+}
+
+QFileDialog* makeDialog(Purpose purpose, QWidget* parent, const OpenFileRequest& request,
+                        const std::function<void(const OpenFileResult&)>& done)
+{
+    auto* dialog = new QFileDialog(parent, request.title, QDir::currentPath(), qtFileFilter(request.filter));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The program's own dialog, in the program's language, with the icons above.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(nameOnlyIcons());
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (purpose == Purpose::Open) {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    } else {
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, purpose, request, done](int result) {
+        std::optional<QString> chosen;
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+        finish(purpose, request, chosen, done);
+    });
+    return dialog;
 }
 
 } // namespace
+
+QString filterExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return QString();
+    const QString first = parts[1].split(QLatin1Char(';')).first().trimmed();
+    const QRegularExpressionMatch m = pattern.match(first);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString withExtension(const QString& name, const QString& extension)
+{
+    if (name.isEmpty() || extension.isEmpty())
+        return name;
+    const QString dotted = QLatin1Char('.') + extension;
+    if (name.endsWith(dotted, Qt::CaseInsensitive))
+        return name;
+    // "name." takes the extension after its own dot.
+    return name.endsWith(QLatin1Char('.')) ? name + extension : name + dotted;
+}
+
+void enterFolderOf(const QString& file)
+{
+    QDir::setCurrent(QFileInfo(file).absolutePath());
+}
 
 QString qtFileFilter(const QString& filter)
 {
@@ -53,45 +151,24 @@ QString qtFileFilter(const QString& filter)
 void askOpenFile(QWidget* parent, const OpenFileRequest& request, std::function<void(const OpenFileResult&)> done)
 {
     if (script) {
-        answerFromScript(request, done);
+        answerFromScript(Purpose::Open, parent, request, done);
         return;
     }
-    auto* dialog = new QFileDialog(parent, request.title, QDir::currentPath(), qtFileFilter(request.filter));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, request, done](int result) {
-        std::optional<QString> chosen;
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            chosen = dialog->selectedFiles().first();
-        finish(request, chosen, done);
-    });
-    dialog->open();
+    makeDialog(Purpose::Open, parent, request, done)->open();
 }
 
 void askSaveFile(QWidget* parent, const OpenFileRequest& request, const QString& proposedName,
                  std::function<void(const OpenFileResult&)> done)
 {
+    const QString proposed = withExtension(proposedName, filterExtension(request.filter));
     if (script) {
-        script->proposedNames.push_back(proposedName);
-        answerFromScript(request, done);
+        script->proposedNames.push_back(proposed);
+        answerFromScript(Purpose::Save, parent, request, done);
         return;
     }
-    auto* dialog = new QFileDialog(parent, request.title, QDir::currentPath(), qtFileFilter(request.filter));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    if (!proposedName.isEmpty())
-        dialog->selectFile(proposedName);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, request, done](int result) {
-        std::optional<QString> chosen;
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            chosen = dialog->selectedFiles().first();
-        finish(request, chosen, done);
-    });
+    QFileDialog* dialog = makeDialog(Purpose::Save, parent, request, done);
+    if (!proposed.isEmpty())
+        dialog->selectFile(proposed);
     dialog->open();
 }
 

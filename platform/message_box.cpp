@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "platform/window_registry.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -24,6 +26,8 @@ public:
         case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
         case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
         }
+        // Kept above the window the user works in, which is the one that raised it.
+        keepAbove(*box, QApplication::activeWindow());
         box->show();
     }
 };

@@ -1,11 +1,13 @@
 #include "platform/printer.h"
 
 #include "platform/desktop.h"
+#include "platform/message_sink.h"
 #include "platform/new_file_name.h"
 #include "platform/painter_target.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -83,9 +85,10 @@ bool Printer::started()
     printer_->setCopyCount(copies_);
     startedAt_ = QDateTime::currentDateTime();
     if (pdf_) {
-        temp_ = std::make_unique<QTemporaryFile>(QDir::current().filePath(QStringLiteral(".tolmar-XXXXXX.pdf")));
+        const QString folder = documentFolder();
+        temp_ = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".tolmar-XXXXXX.pdf")));
         if (!temp_->open()) {
-            fail(QStringLiteral("Не вдалося створити файл у ") + QDir::currentPath());
+            fail(QStringLiteral("Не вдалося створити файл у ") + folder);
             temp_.reset();
             return false;
         }
@@ -227,13 +230,14 @@ bool Printer::endDoc()
     finish();
     if (pdf_ && ended) {
         // What was drawn before a failure still makes the document.
-        const QString path = moveToNewName(temp_->fileName(), QDir::currentPath(), documentStem(caption_, startedAt_),
+        const QString folder = QFileInfo(temp_->fileName()).absolutePath();
+        const QString path = moveToNewName(temp_->fileName(), folder, documentStem(caption_, startedAt_),
                                            QStringLiteral("pdf"));
         if (path.isEmpty()) {
-            fail(QStringLiteral("Не вдалося записати файл у ") + QDir::currentPath());
+            fail(QStringLiteral("Не вдалося записати файл у ") + folder);
         } else {
             pdfPath_ = path;
-            openDocument(path);
+            openDocument(path, [path] { showMessage(QStringLiteral("Файл PDF: ") + path, MsgIcon::Information); });
         }
     }
     temp_.reset();

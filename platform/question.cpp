@@ -1,6 +1,8 @@
 #include "platform/question.h"
 
-#include <QCoreApplication>
+#include "platform/window_registry.h"
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,6 +68,8 @@ void askQuestion(const QuestionRequest& request, std::function<void(Answer)> don
         if (done)
             done(a);
     });
+    // Kept above the window the user works in, which is the one that asked.
+    keepAbove(*box, QApplication::activeWindow());
     box->show();
 }
 

@@ -40,6 +40,23 @@ int barsBottom(const QWidget& main)
     return bottom;
 }
 
+// Shrinks a window whose outer size (its client size plus `margins`) is larger than `area` so
+// that it fits; its content scrolls or is cut as the window's own layout has it. A window
+// that fits keeps its size. Returns the outer size.
+QSize fitInto(QWidget& window, const QSize& margins, const QRect& area)
+{
+    const QSize room = area.size() - margins;
+    const QSize client = window.size().boundedTo(room);
+    if (client != window.size() && !room.isEmpty()) {
+        const bool fixed = window.minimumSize() == window.maximumSize();
+        window.setMinimumSize(window.minimumSize().boundedTo(client));
+        if (fixed)
+            window.setMaximumSize(client);
+        window.resize(client);
+    }
+    return window.size() + margins;
+}
+
 } // namespace
 
 QPoint secondaryWindowPos(const QSize& frame, const QPoint& centre, const QRect& screen, const QRect& mainFrame,
@@ -71,8 +88,11 @@ QPoint secondaryWindowPos(const QSize& frame, const QPoint& centre, const QRect&
 void centreOnScreen(QWidget& window)
 {
     const QRect area = availableArea(window);
-    if (!area.isEmpty())
-        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    if (area.isEmpty())
+        return;
+    const QSize margins = window.isVisible() ? window.frameGeometry().size() - window.size() : QSize(0, 0);
+    const QSize frame = fitInto(window, margins, area);
+    window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
 void placeSecondaryWindow(QWidget& window, const QWidget* main)
@@ -80,7 +100,7 @@ void placeSecondaryWindow(QWidget& window, const QWidget* main)
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
-    QSize frame = window.frameGeometry().size();
+    QSize margins = window.frameGeometry().size() - window.size();
     QRect mainFrame;
     int bottom = 0;
     if (main && main->isVisible()) {
@@ -88,8 +108,9 @@ void placeSecondaryWindow(QWidget& window, const QWidget* main)
         bottom = barsBottom(*main);
         // A window not yet shown has no frame; take the main window's as its measure.
         if (!window.isVisible())
-            frame = window.size() + (mainFrame.size() - main->size());
+            margins = mainFrame.size() - main->size();
     }
+    const QSize frame = fitInto(window, margins, area);
     window.move(secondaryWindowPos(frame, area.center(), area, mainFrame, bottom));
 }
 

@@ -15,7 +15,8 @@ namespace tolmar {
 QPoint secondaryWindowPos(const QSize& frame, const QPoint& centre, const QRect& screen, const QRect& mainFrame,
                           int mainBarsBottom);
 
-// Centres a top-level window on the available area of its screen.
+// Centres a top-level window on the available area of its screen. A window larger than
+// that area is first made as large as the area (here and below); one that fits keeps its size.
 void centreOnScreen(QWidget& window);
 
 // Centres a secondary window on the screen, clear of the main window's menu bar and toolbar

@@ -3,6 +3,7 @@
 #include "platform/window_place.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -102,12 +103,10 @@ Form& WindowRegistry::touch(const QString& name)
     return *e.window;
 }
 
-Form& WindowRegistry::show(const QString& name)
+Form& WindowRegistry::show(const QString& name, QWidget* opener)
 {
     Form& f = touch(name);
-    f.show();
-    f.raise();
-    f.activateWindow();
+    showAbove(f, opener ? opener : main_.data());
     return f;
 }
 
@@ -115,9 +114,7 @@ Form& WindowRegistry::showModal(const QString& name, QWidget& opener)
 {
     Form& f = touch(name);
     opener.setEnabled(false);
-    f.show();
-    f.raise();
-    f.activateWindow();
+    showAbove(f, &opener);
     return f;
 }
 
@@ -153,12 +150,46 @@ void WindowRegistry::unloadAll(const QStringList& order)
         unload(name);
 }
 
-Form* openDialogOf(QWidget& opener, const std::function<Form&()>& show)
+void keepAbove(QWidget& window, QWidget* opener)
+{
+    QWidget* owner = opener ? opener->window() : nullptr;
+    if (!owner || owner == &window || !window.isWindow())
+        return;
+    if (window.windowType() == Qt::Window) {
+        Qt::WindowFlags flags = window.windowFlags() & ~Qt::WindowType_Mask;
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        // New flags make a new native window, hidden, at the same place.
+        const bool shown = window.isVisible();
+        const bool placed = window.testAttribute(Qt::WA_Moved);
+        const QPoint pos = window.pos();
+        window.setWindowFlags(flags | Qt::Dialog);
+        if (placed)
+            window.move(pos);
+        if (shown)
+            window.show();
+    }
+    window.winId();
+    owner->winId();
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+}
+
+void showAbove(QWidget& window, QWidget* opener)
+{
+    keepAbove(window, opener);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show)
 {
     if (!show)
         return nullptr;
     opener.setEnabled(false);
-    Form& dialog = show();
+    Form& dialog = show(opener);
     QObject::connect(&dialog, &Form::unloaded, &opener, [&opener] { opener.setEnabled(true); });
     return &dialog;
 }

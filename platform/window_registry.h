@@ -77,10 +77,10 @@ public:
     template <class T>
     T& get(const QString& name);
 
-    // Loads when needed and shows the window beside the main window.
-    Form& show(const QString& name);
+    // Loads when needed and shows the window above `opener` (the main window when null).
+    Form& show(const QString& name, QWidget* opener = nullptr);
     // A window that must be finished first: the opener is disabled, then the window is
-    // shown (never a nested event loop; the opener's timers keep running).
+    // shown above it (never a nested event loop; the opener's timers keep running).
     Form& showModal(const QString& name, QWidget& opener);
 
     // Runs the unload handler, hides and destroys the window. Nothing when not loaded.
@@ -112,8 +112,16 @@ T& WindowRegistry::get(const QString& name)
     return *t;
 }
 
-// Shows a dialog of `opener` through `show`: the opener is disabled until the dialog
-// unloads, whichever way it leaves. Null, and nothing changes, without `show`.
-Form* openDialogOf(QWidget& opener, const std::function<Form&()>& show);
+// Ties the top-level `window` to the window of `opener`, so that the window manager keeps it
+// above that window: its transient parent. A plain top-level window becomes a dialog window
+// for that (window managers keep only those above another), with the same buttons. Nothing
+// without an opener or for the opener's own window.
+void keepAbove(QWidget& window, QWidget* opener);
+// keepAbove, then shows, raises and activates the window.
+void showAbove(QWidget& window, QWidget* opener);
+
+// Shows a dialog of `opener` through `show`, which gets the opener: the opener is disabled
+// until the dialog unloads, whichever way it leaves. Null, and nothing changes, without `show`.
+Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show);
 
 } // namespace tolmar

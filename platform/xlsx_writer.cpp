@@ -237,7 +237,7 @@ QString writeXlsx(const Workbook& book, const QString& path)
 SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem)
 {
     SavedWorkbook saved;
-    const QString folder = QDir::currentPath();
+    const QString folder = documentFolder();
     QTemporaryFile temp(QDir(folder).filePath(QStringLiteral(".tolmar-XXXXXX.xlsx")));
     if (!temp.open()) {
         saved.path = QDir(folder).filePath(stem + QStringLiteral(".xlsx"));
@@ -275,7 +275,7 @@ SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, con
         saved.error = QStringLiteral("out of memory");
     }
     if (saved.path.isEmpty())
-        saved.path = QDir::current().filePath(stem + QStringLiteral(".xlsx"));
+        saved.path = QDir(documentFolder()).filePath(stem + QStringLiteral(".xlsx"));
     if (saved.ok())
         showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
     else

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace tolmar {
 
@@ -21,18 +20,6 @@ namespace {
 // Fixed single border, no minimise and no maximise button.
 constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-// Keeps `window` above `owner` on the screen; no Qt parent ties them, so disabling the
-// owner leaves the window enabled.
-void keepAbove(QWidget& window, QWidget* owner)
-{
-    if (!owner)
-        return;
-    window.winId();
-    owner->winId();
-    if (QWindow* handle = window.windowHandle())
-        handle->setTransientParent(owner->windowHandle());
-}
 
 } // namespace
 
@@ -121,8 +108,7 @@ void Report::mnuName_Click()
     if (!registry())
         return;
     setEnabled(false);
-    keepAbove(registry()->touch(Name_sobytie::Name), this);
-    registry()->show(Name_sobytie::Name);
+    registry()->show(Name_sobytie::Name, this);
 }
 
 void Report::mnuSave_Click()
@@ -130,8 +116,8 @@ void Report::mnuSave_Click()
     QPointer<Report> self(this);
     askSaveFile(this, {kReportFileFilter, CancelMode::Failure, {}}, project_.Project_Name,
                 [self](const OpenFileResult& r) {
-                    if (self && !r.fileName.isEmpty())
-                        saveReportFile(r.fileName, self->project_, self->link_.settings);
+                    if (self && !r.fileName.isEmpty() && saveReportFile(r.fileName, self->project_, self->link_.settings))
+                        enterFolderOf(r.fileName);
                 });
 }
 

@@ -21,8 +21,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tolmar {
 
@@ -89,11 +92,19 @@ Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const B
     connect(&menus_->addItem(chart, QStringLiteral("mnuDelGraf"), QStringLiteral("&Видалити дані")),
             &QAction::triggered, this, [this] { mnuDelGraf_Click(); });
 
-    body_ = new QWidget(this);
+    // On a screen smaller than the window the window is made smaller and its content scrolls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll);
+    body_ = new QWidget;
     body_->setObjectName(QStringLiteral("body"));
-    layout->addWidget(body_);
     body_->installEventFilter(this);
     buildControls(body_);
+    const int marksRight = kPercentX + QFontMetrics(font()).horizontalAdvance(QStringLiteral("100%")) + 2;
+    const QRect content = body_->childrenRect();
+    body_->setMinimumSize(std::max(content.right() + 1, marksRight), content.bottom() + 1);
+    scroll->setWidget(body_);
 
     Timer4.setParent(this);
     Timer4.setHandler([this] { Timer4_Timer(); });
@@ -596,8 +607,11 @@ void Grafik_NEW_Z7_IO::writeFile(const QString& path)
         BusyPointer busy(this);
         r = saveOscFile(path, g_, record_, bgrFromColour(Grafik_K3->backColor()));
     }
-    if (!r.ok)
+    if (!r.ok) {
         showMessage(r.message, r.icon);
+        return;
+    }
+    enterFolderOf(path);
 }
 
 void Grafik_NEW_Z7_IO::Timer4_Timer()

@@ -468,8 +468,11 @@ void GRAFIK_sheet::writePageFile(const QString& path)
 {
     TextFileWriter out;
     writeTrendRecord(links_.trends, links_.blocks, out);
-    if (!out.save(path))
+    if (!out.save(path)) {
         showMessage(QStringLiteral("Файл заблоковано!!!"), MsgIcon::Critical);
+        return;
+    }
+    enterFolderOf(path);
 }
 
 } // namespace tolmar

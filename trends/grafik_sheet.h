@@ -39,8 +39,8 @@ struct TrendWindowLinks {
     std::function<DrawSurface&()> reportGraph;
     std::function<QProgressBar&()> reportProgressBar;
     // Show the go-to dialog and the date search (loading them when needed).
-    std::function<Form&()> showGo;
-    std::function<Form&()> showFind;
+    std::function<Form&(QWidget& opener)> showGo;
+    std::function<Form&(QWidget& opener)> showFind;
 };
 
 // The trend window "Графік": the chart of one trend page on its client area, the archive,

@@ -19,9 +19,7 @@ void DesignerDialog::open()
     if (form_)
         form_->setEnabled(false);
     placeOnScreen();
-    show();
-    raise();
-    activateWindow();
+    showAbove(*this, form_);
 }
 
 void DesignerDialog::leave()

@@ -38,9 +38,7 @@ void openDialog(Rep_form& form, const QString& name, int index)
         return;
     }
     form.setEnabled(false);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    showAbove(*dialog, &form);
     dialog->showFor(index);
 }
 

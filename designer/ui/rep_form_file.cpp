@@ -39,6 +39,7 @@ void Rep_form::writeForm(const QString& path)
         showMessage(r.message, MsgIcon::Critical);
         return;
     }
+    enterFolderOf(path);
     setLocked(true);
 }
 

@@ -169,7 +169,7 @@ void SIMULIATOR::mnu_Ins_Line_SIM_Click()
 void SIMULIATOR::mnuSCHEMA_Click()
 {
     if (registry())
-        registry()->show(QStringLiteral("Object"));
+        registry()->show(QStringLiteral("Object"), this);
 }
 
 void SIMULIATOR::gridMouseDown(int row, int column, Qt::MouseButton button)
@@ -253,7 +253,10 @@ void SIMULIATOR::mnuSave_Click()
     askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        report(saveObsFile(r.fileName, self->plant_));
+        const ObsFileResult result = saveObsFile(r.fileName, self->plant_);
+        report(result);
+        if (result.ok)
+            enterFolderOf(r.fileName);
     });
 }
 

@@ -18,17 +18,6 @@
 
 namespace tolmar {
 
-namespace {
-
-void showBeside(QWidget& w)
-{
-    w.show();
-    w.raise();
-    w.activateWindow();
-}
-
-} // namespace
-
 MimicScreens::MimicScreens(const ClickModel& model, const MimicWindowControls& controls, QObject* parent)
     : QObject(parent), model_(model), c_(controls), clicks_(model_, *this)
 {
@@ -113,7 +102,7 @@ void MimicScreens::SCADA_SSTab_DblClick()
     const int tab = c_.SCADA_SSTab->tab();
     try {
         auto& dialog = c_.windows->get<Num_Net_Z7>(Num_Net_Z7::Name);
-        showBeside(dialog);
+        showAbove(dialog, c_.window);
         dialog.select(netNumberSelection(model_.screens, tab));
     } catch (const Fault&) {
         return;
@@ -213,7 +202,7 @@ void MimicScreens::openSetPointDialog(const QString& entry)
     }
     if (!analog && c_.window)
         c_.window->setEnabled(false);
-    showBeside(*dialog);
+    showAbove(*dialog, c_.window);
     dialog->setEntryText(entry);
     if (analog && c_.window)
         c_.window->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "link/controller_link.h"
 #include "model/fault.h"
 #include "model/run_state.h"
+#include "platform/desktop.h"
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/menu_items.h"
@@ -10,6 +11,7 @@
 #include "platform/timer.h"
 #include "platform/toolbar.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include <memory>
@@ -77,11 +79,14 @@ void OpenProject::openFile(const QString& path)
     }
     try {
         commitProject(*staged, model_, this);
+        // Printouts and workbooks go beside the open project.
+        setDocumentFolder(QFileInfo(path).absolutePath());
         if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
             c_.trendProjectOpened();
     } catch (const Fault& f) {
         // A table the reader's checks let through faults on commit: leave a consistent flag.
         model_.run.Project_Loaded = 0;
+        setDocumentFolder(QString());
         if (c_.Timer_Vent)
             c_.Timer_Vent->setEnabled(true);
         showMessage(QStringLiteral("Помилка відкриття проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())),

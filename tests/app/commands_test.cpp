@@ -380,7 +380,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
         EXPECT_FALSE(QFile::exists(file));
         sim.menus().item("mnuSave").trigger();
         EXPECT_TRUE(QFile::exists(file));
-        EXPECT_EQ(files.proposedNames, (std::vector<QString>{"Котельня", "Котельня"}));
+        EXPECT_EQ(files.proposedNames, (std::vector<QString>{"Котельня.obs", "Котельня.obs"}));
         EXPECT_EQ(files.requests[0].filter, "object file|*.obs");
         EXPECT_EQ(qtFileFilter(files.requests[0].filter), "object file (*.obs)");
     }

@@ -58,7 +58,7 @@ struct SheetRig {
 
 } // namespace
 
-TEST(JurnalSheet, SaveProposesItsNameAndWritesUnderTheChosenOne)
+TEST(JurnalSheet, SaveProposesItsNameAndWritesUnderTheChosenOneWithTheExtension)
 {
     SheetRig r;
     r.journal.JURNAL_Page = 200;
@@ -73,10 +73,10 @@ TEST(JurnalSheet, SaveProposesItsNameAndWritesUnderTheChosenOne)
 
     ASSERT_EQ(r.files.requests.size(), 3u);
     EXPECT_EQ(r.files.requests[0].filter, "file|*.jur");
-    EXPECT_EQ(r.files.proposedNames[0], QStringLiteral("Журнал подій "));
-    EXPECT_EQ(QDir(r.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Журнал подій ")});
+    EXPECT_EQ(r.files.proposedNames[0], QStringLiteral("Журнал подій .jur"));
+    EXPECT_EQ(QDir(r.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Журнал подій .jur")});
     JournalTables back;
-    ASSERT_TRUE(loadJournalFile(chosen, back, *r.catalogue).ok);
+    ASSERT_TRUE(loadJournalFile(chosen + ".jur", back, *r.catalogue).ok);
     EXPECT_EQ(back.JURNAL_Page, 200);
     EXPECT_EQ(back.JURNAL_Byte(1), 42);
     EXPECT_TRUE(r.messages.messages.empty());

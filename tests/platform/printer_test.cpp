@@ -1,4 +1,5 @@
 #include "platform/desktop.h"
+#include "platform/message_sink.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"
 #include "temp_folder.h"
@@ -188,4 +189,31 @@ TEST_F(PrinterTest, TextSizesAreTwipsOfTheCurrentFont)
     EXPECT_GT(printer.textWidth("ЖЖ"), printer.textWidth("Ж"));
     printer.setFontSize(1e9);   // kept to what fonts take
     EXPECT_GT(printer.textHeight("Ж"), 0);
+}
+
+// The PDF goes to the documents' folder whichever folder a file dialog visited last; a
+// message names it only when the desktop could not open it.
+TEST_F(PrinterTest, ThePdfGoesToTheDocumentsFolderAndIsNamedWhenNothingOpensIt)
+{
+    ASSERT_TRUE(QDir().mkdir("visited"));
+    QDir::setCurrent("visited");
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the desktop opens it" : "no program for PDF files");
+        MessageRecorder messages;
+        opener.opened.clear();
+        opener.opens = opens;
+        Printer printer(opens ? "Журнал" : "Графік", PrinterChoice::Pdf);
+        printer.text(100, 100, "x");
+        ASSERT_TRUE(printer.endDoc()) << printer.errorText().toStdString();
+        EXPECT_EQ(QFileInfo(printer.pdfPath()).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(printer.pdfPath()));
+        EXPECT_EQ(opener.opened, (std::vector<QString>{printer.pdfPath()}));
+        if (opens) {
+            EXPECT_TRUE(messages.messages.empty());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, "Файл PDF: " + printer.pdfPath());
+        }
+    }
+    EXPECT_TRUE(QDir(dir.filePath("visited")).isEmpty());
 }

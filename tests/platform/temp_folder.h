@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/desktop.h"
+
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Runs each test in a fresh, empty current folder.
+// Runs each test in a fresh, empty folder, both the current folder and the documents' folder.
 class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -12,18 +14,24 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        tolmar::setDocumentFolder(dir.path());
     }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous);
+        tolmar::setDocumentFolder(QString());
+    }
 
     // The files of the folder, hidden ones too.
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    // Makes the current folder one that no longer exists, so nothing can be written in it
-    // (a read-only folder does not stop the root user).
+    // Makes the current folder and the documents' folder one that no longer exists, so
+    // nothing can be written in it (a read-only folder does not stop the root user).
     void loseCurrentFolder()
     {
         ASSERT_TRUE(QDir().mkdir("gone"));
         QDir::setCurrent("gone");
+        tolmar::setDocumentFolder(QDir::currentPath());
         ASSERT_TRUE(QDir(dir.path()).rmdir("gone"));
     }
 

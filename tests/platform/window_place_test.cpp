@@ -1,5 +1,8 @@
 #include "platform/window_place.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace tolmar;
@@ -43,6 +46,54 @@ TEST(WindowPlace, SecondaryWindowsKeepClearOfTheMainWindowsBars)
             const QRect band(c.mainFrame.left(), c.mainFrame.top(), c.mainFrame.width(),
                              c.barsBottom - c.mainFrame.top());
             EXPECT_FALSE(QRect(pos, c.frame).intersects(band)) << c.what;
+        }
+    }
+}
+
+// On the 1280 x 1024 test screen: a window larger than the screen is made as large as the
+// screen and placed on it; one that fits keeps its size, fixed or not.
+TEST(WindowPlace, WindowsLargerThanTheScreenAreFittedToIt)
+{
+    struct FitCase {
+        const char* what;
+        QSize size;
+        bool fixed;
+        QSize expected;   // the outer size, frame included
+    };
+    const FitCase cases[] = {
+        {"the oscilloscope, wider than the screen", {1325, 680}, false, {1280, 0}},
+        {"a fixed window taller than the screen", {700, 1200}, true, {0, 1024}},
+        {"larger both ways", {1400, 1100}, false, {1280, 1024}},
+        {"a window that fits keeps its size", {1194, 562}, true, {0, 0}},
+        {"a window as large as the screen", {1270, 1000}, false, {0, 0}},
+    };
+    for (const bool main : {false, true}) {
+        QWidget mainWindow;
+        mainWindow.resize(800, 600);
+        if (main)
+            mainWindow.show();
+        // The frame a window gets: the main window's, as the placing takes it.
+        const QSize margins = main ? mainWindow.frameGeometry().size() - mainWindow.size() : QSize(0, 0);
+        for (const FitCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(main ? "beside the main window" : "centred");
+            QWidget w;
+            if (c.fixed)
+                w.setFixedSize(c.size);
+            else
+                w.resize(c.size);
+            const QRect area = w.screen()->availableGeometry();
+            ASSERT_EQ(area.size(), QSize(1280, 1024));
+            if (main)
+                placeSecondaryWindow(w, &mainWindow);
+            else
+                centreOnScreen(w);
+            // 0 in the expected size: that side keeps its own size.
+            const QSize outer(c.expected.width() ? c.expected.width() : c.size.width() + margins.width(),
+                              c.expected.height() ? c.expected.height() : c.size.height() + margins.height());
+            EXPECT_EQ(w.size() + margins, outer);
+            EXPECT_TRUE(area.contains(QRect(w.pos(), w.size() + margins)))
+                << "placed at " << w.x() << "," << w.y();
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace tolmar;
@@ -144,4 +145,67 @@ TEST_F(WindowRegistryTest, LoadedWindowsGoWithTheRegistryWithoutTheirHandlers)
     }
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(events, std::vector<QString>{"load C"});
+}
+
+// Every way a window opens over another leaves it a dialog window of its opener's top-level
+// window, which window managers keep above that window; its buttons stay as they were.
+TEST_F(WindowRegistryTest, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
+{
+    QWidget main;
+    main.show();
+    reg.setMainWindow(&main);
+    QWidget other;
+    auto* inner = new QWidget(&other);   // a control of the opener, not its window
+    other.show();
+
+    struct Case {
+        const char* how;
+        std::function<QWidget&()> open;
+        QWidget* owner;
+    };
+    QWidget plain;
+    QWidget tool;
+    tool.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const Case cases[] = {
+        {"show: the main window", [&]() -> QWidget& { return reg.show("A"); }, &main},
+        {"show over another window", [&]() -> QWidget& { return reg.show("B", inner); }, &other},
+        {"modal", [&]() -> QWidget& { return reg.showModal("A", other); }, &other},
+        {"dialog of a window",
+         [&]() -> QWidget& { return *openDialogOf(*inner, [&](QWidget& o) -> Form& { return reg.show("B", &o); }); },
+         &other},
+        {"a plain window shown above", [&]() -> QWidget& {
+             showAbove(plain, inner);
+             return plain;
+         }, &other},
+        {"a tool window stays a tool window", [&]() -> QWidget& {
+             showAbove(tool, &main);
+             return tool;
+         }, &main},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        other.setEnabled(true);
+        QWidget& w = c.open();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), c.owner->windowHandle());
+        EXPECT_EQ(w.windowType(), &w == &tool ? Qt::Tool : Qt::Dialog);
+        EXPECT_EQ(w.parentWidget(), nullptr);
+        if (&w != &tool) {
+            EXPECT_TRUE(w.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        }
+        reg.unload("A");
+        reg.unload("B");
+        flushDeletes();
+    }
+
+    // A window placed before it is tied keeps its place; a shown one is shown again.
+    plain.hide();
+    QWidget placed;
+    placed.move(123, 77);
+    placed.show();
+    keepAbove(placed, &main);
+    EXPECT_TRUE(placed.isVisible());
+    EXPECT_EQ(placed.pos(), QPoint(123, 77));
+    EXPECT_EQ(placed.windowHandle()->transientParent(), main.windowHandle());
 }

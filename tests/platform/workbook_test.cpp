@@ -198,3 +198,18 @@ TEST_F(WorkbookFile, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
     EXPECT_TRUE(opener.opened.empty());
     EXPECT_TRUE(files().isEmpty());
 }
+
+// Workbooks go to the documents' folder, not to the folder a file dialog visited last.
+TEST_F(WorkbookFile, WorkbooksGoToTheDocumentsFolder)
+{
+    OpenerRecorder opener;
+    ASSERT_TRUE(QDir().mkdir("visited"));
+    QDir::setCurrent("visited");
+    Workbook book;
+    book.activeSheet().range("A1").setValue(1.0);
+    const SavedWorkbook saved = saveNewWorkbook(book, "Журнал");
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    EXPECT_EQ(saved.path, QDir(dir.path()).absoluteFilePath("Журнал.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(saved.path));
+    EXPECT_TRUE(QDir(dir.filePath("visited")).isEmpty());
+}

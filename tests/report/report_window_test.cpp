@@ -225,7 +225,7 @@ TEST_F(ReportWindowTest, SavingProposesTheProjectNameAndACancelWritesNothing)
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         w.menus().item(QStringLiteral("mnuSave")).trigger();
         ASSERT_EQ(files.proposedNames.size(), 2u);
-        EXPECT_EQ(files.proposedNames[0], QStringLiteral("Котельня"));
+        EXPECT_EQ(files.proposedNames[0], QStringLiteral("Котельня.rep"));
         EXPECT_EQ(files.requests[1].filter, QStringLiteral("report file|*.rep"));
     }
     EXPECT_EQ(test::fileLine(path, 5), QStringLiteral(" 5 "));

@@ -408,7 +408,7 @@ TEST(OscWindowFile, SaveAsksWhenThePathChangesAndNoWritesNothing)
     o.w->mnuSave_Click();
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].filter, "Grafik file|*.grf");
-    EXPECT_EQ(files.proposedNames[0], "demo");
+    EXPECT_EQ(files.proposedNames[0], "demo.grf");
     ASSERT_EQ(questions.requests.size(), 1u);
     EXPECT_EQ(questions.requests[0].text, "Ім'я проекта не співпадає! Зберегти проект?");
     EXPECT_EQ(questions.requests[0].kind, QuestionKind::YesNo);

@@ -376,7 +376,7 @@ TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
         files.answer(path);
         g.SAVE->click();
         ASSERT_EQ(files.proposedNames.size(), 1u);
-        EXPECT_EQ(files.proposedNames[0], QStringLiteral("Графік Тиск 05_03_24 , 09-05-07"));
+        EXPECT_EQ(files.proposedNames[0], QStringLiteral("Графік Тиск 05_03_24 , 09-05-07.grf"));
         EXPECT_EQ(files.requests[0].filter, QStringLiteral("file|*.grf"));
     }
     QFile saved(path);

@@ -70,7 +70,7 @@ protected:
         script.answer(path);
         form().menus().item("nmu_save_rep").trigger();
         ASSERT_EQ(script.proposedNames.size(), 1u);
-        EXPECT_EQ(script.proposedNames[0], project->Project_Name);
+        EXPECT_EQ(script.proposedNames[0], project->Project_Name + ".ref");
         EXPECT_EQ(script.requests[0].filter, "Form report file|*.ref");
     }
     void openFile(const QString& path)

@@ -2,6 +2,7 @@
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "mimic/ui/mimic_elements.h"
+#include "platform/desktop.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
 #include "platform/window_registry.h"
@@ -35,7 +36,11 @@ protected:
         previousDir = QDir::currentPath();
         ASSERT_TRUE(writeLines(dir.filePath("scheme.net"), sumSchemeNetlist()));
     }
-    void TearDown() override { QDir::setCurrent(previousDir); }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousDir);
+        setDocumentFolder(QString());
+    }
 
     QString write(const PrtFixture& f, const QString& name)
     {
@@ -84,10 +89,17 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
     });
 
     MessageRecorder messages;
+    QDir::setCurrent(QDir::tempPath());
+    const QString startFolder = documentFolder();
     open(path);
 
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(w->windowTitle(), "Tolmar - " + dir.path() + "/scheme.net");
+    // Printouts and workbooks go beside the open project, wherever dialogs go later.
+    EXPECT_EQ(documentFolder(), QDir(dir.path()).absolutePath());
+    EXPECT_NE(documentFolder(), startFolder);
+    QDir::setCurrent(QDir::tempPath());
+    EXPECT_EQ(documentFolder(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(state->run.Project_Loaded, 1);
     EXPECT_FALSE(state->run.Loading_Project);
     EXPECT_EQ(state->blocks.Block_Type(3), SUM);

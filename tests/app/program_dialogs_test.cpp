@@ -1,0 +1,300 @@
+#include "designer/ui/rep_form.h"
+#include "emulator/ui/simuliator.h"
+#include "journal/jurnal_sheet.h"
+#include "main_window_rig.h"
+#include "mimic/ui/mimic_screens.h"
+#include "model/catalogue.h"
+#include "platform/file_dialog.h"
+#include "platform/message_sink.h"
+#include "platform/question.h"
+#include "report/report_window.h"
+#include "trends/grafik_new_z7_io.h"
+#include "trends/grafik_sheet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+using namespace tolmar;
+using tolmar::test::MainWindowRig;
+
+namespace {
+
+std::set<QWidget*> shownWindows()
+{
+    std::set<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.insert(w);
+    return shown;
+}
+
+// What a window is called in a failure: a window's name, or a Qt dialog's class.
+std::string nameOf(const QWidget* w)
+{
+    if (!w)
+        return "none";
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return name.toStdString();
+}
+
+class ProgramDialogs : public ::testing::Test, protected MainWindowRig {
+protected:
+    ProgramDialogs()
+    {
+        w->show();
+        w->Toolbar1->show();
+        QDir::setCurrent(dir.path());
+    }
+    ~ProgramDialogs() override { QDir::setCurrent(previous); }
+
+    // A window of the program, loaded and shown over the main window, enabled and active.
+    void bringUp(const char* name)
+    {
+        Form& f = windows.touch(QString::fromLatin1(name));
+        if (!f.isVisible())
+            windows.show(QString::fromLatin1(name));
+        f.setEnabled(true);
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f)) << name;
+    }
+    template <class T>
+    T& at(const char* name)
+    {
+        return windows.get<T>(QString::fromLatin1(name));
+    }
+
+    QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    MessageRecorder messages;
+};
+
+} // namespace
+
+// Every dialog and secondary window the program opens is transient for the window it opened
+// from, and of a window type that window managers keep above that window.
+TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
+{
+    place(5, ALG, 100);
+    place(1, A_I, 10);
+    struct Opened {
+        const char* window;   // the new window's name, or the Qt dialog's class
+        std::function<QWidget*()> owner;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::vector<Opened> expected;
+        const char* opener = nullptr;   // shown and active first; the main window when null
+    };
+    QWidget* main = w.get();
+    auto form = [this](const char* name) { return std::function<QWidget*()>([this, name] { return windows.find(name); }); };
+    auto mainWindow = std::function<QWidget*()>([main] { return main; });
+    const Case cases[] = {
+        // The main window's.
+        {"project file", [&] { w->menus().item("mnuLoad").trigger(); }, {{"QFileDialog", mainWindow}}},
+        {"flowchart file", [&] { w->Block_IMAGE_RightPress(5 + 8); }, {{"QFileDialog", mainWindow}}},
+        {"settings", [&] { w->menus().item("mnuNastrojki").trigger(); }, {{"Config_Project", mainWindow}}},
+        {"trend page file",
+         [&] { w->menus().item("mnuGRAFIK").trigger(); },
+         {{"GRAFIK_sheet", mainWindow}, {"QFileDialog", form("GRAFIK_sheet")}}},
+        {"journal page file",
+         [&] { w->menus().item("mnuJurnalOpen").trigger(); },
+         {{"JURNAL_sheet", mainWindow}, {"QFileDialog", form("JURNAL_sheet")}}},
+        {"journal", [&] { w->menus().item("mnuJurnal").trigger(); }, {{"JURNAL_sheet", mainWindow}}},
+        {"trend window", [&] { w->Toolbar1_ButtonClick(6); }, {{"GRAFIK_sheet", mainWindow}}},
+        {"plant simulator", [&] { w->menus().item("mnu_SIMULIATOR").trigger(); }, {{"SIMULIATOR", mainWindow}}},
+        {"debugger", [&] { w->menus().item("mnuDebug").trigger(); }, {{"Debug_ALG", mainWindow}}},
+        {"trace", [&] { w->menus().item("mnuStep_ALGORITM").trigger(); }, {{"ALGORITM_Step", mainWindow}}},
+        {"oscilloscope", [&] { w->menus().item("mnuOsc").trigger(); }, {{"Grafik_NEW_Z7_IO", mainWindow}}},
+        {"report form", [&] { w->menus().item("mnuReportList").trigger(); }, {{"Rep_form", mainWindow}}},
+        {"Excel report", [&] { w->menus().item("mnuReportEXCEL").trigger(); }, {{"Report", mainWindow}}},
+        {"block inspector", [&] { w->Block_IMAGE_Click(1 + 8); }, {{"Input_Output_Block", mainWindow}}},
+        {"set-point", [&] { program.screens->openSetPointDialog("5"); }, {{"Set_SP_US1", mainWindow}}},
+        {"controller number", [&] { program.screens->SCADA_SSTab_DblClick(); }, {{"Num_Net_Z7", mainWindow}}},
+        // The trend window's.
+        {"trend go-to", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").Grafik_GO_Click(); }, {{"GO", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+        {"trend date search",
+         [&] { at<GRAFIK_sheet>("GRAFIK_sheet").Image4_Click(); },
+         {{"Find_GRAFIK_DATA", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+        {"trend open", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").LOAD_Click(); }, {{"QFileDialog", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+        {"trend save", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").SAVE_Click(); }, {{"QFileDialog", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+        // The journal's.
+        {"journal go-to",
+         [&] { at<JURNAL_sheet>("JURNAL_sheet").Jurnal_GO_Click(); },
+         {{"Go_Jurnal", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+        {"journal date search",
+         [&] { at<JURNAL_sheet>("JURNAL_sheet").Image4_Click(); },
+         {{"Find_JURNAL_DATA", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+        {"journal save",
+         [&] { at<JURNAL_sheet>("JURNAL_sheet").SAVE_Click(); },
+         {{"QFileDialog", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+        // The Excel report's.
+        {"report signal", [&] { at<Report>("Report").mnuName_Click(); }, {{"Name_sobytie", form("Report")}}, "Report"},
+        {"report open", [&] { at<Report>("Report").mnuLoad_Click(); }, {{"QFileDialog", form("Report")}}, "Report"},
+        {"report save", [&] { at<Report>("Report").mnuSave_Click(); }, {{"QFileDialog", form("Report")}}, "Report"},
+        // The plant simulator's.
+        {"plant picture", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSCHEMA_Click(); }, {{"Object", form("SIMULIATOR")}}, "SIMULIATOR"},
+        {"plant open", [&] { at<SIMULIATOR>("SIMULIATOR").mnuLoad_Click(); }, {{"QFileDialog", form("SIMULIATOR")}}, "SIMULIATOR"},
+        {"plant save", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSave_Click(); }, {{"QFileDialog", form("SIMULIATOR")}}, "SIMULIATOR"},
+        // The oscilloscope's.
+        {"oscilloscope open",
+         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuOpen_Click(); },
+         {{"QFileDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+        {"oscilloscope save",
+         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuSave_Click(); },
+         {{"QFileDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+        {"oscilloscope background",
+         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").Grafik_K3_DblClick(); },
+         {{"QColorDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+        {"oscilloscope channel colour",
+         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").OFF_ON_IO_DblClick(3); },
+         {{"QColorDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+        {"oscilloscope question",
+         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuDelGraf_Click(); },
+         {{"QMessageBox", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+        // The report-form designer's.
+        {"form open", [&] { at<Rep_form>("Rep_form").mnu_open_Click(); }, {{"QFileDialog", form("Rep_form")}}, "Rep_form"},
+        {"form save", [&] { at<Rep_form>("Rep_form").nmu_save_rep_Click(); }, {{"QFileDialog", form("Rep_form")}}, "Rep_form"},
+        {"parameter", [&] { at<Rep_form>("Rep_form").Rep_parametr_DblClick(0); }, {{"Rep_Par", form("Rep_form")}}, "Rep_form"},
+        {"grid step", [&] { at<Rep_form>("Rep_form").mnuCoordNet_Click(); }, {{"Coord_Setka", form("Rep_form")}}, "Rep_form"},
+        {"text", [&] { at<Rep_form>("Rep_form").Label1_DblClick(0); }, {{"Text_Input", form("Rep_form")}}, "Rep_form"},
+        {"line", [&] { at<Rep_form>("Rep_form").Line_1_DblClick(0); }, {{"Line_Rep", form("Rep_form")}}, "Rep_form"},
+        {"picture", [&] { at<Rep_form>("Rep_form").Image_Rep_DblClick(0); }, {{"Rep_Image", form("Rep_form")}}, "Rep_form"},
+        {"table", [&] { at<Rep_form>("Rep_form").MSFlexGrid1_DblClick(0); }, {{"Tablycia", form("Rep_form")}}, "Rep_form"},
+        {"graph", [&] { at<Rep_form>("Rep_form").Grafik_Rep_DblClick(); }, {{"Rep_Grafik", form("Rep_form")}}, "Rep_form"},
+        {"form question", [&] { at<Rep_form>("Rep_form").MnuRepLoadZ7_Click(); }, {{"QMessageBox", form("Rep_form")}}, "Rep_form"},
+        // The designer dialogs' own.
+        {"text font",
+         [&] {
+             at<Rep_form>("Rep_form").Label1_DblClick(0);
+             at<Text_Input>("Text_Input").Font_Text_Click();
+         },
+         {{"Text_Input", form("Rep_form")}, {"QDialog", form("Text_Input")}}, "Rep_form"},
+        {"line colour",
+         [&] {
+             at<Rep_form>("Rep_form").Line_1_DblClick(0);
+             at<Line_Rep>("Line_Rep").Color_Line_Rep_Click();
+         },
+         {{"Line_Rep", form("Rep_form")}, {"QColorDialog", form("Line_Rep")}}, "Rep_form"},
+        {"picture file",
+         [&] {
+             at<Rep_form>("Rep_form").Image_Rep_DblClick(0);
+             at<Rep_Image>("Rep_Image").Load_Control_GIF_Click();
+         },
+         {{"Rep_Image", form("Rep_form")}, {"QFileDialog", form("Rep_Image")}}, "Rep_form"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->setEnabled(true);
+        if (c.opener) {
+            bringUp(c.opener);
+        } else {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        }
+        const std::set<QWidget*> before = shownWindows();
+        c.open();
+        std::vector<QWidget*> fresh;
+        for (QWidget* shown : shownWindows())
+            if (!before.count(shown))
+                fresh.push_back(shown);
+        ASSERT_EQ(fresh.size(), c.expected.size());
+        for (const Opened& e : c.expected) {
+            QWidget* found = nullptr;
+            for (QWidget* f : fresh)
+                if (nameOf(f) == e.window)
+                    found = f;
+            ASSERT_NE(found, nullptr) << e.window;
+            QWidget* owner = e.owner();
+            ASSERT_NE(owner, nullptr) << e.window;
+            ASSERT_NE(found->windowHandle(), nullptr);
+            EXPECT_EQ(found->windowHandle()->transientParent(), owner->windowHandle())
+                << e.window << " over " << nameOf(owner);
+            EXPECT_TRUE(found->windowType() == Qt::Dialog || found->windowType() == Qt::Tool) << e.window;
+        }
+        // Qt's dialogs are cancelled, the program's windows unloaded.
+        for (QWidget* f : fresh)
+            if (auto* d = qobject_cast<QDialog*>(f))
+                d->reject();
+        for (QWidget* f : fresh)
+            if (windows.find(f->objectName()) == f)
+                windows.unload(f->objectName());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every save dialog proposes its name with the filter's extension and writes the chosen name
+// with it; the written file's folder becomes the current one, and a failed save leaves the
+// current folder where it was.
+TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
+{
+    state->project.Project_Name = QStringLiteral("Сушарка зерна");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("saved"));
+    const QString saved = QDir(dir.path()).absoluteFilePath("saved");
+    struct Case {
+        const char* what;
+        const char* window;
+        std::function<void()> save;
+        const char* proposed;   // null: any name with the extension
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"plant table", "SIMULIATOR", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSave_Click(); }, "Сушарка зерна.obs", "obs"},
+        {"trend page", "GRAFIK_sheet", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").SAVE_Click(); }, nullptr, "grf"},
+        {"oscilloscope", "Grafik_NEW_Z7_IO", [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuSave_Click(); },
+         "Сушарка зерна.grf", "grf"},
+        {"journal page", "JURNAL_sheet", [&] { at<JURNAL_sheet>("JURNAL_sheet").SAVE_Click(); }, "Журнал подій .jur",
+         "jur"},
+        {"report settings", "Report", [&] { at<Report>("Report").mnuSave_Click(); }, "Сушарка зерна.rep", "rep"},
+        {"report form", "Rep_form", [&] { at<Rep_form>("Rep_form").nmu_save_rep_Click(); }, "Сушарка зерна.ref", "ref"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bringUp(c.window);
+        QDir::setCurrent(dir.path());
+        messages.messages.clear();
+        const QString ext = QString::fromLatin1(c.extension);
+        {
+            OpenFileScript files;
+            QuestionScript questions;
+            questions.answers.push_back(Answer::Yes);   // the oscilloscope's question
+            files.answer(saved + "/rec1");
+            c.save();
+            ASSERT_EQ(files.proposedNames.size(), 1u);
+            if (c.proposed)
+                EXPECT_EQ(files.proposedNames[0], QString::fromUtf8(c.proposed));
+            EXPECT_TRUE(files.proposedNames[0].endsWith("." + ext)) << files.proposedNames[0].toStdString();
+            EXPECT_TRUE(QFile::exists(saved + "/rec1." + ext));
+            EXPECT_FALSE(QFile::exists(saved + "/rec1"));
+            EXPECT_EQ(QDir::currentPath(), saved);
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages[0].text.toStdString();
+        }
+        // A name that ends in the extension already is kept; a folder that is not there fails
+        // the save and the current folder stays.
+        {
+            OpenFileScript files;
+            QuestionScript questions;
+            questions.answers.push_back(Answer::Yes);
+            questions.answers.push_back(Answer::Yes);
+            files.answer(saved + "/REC2." + ext.toUpper());
+            files.answer(dir.path() + "/missing/rec3");
+            c.save();
+            EXPECT_TRUE(QFile::exists(saved + "/REC2." + ext.toUpper()));
+            EXPECT_FALSE(QFile::exists(saved + "/REC2." + ext.toUpper() + "." + ext));
+            c.save();
+            EXPECT_FALSE(messages.messages.empty()) << "a failed save says so";
+            EXPECT_EQ(QDir::currentPath(), saved);
+        }
+    }
+    // The oscilloscope's question is asked about the name that is written.
+    EXPECT_EQ(state->ioGraf.IO_Graf_Path, dir.path() + "/missing/rec3.grf");
+}
