@@ -34,8 +34,8 @@ struct DialogRig {
         windows.add(Find_JURNAL_DATA::Name, [this] { return std::make_unique<Find_JURNAL_DATA>(journal); });
         windows.add(QStringLiteral("JURNAL_sheet"), [this, r] {
             JournalDialogs d;
-            d.showGo = [r]() -> Form& { return r->show(Go_Jurnal::Name); };
-            d.showFind = [r]() -> Form& { return r->show(Find_JURNAL_DATA::Name); };
+            d.showGo = [r](QWidget& opener) -> Form& { return r->show(Go_Jurnal::Name, &opener); };
+            d.showFind = [r](QWidget& opener) -> Form& { return r->show(Find_JURNAL_DATA::Name, &opener); };
             return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, d);
         });
         sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));

@@ -64,8 +64,10 @@ struct TrendWindowRig : TrendFixture {
                 report();
                 return *reportBar;
             };
-            l.showGo = [this]() -> Form& { return windows.show(QStringLiteral("GO")); };
-            l.showFind = [this]() -> Form& { return windows.show(QStringLiteral("Find_GRAFIK_DATA")); };
+            l.showGo = [this](QWidget& opener) -> Form& { return windows.show(QStringLiteral("GO"), &opener); };
+            l.showFind = [this](QWidget& opener) -> Form& {
+                return windows.show(QStringLiteral("Find_GRAFIK_DATA"), &opener);
+            };
             return std::make_unique<GRAFIK_sheet>(l);
         });
         windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks); });
