@@ -1,3 +1,4 @@
+#include "designer/ui/element_dialogs.h"
 #include "designer/ui/rep_form.h"
 #include "emulator/ui/simuliator.h"
 #include "journal/jurnal_sheet.h"
@@ -46,6 +47,18 @@ std::string nameOf(const QWidget* w)
     return name.toStdString();
 }
 
+// The top-level window whose native window is `handle`.
+std::string ownerName(const QWindow* handle)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (handle && w->windowHandle() == handle)
+            return nameOf(w);
+    return handle ? "another window" : "none";
+}
+
+} // namespace
+
+// The assembled program shown, its current folder a fresh one.
 class ProgramDialogs : public ::testing::Test, protected MainWindowRig {
 protected:
     ProgramDialogs()
@@ -64,7 +77,7 @@ protected:
             windows.show(QString::fromLatin1(name));
         f.setEnabled(true);
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; })) << name;
     }
     template <class T>
     T& at(const char* name)
@@ -76,8 +89,6 @@ protected:
     QTemporaryDir dir;
     MessageRecorder messages;
 };
-
-} // namespace
 
 // Every dialog and secondary window the program opens is transient for the window it opened
 // from, and of a window type that window managers keep above that window.
@@ -199,7 +210,7 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
             bringUp(c.opener);
         } else {
             w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }));
         }
         const std::set<QWidget*> before = shownWindows();
         c.open();
@@ -218,7 +229,8 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
             ASSERT_NE(owner, nullptr) << e.window;
             ASSERT_NE(found->windowHandle(), nullptr);
             EXPECT_EQ(found->windowHandle()->transientParent(), owner->windowHandle())
-                << e.window << " over " << nameOf(owner);
+                << e.window << " over " << ownerName(found->windowHandle()->transientParent()) << ", not "
+                << nameOf(owner) << "; active: " << nameOf(QApplication::activeWindow());
             EXPECT_TRUE(found->windowType() == Qt::Dialog || found->windowType() == Qt::Tool) << e.window;
         }
         // Qt's dialogs are cancelled, the program's windows unloaded.
@@ -270,8 +282,9 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
             files.answer(saved + "/rec1");
             c.save();
             ASSERT_EQ(files.proposedNames.size(), 1u);
-            if (c.proposed)
+            if (c.proposed) {
                 EXPECT_EQ(files.proposedNames[0], QString::fromUtf8(c.proposed));
+            }
             EXPECT_TRUE(files.proposedNames[0].endsWith("." + ext)) << files.proposedNames[0].toStdString();
             EXPECT_TRUE(QFile::exists(saved + "/rec1." + ext));
             EXPECT_FALSE(QFile::exists(saved + "/rec1"));

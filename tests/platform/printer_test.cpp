@@ -193,7 +193,12 @@ TEST_F(PrinterTest, TextSizesAreTwipsOfTheCurrentFont)
 
 // The PDF goes to the documents' folder whichever folder a file dialog visited last; a
 // message names it only when the desktop could not open it.
-TEST_F(PrinterTest, ThePdfGoesToTheDocumentsFolderAndIsNamedWhenNothingOpensIt)
+class PrinterDocumentsTest : public TempFolderTest {
+protected:
+    OpenerRecorder opener;
+};
+
+TEST_F(PrinterDocumentsTest, ThePdfGoesToTheDocumentsFolderAndIsNamedWhenNothingOpensIt)
 {
     ASSERT_TRUE(QDir().mkdir("visited"));
     QDir::setCurrent("visited");

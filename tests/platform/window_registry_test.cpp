@@ -149,8 +149,13 @@ TEST_F(WindowRegistryTest, LoadedWindowsGoWithTheRegistryWithoutTheirHandlers)
 
 // Every way a window opens over another leaves it a dialog window of its opener's top-level
 // window, which window managers keep above that window; its buttons stay as they were.
-TEST_F(WindowRegistryTest, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
+TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
 {
+    WindowRegistry reg;
+    for (const char* n : {"A", "B"}) {
+        const QString name = QString::fromLatin1(n);
+        reg.add(name, [name] { return std::make_unique<RecordingForm>(name); });
+    }
     QWidget main;
     main.show();
     reg.setMainWindow(&main);
