@@ -107,6 +107,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "print_sample: no folder %s\n", argv[1]);
         return 2;
     }
+    // The folder given stands for the one the program was started in: documents go there.
+    rememberStartFolder();
     Printer printer(QStringLiteral("Графіки"), PrinterChoice::Pdf);
     drawPage(printer);
     if (!printer.endDoc()) {
