@@ -163,9 +163,9 @@ QStringList trendPageLines()
     return w.lines();
 }
 
-// A journal page of the same morning, as the journal window saves one: page 1, twelve
-// events recorded (the controller's current record is the twelfth), each with the alarms
-// active at its moment. The other twenty records are empty.
+// A journal page of the hours after the trend page, as the journal window saves one:
+// page 1, twelve events recorded (the controller's current record is the twelfth), each
+// with the alarms active at its moment. The other twenty records are empty.
 QStringList journalPageLines(const Catalogue& cat)
 {
     using demo::kEventDrying, demo::kEventEmergency, demo::kEventHighLevel, demo::kEventOverheat;
@@ -174,12 +174,12 @@ QStringList journalPageLines(const Catalogue& cat)
         std::vector<int> active;
     };
     const Event events[] = {
-        {9, 5, 7, {kEventDrying}},     {9, 21, 40, {kEventHighLevel, kEventDrying}},
-        {9, 23, 2, {kEventDrying}},    {9, 41, 15, {kEventOverheat, kEventDrying}},
-        {9, 42, 30, {kEventDrying}},   {9, 52, 44, {kEventHighLevel, kEventDrying}},
-        {9, 54, 10, {kEventDrying}},   {10, 2, 18, {kEventEmergency}},
-        {10, 5, 51, {}},               {10, 6, 30, {kEventDrying}},
-        {10, 24, 5, {kEventHighLevel, kEventDrying}}, {10, 25, 37, {kEventDrying}},
+        {10, 12, 40, {kEventDrying}},   {10, 27, 5, {kEventHighLevel, kEventDrying}},
+        {10, 28, 31, {kEventDrying}},   {10, 44, 12, {kEventOverheat, kEventDrying}},
+        {10, 46, 50, {kEventDrying}},   {10, 58, 20, {kEventHighLevel, kEventDrying}},
+        {10, 59, 45, {kEventDrying}},   {11, 6, 2, {kEventEmergency}},
+        {11, 9, 37, {}},                {11, 10, 15, {kEventDrying}},
+        {11, 26, 48, {kEventHighLevel, kEventDrying}}, {11, 28, 10, {kEventDrying}},
     };
     constexpr int kRecordBytes = 10;
     auto j = std::make_unique<JournalTables>();

@@ -520,7 +520,7 @@ TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
     EXPECT_EQ(page.label, QStringLiteral("1"));
     EXPECT_EQ(std::count_if(page.rows.begin(), page.rows.end(), [](const auto& r) { return r.valid; }), 12);
     EXPECT_EQ(page.rows[0].date, QStringLiteral("05/03/24"));
-    EXPECT_EQ(page.rows[0].time, QStringLiteral("09:05:07"));
+    EXPECT_EQ(page.rows[0].time, QStringLiteral("10:12:40"));
     EXPECT_EQ(page.alarms, QStringList{QStringLiteral("Сушарка працює")});
     struct Case {
         int row;
