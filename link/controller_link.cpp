@@ -27,6 +27,16 @@ SendResult ControllerLink::sendFrame(QByteArrayView frame)
         }
         return SendResult::Withheld;
     }
+    if (settings.Num_COM == 9) {
+        // A controller that closed or reset the connection is connected again first;
+        // the frame goes out as soon as the connection is made.
+        if (tcpClient.lostByPeer()) {
+            reconnectTcp();
+            return tcpClient.sendOnConnect(frame) ? SendResult::Sent : SendResult::Failed;
+        }
+        if (tcpClient.reconnecting())
+            return SendResult::Withheld;
+    }
     return tcpClient.sendData(frame) ? SendResult::Sent : SendResult::Failed;
 }
 
@@ -55,6 +65,13 @@ void ControllerLink::connectTcp()
     tcpClient.setRemoteHost(settings.TCP_Host);
     tcpClient.setRemotePort(settings.TCP_Port);
     tcpClient.connectToRemote();
+}
+
+void ControllerLink::reconnectTcp()
+{
+    tcpClient.setRemoteHost(settings.TCP_Host);
+    tcpClient.setRemotePort(settings.TCP_Port);
+    tcpClient.reconnectToRemote();
 }
 
 bool ControllerLink::reopenSerialPort()

@@ -12,7 +12,8 @@ namespace tolmar {
 
 enum class SendResult {
     Sent,     // handed to the channel
-    Withheld, // TCP: more than 100 sends without an answer; the client was closed (and reconnected for Num_COM 9)
+    Withheld, // TCP: more than 100 sends without an answer, the client closed (and reconnected for Num_COM 9);
+              // or a reconnect after the peer dropped the link is still under way
     Failed    // not sent: port closed, not connected, write refused, or a controller number outside 0..255
 };
 
@@ -46,6 +47,8 @@ public:
 
     // Project loading with Num_COM 9: remote host and port from the settings, connect.
     void connectTcp();
+    // The same after the peer closed, reset or refused the connection.
+    void reconnectTcp();
 
     // The report window's opening of the serial port: close if open, port =
     // Num_COM, read length 0, open; a failing step skips the rest silently.

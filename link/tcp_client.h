@@ -22,13 +22,24 @@ public:
     // Drops any connection, then starts connecting to the remote host and port.
     // False (nothing started) for an empty host or a port outside 1..65535.
     bool connectToRemote();
+    // The same, after the peer dropped the link: a frame sent before the connection
+    // is made waits for it (sendOnConnect), later sends see reconnecting().
+    bool reconnectToRemote();
     void close();
+
+    // A connection was started and not closed here, and the socket is unconnected: the
+    // peer closed or reset it, or refused the connection.
+    bool lostByPeer() const { return wanted_ && socket_.state() == QAbstractSocket::UnconnectedState; }
+    // A reconnect after such a loss is still under way.
+    bool reconnecting() const;
 
     bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
     QAbstractSocket::SocketState state() const { return socket_.state(); }
 
     // Fails unless connected: the socket would otherwise buffer while connecting.
     bool sendData(QByteArrayView frame);
+    // Sends now, or once the connection under way is made (dropped if it fails).
+    bool sendOnConnect(QByteArrayView frame);
     qint64 bytesReceived() const;
     QByteArray getData(); // takes everything received so far
 
@@ -36,6 +47,8 @@ private:
     QTcpSocket socket_;
     QString host_;
     int32_t port_ = 0;
+    bool wanted_ = false;       // a connection was started and not closed since
+    bool reconnected_ = false;  // that start was a reconnect after a loss
 };
 
 } // namespace tolmar

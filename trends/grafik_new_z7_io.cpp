@@ -143,6 +143,7 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
     LineCursor1->setObjectName(QStringLiteral("LineCursor1"));
     LineCursor1->setGeometry(-10, kCursorTop, kHandleWidth, kCursorHeight);
     LineCursor1->setCursor(Qt::SizeHorCursor);
+    LineCursor1->setMouseTracking(true); // moves without a button reach the handle too
     LineCursor1->installEventFilter(this);
     LineCursor1->raise();
 

@@ -1,6 +1,5 @@
 #include "trends/grafik_sheet.h"
 
-#include "platform/busy_pointer.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -24,8 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <optional>
 
 namespace tolmar {
 
@@ -111,13 +108,8 @@ public:
         for (QGroupBox* f : {w_.Frame1, w_.Frame2, w_.Frame3})
             f->setEnabled(on);
     }
-    void setBusy(bool on) override
-    {
-        if (!on)
-            busy_.reset();
-        else if (!busy_)
-            busy_.emplace(&w_);
-    }
+    // The window's own pointer: the hourglass while a download runs, the default after.
+    void setBusy(bool on) override { w_.surface_->setCursor(on ? Qt::WaitCursor : Qt::ArrowCursor); }
     void showProgress(int value) override
     {
         w_.ProgressBar_GRAFIK->setVisible(true);
@@ -147,7 +139,6 @@ public:
 
 private:
     GRAFIK_sheet& w_;
-    std::optional<BusyPointer> busy_;
 };
 
 GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
@@ -286,7 +277,6 @@ void GRAFIK_sheet::formUnload()
     links_.trends.GRAFIK_Packet(0) = 0;
     Timer_Opros_GRAFIK.setEnabled(false);
     download_->stop();
-    downloadView_->setBusy(false);
     // A found page that will never arrive must not hold up the next search.
     links_.trends.GRAFIK_Find_State(0) = 0;
     links_.trends.GRAFIK_Packet(1) = 0;

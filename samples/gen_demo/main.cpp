@@ -1,9 +1,11 @@
 // Writes the demo project into the folder given: demo.prt, demo.net, demo.obs, a trend
-// page demo.grf and the screens' pictures.
+// page demo.grf, a journal page demo.jur and the screens' pictures.
 #include "emulator/obs_file.h"
+#include "journal/journal_file.h"
 #include "model/block_model.h"
 #include "model/trend_tables.h"
 #include "model/catalogue.h"
+#include "model/journal_tables.h"
 #include "model/plant_tables.h"
 #include "platform/text_file.h"
 #include "project/prt_blocks.h"
@@ -96,8 +98,13 @@ QStringList projectLines(const Catalogue& cat)
     out << QStringLiteral("0");
     for (int b = 1; b <= 99; ++b) {
         const int n = textRecordLines(types[b], f, cat);
-        for (int k = 0; k < (n == 0 ? 0 : n + 1); ++k)
-            out << QStringLiteral("0");
+        if (n == 0)
+            continue;
+        // One ignored line, then the record; the ALGORITM record starts with its program.
+        const QStringList program = types[b] == ALG ? demo::recorderProgram() : QStringList();
+        out << QStringLiteral("0");
+        for (int k = 0; k < n; ++k)
+            out << (k < program.size() ? program[k] : QStringLiteral("0"));
     }
     return out;
 }
@@ -110,10 +117,9 @@ QStringList trendPageLines()
     auto t = std::make_unique<TrendTables>();
     auto b = std::make_unique<BlockModel>();
     b->Block_Text(33) = QStringLiteral("Сушарка");
-    const QString names[4] = {QStringLiteral("Температура"), QStringLiteral("Рівень"), QStringLiteral("Завдання"),
-                              QStringLiteral("Вихід регулятора")};
+    const std::vector<demo::PenRange> pens = demo::trendPens();
     for (int p = 0; p < 4; ++p)
-        b->Block_Text(p + 1) = names[p];
+        b->Block_Text(p + 1) = pens[static_cast<std::size_t>(p)].name;
     for (int c = 0; c < 32; ++c)
         t->GRAFIK_Param(c) = static_cast<int16_t>(c);
     t->GRAFIK_Group = 0;
@@ -132,10 +138,9 @@ QStringList trendPageLines()
     const std::int32_t colours[6] = {2, 0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0};
     for (int i = 0; i <= 5; ++i)
         t->GRAFIK_Color(i) = colours[i];
-    const float ranges[5][2] = {{0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 0}};
     for (int i = 0; i <= 4; ++i) {
-        t->GRAFIK_Min(i) = ranges[i][0];
-        t->GRAFIK_Max(i) = ranges[i][1];
+        t->GRAFIK_Min(i) = i < 4 ? pens[static_cast<std::size_t>(i)].min : 0;
+        t->GRAFIK_Max(i) = i < 4 ? pens[static_cast<std::size_t>(i)].max : 0;
     }
     float temperature = 18.0f;
     float level = 35.0f;
@@ -155,6 +160,46 @@ QStringList trendPageLines()
     }
     TextFileWriter w;
     writeTrendRecord(*t, *b, w);
+    return w.lines();
+}
+
+// A journal page of the hours after the trend page, as the journal window saves one:
+// page 1, twelve events recorded (the controller's current record is the twelfth), each
+// with the alarms active at its moment. The other twenty records are empty.
+QStringList journalPageLines(const Catalogue& cat)
+{
+    using demo::kEventDrying, demo::kEventEmergency, demo::kEventHighLevel, demo::kEventOverheat;
+    struct Event {
+        int h, m, s;
+        std::vector<int> active;
+    };
+    const Event events[] = {
+        {10, 12, 40, {kEventDrying}},   {10, 27, 5, {kEventHighLevel, kEventDrying}},
+        {10, 28, 31, {kEventDrying}},   {10, 44, 12, {kEventOverheat, kEventDrying}},
+        {10, 46, 50, {kEventDrying}},   {10, 58, 20, {kEventHighLevel, kEventDrying}},
+        {10, 59, 45, {kEventDrying}},   {11, 6, 2, {kEventEmergency}},
+        {11, 9, 37, {}},                {11, 10, 15, {kEventDrying}},
+        {11, 26, 48, {kEventHighLevel, kEventDrying}}, {11, 28, 10, {kEventDrying}},
+    };
+    constexpr int kRecordBytes = 10;
+    auto j = std::make_unique<JournalTables>();
+    int k = 0;
+    for (const Event& e : events) {
+        const int s = 3 + kRecordBytes * k++;
+        const int stamp[6] = {e.s, e.m, e.h, 5, 3, 24};
+        for (int i = 0; i < 6; ++i)
+            j->JURNAL_Byte(s + i) = static_cast<uint8_t>(stamp[i]);
+        for (int a : e.active)
+            j->JURNAL_Byte(s + 6 + a / 8) = static_cast<uint8_t>(j->JURNAL_Byte(s + 6 + a / 8) | 1 << (a % 8));
+    }
+    const int recorded = k * kRecordBytes;
+    j->JURNAL_Byte(323) = static_cast<uint8_t>(k - 1);
+    j->JURNAL_Byte(324) = 0;
+    j->JURNAL_Byte(325) = static_cast<uint8_t>(recorded >> 8);
+    j->JURNAL_Byte(326) = static_cast<uint8_t>(recorded & 0xFF);
+    j->JURNAL_Page = 0;
+    TextFileWriter w;
+    writeJournalFile(*j, cat, w);
     return w.lines();
 }
 
@@ -191,6 +236,7 @@ int main(int argc, char** argv)
     bool ok = write(dir.filePath(QStringLiteral("demo.prt")), projectLines(*cat));
     ok = write(dir.filePath(QStringLiteral("demo.net")), netlistLines(*cat)) && ok;
     ok = write(dir.filePath(QStringLiteral("demo.grf")), trendPageLines()) && ok;
+    ok = write(dir.filePath(QStringLiteral("demo.jur")), journalPageLines(*cat)) && ok;
     for (int sc = 0; sc < 2; ++sc) {
         const QString name = dir.filePath(demo::screenPictureName(sc).mid(1));
         if (!demo::screenPicture(sc).save(name, "PNG")) {

@@ -30,15 +30,17 @@ std::vector<Part> scheme()
         dout << QStringLiteral("0");
 
     // Trend and journal blocks: a number, a title, then per pen or event two numbers and
-    // a name.
-    auto list = [](const QString& title, const QStringList& names) {
-        QStringList out{QStringLiteral("1"), title};
-        for (int k = 0; k < 32; ++k)
-            out << QStringLiteral("0") << QStringLiteral("0") << names.value(k);
-        return out;
-    };
-    const QStringList gra = list(QStringLiteral("Сушарка"), {QStringLiteral("Температура"), QStringLiteral("Рівень")});
-    const QStringList jur = list(QStringLiteral("Сушарка"), {QStringLiteral("Перегрів"), QStringLiteral("Високий рівень")});
+    // a name. A pen's numbers are the range its chart spans, minimum first.
+    QStringList gra{QStringLiteral("1"), QStringLiteral("Сушарка")};
+    const std::vector<PenRange> pens = trendPens();
+    for (int k = 0; k < 32; ++k) {
+        const PenRange pen = k < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(k)] : PenRange{};
+        gra << QString::number(pen.min) << QString::number(pen.max) << pen.name;
+    }
+    QStringList jur{QStringLiteral("1"), QStringLiteral("Сушарка")};
+    const QStringList events = journalEvents();
+    for (int k = 0; k < 32; ++k)
+        jur << QStringLiteral("0") << QStringLiteral("0") << events.value(k);
 
     return {
         {kAi, QStringLiteral("A_INPUT"), ai},
@@ -57,6 +59,7 @@ std::vector<Part> scheme()
         {kDamper, QStringLiteral("PAN_INC_DEC"), {"Заслінка", "Заслінка", "Резерв", "Резерв", "Резерв", "100", "0", "0", "0"}},
         // Each input rounded and or-ed with the 0 of the free input beside it.
         {kShown, QStringLiteral("OR_2_4"), {}},
+        {kRecorder, QStringLiteral("ALGORITM"), {QStringLiteral("1")}},
         {97, QStringLiteral("SCADA"), {}},
         {98, QStringLiteral("GRAPH"), gra},
         {99, QStringLiteral("JURNAL"), jur},
@@ -66,17 +69,62 @@ std::vector<Part> scheme()
 std::vector<Wire> wires()
 {
     return {
-        {kAi, kAiTemperature, {{kPid, 0}, {kAlarm, 0}, {kShown, 2 * kShownTemperature}}},
-        {kAi, kAiLevel, {{kAlarm, 2}, {kFill, 0}, {kShown, 2 * kShownLevel}}},
-        {kSp, kSpTemperature, {{kPid, 1}}},
+        {kAi, kAiTemperature, {{kPid, 0}, {kAlarm, 0}, {kShown, 2 * kShownTemperature}, {98, kPenTemperature}}},
+        {kAi, kAiLevel, {{kAlarm, 2}, {kFill, 0}, {kShown, 2 * kShownLevel}, {98, kPenLevel}}},
+        {kSp, kSpTemperature, {{kPid, 1}, {98, kPenSetPoint}}},
         {kSp, 2, {{kPid, 6}, {kPan, 4}}},           // integral enable; the fan's automatic demand
-        {kPid, kPidOutput, {{kMul, 0}, {kShown, 2 * kShownOutput}}},
-        {kPan, kPanFan, {{kMul, 1}, {kDo, 0}, {kDo, 2}}},  // no heat without air; discharge while drying
+        {kPid, kPidOutput, {{kMul, 0}, {kShown, 2 * kShownOutput}, {98, kPenOutput}}},
+        // No heat without air; discharge while drying; the recorder follows the fan.
+        {kPan, kPanFan, {{kMul, 1}, {kDo, 0}, {kDo, 2}, {kRecorder, 0}}},
         {kPan, kPanConveyor, {{kDo, 1}}},
         {kMul, 0, {{kAo, 0}}},
-        {kDi, kDiEmergency, {{kPan, 0}, {kPan, 1}}},  // emergency stop resets both channels
+        // Emergency stop resets both channels.
+        {kDi, kDiEmergency, {{kPan, 0}, {kPan, 1}, {99, kEventEmergency}}},
         {kFill, 0, {{kPan, 5}}},                      // level low: the conveyor's automatic demand
+        {kAlarm, kAlarmTemperature, {{99, kEventOverheat}}},
+        {kAlarm, kAlarmLevel, {{99, kEventHighLevel}}},
+        {kRecorder, kRecorderDrying, {{99, kEventDrying}}},
     };
+}
+
+std::vector<PenRange> trendPens()
+{
+    return {{QStringLiteral("Температура"), 0, 100},
+            {QStringLiteral("Рівень"), 0, 100},
+            {QStringLiteral("Завдання"), 0, 100},
+            {QStringLiteral("Вихід регулятора"), 0, 100}};
+}
+
+QStringList journalEvents()
+{
+    return {QStringLiteral("Перегрів"), QStringLiteral("Високий рівень"), QStringLiteral("Аварійна зупинка"),
+            QStringLiteral("Сушарка працює")};
+}
+
+QStringList recorderProgram()
+{
+    // One step: input 0 (the fan) > 0? THEN sets output 0 and flag 31, ELSE clears them;
+    // both branches lead back to the first step.
+    constexpr int kInput = 1, kNumber = 1;  // operand modes: A an input, B a number
+    constexpr int kGreater = 2;             // condition " > "
+    constexpr int kThenOutputs = 1, kThenFlags = 2, kElseOutputs = 16, kElseFlags = 32;
+    constexpr int kSet = 1, kClear = 2;     // two-bit codes of an output or a flag
+    const int flag31 = 31;
+    std::vector<int> step{kInput * 8, 0, kNumber * 8, 0, kGreater, 0, 0, 0, 0,
+                          kThenOutputs | kThenFlags | kElseOutputs | kElseFlags, 0};
+    // Each action: eight bytes of four two-bit codes, item 4i + j in bits 2j, 2j + 1 of byte i.
+    auto action = [&step](int item, int code) {
+        for (int i = 0; i < 8; ++i)
+            step.push_back(i == item / 4 ? code << (2 * (item % 4)) : 0);
+    };
+    action(kRecorderDrying, kSet);
+    action(flag31, kSet);
+    action(kRecorderDrying, kClear);
+    action(flag31, kClear);
+    QStringList out;
+    for (int v : step)
+        out << QString::number(v);
+    return out;
 }
 
 void fillPlant(PlantTables& p)

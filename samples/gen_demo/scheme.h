@@ -26,7 +26,13 @@ enum Block : int {
     kFill = 10,  // comparator 1: bunker level low, the conveyor's automatic demand
     kDamper = 11, // keys stepping channel 0's value: the damper opening, 0 to 100 %
     kShown = 12,  // whole numbers of what the value boxes show (a box holds six characters)
+    kRecorder = 13, // step program: flag 31 (the I/O recording) and output 0 while the fan runs
 };
+
+// Inputs of the trend block (98), pens 0..3 of group 1 as demo.grf shows them, and the
+// events of the journal block (99) as demo.jur lists them.
+enum TrendPen : int { kPenTemperature, kPenLevel, kPenSetPoint, kPenOutput };
+enum JournalEvent : int { kEventOverheat, kEventHighLevel, kEventEmergency, kEventDrying };
 
 // Outputs the screens show.
 constexpr int kAiTemperature = 1;  // channel 0 value
@@ -38,6 +44,16 @@ constexpr int kAlarmTemperature = 2, kAlarmLevel = 5;
 constexpr int kDiEmergency = 0;
 constexpr int kDamperOpening = 1;
 constexpr int kShownTemperature = 0, kShownOutput = 1, kShownLevel = 2;
+constexpr int kRecorderDrying = 0;
+
+// Names and ranges of the trend pens, the same in the trend block and in demo.grf.
+struct PenRange {
+    QString name;
+    float min;
+    float max;
+};
+std::vector<PenRange> trendPens();
+QStringList journalEvents();
 
 // One block of the scheme: number, symbol name and attribute values in reading order.
 struct Part {
@@ -54,6 +70,9 @@ struct Wire {
 };
 
 std::vector<Part> scheme();
+// Lines of the recorder's step program, as the project file's ALGORITM text record
+// holds them (the rest of the record is "0").
+QStringList recorderProgram();
 std::vector<Wire> wires();
 void fillPlant(PlantTables& p);
 

@@ -4,10 +4,12 @@
 #include "app/mimic_refresh.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
+#include "journal/jurnal_sheet.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/set_point_window.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
+#include "platform/grid.h"
 #include "platform/message_sink.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
@@ -16,6 +18,8 @@
 #include "mimic/ui/screen_elements.h"
 #include "report/report_window.h"
 #include "tests/support/com_variable.h"
+#include "tests/support/demo_trend_page.h"
+#include "tests/support/fake_controller.h"
 #include "trends/grafik_sheet.h"
 
 #include <QApplication>
@@ -47,8 +51,8 @@ namespace {
 const QString kDemo = QStringLiteral(TOLMAR_SAMPLES "/demo");
 
 // Block 1 is the field input (temperature, bunker level), 3 the set-points, 8 the panel,
-// 11 the damper keys.
-constexpr int kInputs = 1, kSetPoints = 3, kPanel = 8, kDamper = 11;
+// 11 the damper keys, 13 the recorder's step program.
+constexpr int kInputs = 1, kSetPoints = 3, kPanel = 8, kDamper = 11, kRecorderBlock = 13;
 
 // The registry must be known before the main window makes its display-control patterns.
 struct ControlsRegistry {
@@ -287,7 +291,7 @@ TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
     gen.start(QStringLiteral(TOLMAR_GEN_DEMO), {dir.path()});
     ASSERT_TRUE(gen.waitForFinished(30000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    for (const char* name : {"demo.prt", "demo.net", "demo.obs", "demo.grf"}) {
+    for (const char* name : {"demo.prt", "demo.net", "demo.obs", "demo.grf", "demo.jur"}) {
         SCOPED_TRACE(name);
         QFile made(dir.filePath(QString::fromLatin1(name)));
         QFile committed(kDemo + "/" + QString::fromLatin1(name));
@@ -432,4 +436,130 @@ TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
     EXPECT_TRUE(shown.Frame1->isEnabled());
     shown.close();
     EXPECT_TRUE(w->isEnabled());
+}
+
+// README step 9: a copy of the demo whose link is TCP to the test controller. The page
+// fetched for the toolbar's trend button draws each pen across the chart by the ranges of
+// the demo's trend block, like the saved page, never flat on the zero line.
+TEST_F(DemoTest, AFetchedPageDrawsItsPensByTheTrendBlockRanges)
+{
+    MessageRecorder messages;
+    test::FakeController controller;
+    test::serveTrendImage(controller, test::demoTrendImage(8, 17));
+    ASSERT_TRUE(controller.listenTcp());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& name : QDir(kDemo).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(kDemo + "/" + name, dir.filePath(name))) << name.toStdString();
+    {
+        QFile prt(dir.filePath(QStringLiteral("demo.prt")));
+        ASSERT_TRUE(prt.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = prt.readAll().split('\n');
+        prt.close();
+        lines[2] = "9\r";
+        lines[4] = QByteArray::number(controller.tcpPort()) + "\r";
+        ASSERT_TRUE(prt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        prt.write(lines.join('\n'));
+    }
+    w->show();
+    {
+        OpenFileScript files;
+        files.answer(dir.filePath(QStringLiteral("demo.prt")));
+        w->menus().item("mnuLoad").trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->link.tcpClient.isConnected(); }, 5000));
+
+    w->Toolbar1->click(6);
+    auto& trend = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    for (int tick = 0; trend.download().running() && tick < 200; ++tick) {
+        if (trend.download().phase() == 0) {
+            trend.Timer_Opros_GRAFIK.setEnabled(false);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return state->link.bytesWaiting() >= 251; }, 2000));
+            trend.Timer_Opros_GRAFIK.setEnabled(true);
+        }
+        trend.Timer_Opros_GRAFIK.fire();
+    }
+    ASSERT_FALSE(trend.download().running());
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(state->trends.GRAFIK_Count, 480);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(state->trends.GRAFIK_Min(p), 0.0f) << p;
+        EXPECT_EQ(state->trends.GRAFIK_Max(p), 100.0f) << p;
+    }
+
+    // The pens are the one-pixel steps of the plot, one colour each.
+    std::map<QRgb, std::vector<int>> penY;
+    for (const DrawSurface::DrawnShape& d : trend.surface().shapes())
+        if (d.kind == DrawSurface::DrawnShape::Kind::Line && d.to.x() == d.from.x() + 1 && d.from.x() >= 151)
+            penY[d.color.rgb()].push_back(d.to.y());
+    ASSERT_EQ(penY.size(), 4u);
+    const int zero = state->trends.GRAFIK_Zero_Y;
+    for (const auto& [colour, ys] : penY) {
+        SCOPED_TRACE(QColor(colour).name().toStdString());
+        EXPECT_GE(ys.size(), 470u);
+        EXPECT_TRUE(std::all_of(ys.begin(), ys.end(), [zero](int y) { return y < zero; }));
+    }
+}
+
+// The demo's journal page lists its events by the names of the demo's journal block; the
+// recorder block records the I/O of the scans while the fan runs and stops with it.
+TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
+{
+    MessageRecorder messages;
+    openProject();
+    loadPlant();
+    w->show();
+    {
+        OpenFileScript files;
+        files.answer(kDemo + "/demo.jur");
+        w->menus().item("mnuJurnalOpen").trigger();
+    }
+    auto& journal = windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
+    ASSERT_TRUE(journal.isVisible());
+    const JournalView& page = journal.shownPage();
+    EXPECT_EQ(page.label, QStringLiteral("1"));
+    EXPECT_EQ(std::count_if(page.rows.begin(), page.rows.end(), [](const auto& r) { return r.valid; }), 12);
+    EXPECT_EQ(page.rows[0].date, QStringLiteral("05/03/24"));
+    EXPECT_EQ(page.rows[0].time, QStringLiteral("10:12:40"));
+    EXPECT_EQ(page.alarms, QStringList{QStringLiteral("Сушарка працює")});
+    struct Case {
+        int row;
+        QStringList alarms;
+    };
+    const Case cases[] = {
+        {2, {QStringLiteral("Високий рівень"), QStringLiteral("Сушарка працює")}},
+        {4, {QStringLiteral("Перегрів"), QStringLiteral("Сушарка працює")}},
+        {8, {QStringLiteral("Аварійна зупинка")}},
+        {9, {}},
+    };
+    for (const Case& c : cases) {
+        journal.MSFlexGrid1_MouseDown(Qt::LeftButton, c.row);
+        QStringList shown;
+        for (int r = 1; r <= 32 && !journal.MSFlexGrid1->text(r, 3).isEmpty(); ++r)
+            shown << journal.MSFlexGrid1->text(r, 3);
+        EXPECT_EQ(shown, c.alarms) << c.row;
+    }
+    journal.close();
+    EXPECT_TRUE(w->isEnabled());
+
+    // The fan starts in automatic: the recorder switches the recording on.
+    const ScanState& scan = state->scan;
+    w->Toolbar1_ButtonClick(11);
+    ticks(50);
+    EXPECT_EQ(scan.IO_Record_On, 1);
+    EXPECT_GE(scan.IO_Record_Count, 48);
+    constexpr int kTemperature = 45, kFanRelay = 31;
+    EXPECT_GT(scan.IO_Record(kTemperature, 40), 0.0f);
+    EXPECT_EQ(scan.IO_Record(kFanRelay, 40), 1.0f);
+    EXPECT_EQ(cell(kRecorderBlock, 129), 1.0f) << "the drying event";
+
+    // The emergency stop stops the fan and, with it, the recording.
+    QTest::mouseClick(under(0, QPoint(660, 280)), Qt::LeftButton);
+    ticks(2);
+    EXPECT_EQ(cell(kPanel, 2), 0.0f);
+    EXPECT_EQ(scan.IO_Record_On, 0);
+    EXPECT_EQ(scan.IO_Record_Count, 0);
+    EXPECT_EQ(cell(kRecorderBlock, 129), 0.0f);
+    EXPECT_EQ(scan.IO_Record(kFanRelay, 40), 1.0f) << "what was recorded stays";
+    EXPECT_TRUE(messages.messages.empty());
 }

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace tolmar;
 using tolmar::test::FakeController;
 
@@ -158,6 +160,51 @@ TEST_F(TcpLink, AboveNineTheClientIsOnlyClosed)
     EXPECT_FALSE(QTest::qWaitFor([&] { return fake.connectionsAccepted() > 1; }, 200));
     EXPECT_EQ(fake.requests().size(), 100);
     EXPECT_FALSE(link.tcpClient.isConnected());
+}
+
+// The controller goes away and comes back on the same port: the send after each loss
+// connects again first, and the frame it carries is the one it would have sent anyway.
+TEST(TcpLinkPeer, AClosedOrRefusedLinkIsConnectedAgainBeforeTheNextSend)
+{
+    auto fake = std::make_unique<FakeController>();
+    ASSERT_TRUE(fake->listenTcp());
+    const quint16 port = fake->tcpPort();
+    ControllerLink link;
+    link.settings.Num_COM = 9;
+    link.settings.TCP_Host = QStringLiteral("127.0.0.1");
+    link.settings.TCP_Port = port;
+    link.connectTcp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.isConnected(); }, Deadline));
+    ASSERT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->requests().size() == 1; }, Deadline));
+
+    // Stopped: the peer closes the connection.
+    fake.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline));
+    // Still down at the next send: the connection is refused and the frame goes nowhere,
+    // but the link is tried again at the send after.
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline));
+
+    // Restarted: the next send reaches it; one sent while that connection is still being
+    // made is held back instead of failing.
+    fake = std::make_unique<FakeController>();
+    ASSERT_TRUE(fake->listenTcp(port));
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Withheld);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->requests().size() == 1; }, Deadline));
+    EXPECT_EQ(fake->requests().front().toHex(), QByteArray("0146016200c8b129"));
+    ASSERT_TRUE(link.tcpClient.isConnected());
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->requests().size() == 2; }, Deadline));
+    EXPECT_EQ(fake->connectionsAccepted(), 1);
+    EXPECT_EQ(fake->badRequests(), 0);
+    EXPECT_EQ(link.settings.TCP_Send_Count, 5); // no answer taken: the hundred-send count goes on
+
+    // Closed here rather than by the peer: nothing reconnects.
+    link.tcpClient.close();
+    EXPECT_FALSE(link.tcpClient.lostByPeer());
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Failed);
 }
 
 TEST(TcpClientStandIn, SendFailsUnlessConnected)

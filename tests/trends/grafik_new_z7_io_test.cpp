@@ -329,6 +329,23 @@ TEST(OscWindow, CursorBeyondTheLastSampleAndOtherButtons)
     o.release();
 }
 
+// The pointer passing over the handle with no button held, as the window system reports
+// it: the read-out goes, the cursor stays where it was dragged to.
+TEST(OscWindow, PointerPassingOverTheHandleHidesTheReadout)
+{
+    OscWindow o;
+    o.w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(o.w));
+    o.drag(308);
+    o.release();
+    ASSERT_FALSE(o.w->Cur_Ekran->isHidden());
+    QWidget* top = o.w->window();
+    QTest::mouseMove(top->windowHandle(), o.w->LineCursor1->mapTo(top, QPoint(10, 300)));
+    EXPECT_TRUE(o.w->Cur_Ekran->isHidden());
+    EXPECT_EQ(o.w->LineCursor1->x(), 288);
+    EXPECT_EQ(o.g->IO_Graf_Cursor, 99);
+}
+
 TEST(OscWindow, ReadoutFollowsTheSelectedChannel)
 {
     OscWindow o;

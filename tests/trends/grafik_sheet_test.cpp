@@ -554,6 +554,82 @@ TEST(GrafikSheetDownload, NoControllerEndsInTheTransferMessage)
     EXPECT_TRUE(g.Frame1->isEnabled());
 }
 
+// The pointer over the window and over its frames and buttons: the hourglass while a page
+// downloads, the default once the download has finished or timed out.
+TEST(GrafikSheetDownload, PointerIsTheDefaultAgainAfterEachEnding)
+{
+    struct Case {
+        const char* ending;
+        bool controller;
+    };
+    for (const Case& c : {Case{"finished", true}, Case{"timed out", false}}) {
+        SCOPED_TRACE(c.ending);
+        ServedPage served;
+        TrendWindowRig rig(9);
+        MessageRecorder messages;
+        rig.project->Screens_Max = 8;
+        if (c.controller) {
+            ASSERT_TRUE(served.fake.listenTcp());
+            rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+            rig.link->settings.TCP_Port = served.fake.tcpPort();
+            rig.link->connectTcp();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+        }
+        GRAFIK_sheet& g = rig.sheet();
+        const std::vector<QWidget*> parts{&g.surface(), g.Frame1, g.Frame2, g.Frame3, g.Command_Tekus};
+        auto pointers = [&parts] {
+            std::vector<Qt::CursorShape> out;
+            for (QWidget* w : parts)
+                out.push_back(w->cursor().shape());
+            return out;
+        };
+        const auto busy = std::vector<Qt::CursorShape>(parts.size(), Qt::WaitCursor);
+        const auto normal = std::vector<Qt::CursorShape>(parts.size(), Qt::ArrowCursor);
+
+        g.Command_Tekus_Click();
+        g.Timer_Opros_GRAFIK.fire();
+        EXPECT_EQ(pointers(), busy);
+        runDownload(g, *rig.link);
+        EXPECT_FALSE(g.download().running());
+        EXPECT_EQ(messages.messages.size(), c.controller ? 0u : 1u);
+        EXPECT_EQ(pointers(), normal);
+        // The archive pictures keep their own cross.
+        EXPECT_EQ(g.PRINT_ON_Button->cursor().shape(), Qt::CrossCursor);
+    }
+}
+
+// The controller is stopped after one download and started again on its port before the
+// next: the next download connects again at its first send and fetches the whole page.
+TEST(GrafikSheetDownload, ControllerRestartedBetweenTwoDownloads)
+{
+    auto served = std::make_unique<ServedPage>();
+    ASSERT_TRUE(served->fake.listenTcp());
+    const quint16 port = served->fake.tcpPort();
+    TrendWindowRig rig(9);
+    MessageRecorder messages;
+    rig.project->Screens_Max = 8;
+    rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+    rig.link->settings.TCP_Port = port;
+    rig.link->connectTcp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+    GRAFIK_sheet& g = rig.sheet();
+    g.Command_Tekus_Click();
+    EXPECT_EQ(runDownload(g, *rig.link), 64);
+
+    served.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.link->tcpClient.isConnected(); }, 5000));
+    served = std::make_unique<ServedPage>();
+    served->image.set(7801, {42});
+    ASSERT_TRUE(served->fake.listenTcp(port));
+
+    g.Command_Tekus_Click();
+    EXPECT_EQ(runDownload(g, *rig.link), 64);
+    EXPECT_EQ(served->fake.requests().size(), 32);
+    EXPECT_EQ(g.tekst->text(), repeated(" 251", 32));
+    EXPECT_EQ(rig.trends->GRAFIK_Page_Tek, 42);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST(GrafikSheetDownload, SerialPortOpenedAsTheReportWindowOpensIt)
 {
     tolmar::test::PtyPair pair;
