@@ -25,8 +25,12 @@ int claimSlot(DesignerTables& d, ReportKind kind, int n)
     if (isSlot(kind, n) && usedFlag(d, kind, n) != 0)
         return n >= 1 ? n : -1;
     const int k = lowestFreeSlot(d, kind);
-    if (k >= 1)
+    if (k >= 1) {
         setUsedFlag(d, kind, k, 1);
+        // A new element starts with no value: what the slot held before is not its own.
+        if (kind == ReportKind::Parameter)
+            d.Rep_Parametr_Value(k) = ReportValue{};
+    }
     return k;
 }
 

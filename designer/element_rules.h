@@ -8,9 +8,9 @@
 
 namespace tolmar {
 
-// The slot that Ok of a text, line or picture dialog fills for number box n: n itself when
-// its slot is in use (an edit), else the lowest free slot 1..N, whose flag becomes 1 at
-// once. -1 when that is not a slot 1..N (all slots taken).
+// The slot that Ok of an element dialog fills for number box n: n itself when its slot is
+// in use (an edit), else the lowest free slot 1..N, whose flag becomes 1 at once and, for
+// a parameter, whose value becomes unset. -1 when that is not a slot 1..N (all taken).
 int claimSlot(DesignerTables& d, ReportKind kind, int n);
 
 // The message when claimSlot finds no slot: "Номер тексту більше 128!" and so on.

@@ -190,6 +190,9 @@ private:
     void applyForm(const ReportForm& form);
     void writeForm(const QString& path);
     void redrawGraph();
+    // The graph shown with its empty frame 10 pixels below the visible top; its recorded
+    // place is the caller's.
+    void showGraphFrame();
 };
 
 } // namespace tolmar
