@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -96,6 +97,12 @@ void ReportPage::mousePressEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ReportPage::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    emit wheelTurned(event->angleDelta().y());
+}
+
 Rep_form::Rep_form(const DesignerLinks& links)
     : Form(QStringLiteral("Rep_form"), QStringLiteral("Звіт А4")),
       MSFlexGrid1(QStringLiteral("MSFlexGrid1"), nullptr,
@@ -171,6 +178,7 @@ void Rep_form::buildPage()
     PAGE->setObjectName(QStringLiteral("PAGE"));
     PAGE->move(2, pageTop(0));
     connect(PAGE, &ReportPage::clicked, this, [this] { PAGE_Click(); });
+    connect(PAGE, &ReportPage::wheelTurned, this, [this](int angle) { PAGE_Wheel(angle); });
 
     VScroll1 = new QScrollBar(Qt::Vertical, body_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -267,6 +275,9 @@ void Rep_form::formLoad()
     VScroll1->setGeometry(inner.width() - 19, 0, 19, inner.height());
     VScroll1->raise();
     PAGE->resize(inner.width(), static_cast<int>(std::lround(inner.width() * kA4Ratio)));
+    // Far enough down for the page's bottom edge to come into view.
+    const int hidden = PAGE->height() + pageTop(0) - inner.height();
+    VScroll1->setMaximum(std::max(100, (hidden + 4) / 5));
     Grafik_Rep->resize(755, 455);
     freeAllSlots(d_);
     fillOutNumTable(d_);
@@ -355,6 +366,17 @@ void Rep_form::mnu_rep_NEW_Click()
 void Rep_form::VScroll1_Change(int value)
 {
     PAGE->move(PAGE->x(), pageTop(value));
+}
+
+void Rep_form::PAGE_Wheel(int angle)
+{
+    constexpr int kNotch = 120;
+    constexpr int kStepsPerNotch = 3;
+    wheelRest_ += angle;
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    if (notches != 0)
+        VScroll1->setValue(VScroll1->value() - kStepsPerNotch * notches * VScroll1->singleStep());
 }
 
 void Rep_form::PAGE_Click()
