@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -279,6 +280,11 @@ TEST_F(RepFormParameterTest, GridDialogTakesTheLeadingNumberAndRefusesZero)
     for (const auto& [text, step] : good) {
         Coord_Setka& g = openGrid();
         EXPECT_EQ(g.windowTitle(), "Координатна сітка");
+        // Room for the whole caption in a bold title bar font beside the title bar's buttons.
+        QFont title(QStringLiteral("Sans"));
+        title.setBold(true);
+        title.setPointSize(9);
+        EXPECT_GE(g.width(), QFontMetrics(title).horizontalAdvance(g.windowTitle()) + 100);
         EXPECT_EQ(g.Razmer_Coord_NET->text(), "1");
         EXPECT_FALSE(form->isEnabled());
         g.Razmer_Coord_NET->setText(text);
