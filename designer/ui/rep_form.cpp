@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -101,6 +102,29 @@ void ReportPage::wheelEvent(QWheelEvent* event)
 {
     event->accept();
     emit wheelTurned(event->angleDelta().y());
+}
+
+bool ReportPage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child && child->isWidgetType()) {
+            if (event->type() == QEvent::ChildAdded)
+                child->installEventFilter(this);
+            else
+                child->removeEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool ReportPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->parent() == this) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Rep_form::Rep_form(const DesignerLinks& links)

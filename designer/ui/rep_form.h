@@ -60,6 +60,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Elements keep their mouse events to themselves; their wheel turns the page.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The report-form designer: one A4 page with parameter, text, line, table and picture

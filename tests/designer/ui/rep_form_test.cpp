@@ -105,8 +105,11 @@ TEST_F(RepFormTest, TheScrollReachesThePagesBottomAndTheWheelMovesItThreeStepsAN
     EXPECT_LE(bottom, body->height()); // the last row of the page can be seen
     EXPECT_GT(bottom + 5, body->height()); // and no more than a step beyond it
 
-    // A half notch waits for the next half. (A turn over an element, which takes no wheel,
-    // reaches the page the same way through Qt's propagation of the user's events.)
+    // Over the free page, an element and the graph; a half notch waits for the next half.
+    designer->Rep_Text_Used(1) = 1;
+    designer->Rep_Text_Caption(1) = QStringLiteral("Зміна");
+    QWidget& text = f.placeText(1);
+    f.menus().item("mnu_Grafik").trigger();
     auto turn = [](QWidget& w, int angle) {
         QWheelEvent e(QPointF(2, 2), QPointF(w.mapToGlobal(QPoint(2, 2))), {}, QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -114,7 +117,7 @@ TEST_F(RepFormTest, TheScrollReachesThePagesBottomAndTheWheelMovesItThreeStepsAN
     };
     f.VScroll1->setValue(10);
     const std::tuple<QWidget*, int, int> cases[] = {
-        {f.PAGE, -120, 13}, {f.PAGE, -240, 19}, {f.PAGE, 120, 16}, {f.PAGE, 60, 16}, {f.PAGE, 60, 13},
+        {f.PAGE, -120, 13}, {f.PAGE, -240, 19}, {&text, 120, 16}, {f.Grafik_Rep, 60, 16}, {&text, 60, 13},
     };
     for (const auto& [target, angle, value] : cases) {
         turn(*target, angle);
