@@ -8,9 +8,9 @@
 #include "platform/painter_target.h"
 #include "platform/pictures.h"
 
+#include <QChildEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QChildEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
