@@ -25,8 +25,12 @@ int claimSlot(DesignerTables& d, ReportKind kind, int n)
     if (isSlot(kind, n) && usedFlag(d, kind, n) != 0)
         return n >= 1 ? n : -1;
     const int k = lowestFreeSlot(d, kind);
-    if (k >= 1)
+    if (k >= 1) {
         setUsedFlag(d, kind, k, 1);
+        // A new element starts with no value: what the slot held before is not its own.
+        if (kind == ReportKind::Parameter)
+            d.Rep_Parametr_Value(k) = ReportValue{};
+    }
     return k;
 }
 
@@ -90,6 +94,56 @@ std::optional<QString> textRefusal(const QString& caption)
         return QStringLiteral("Символ \"%1\" не можна зберегти у файлі форми звіту!").arg(missing.left(one));
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A box that holds a whole number lo..hi and nothing else (a "," for the point, blanks
+// around it allowed); halves round to even.
+std::optional<int> wholeBox(const QString& text, int lo, int hi)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    const double r = roundHalfEven(v);
+    if (r < lo || r > hi)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+} // namespace
+
+int lineThickness(const QRect& line)
+{
+    return line.width() > line.height() ? line.height() : line.width();
+}
+
+LineEntry lineFromBoxes(const QRect& line, const LineBoxes& boxes)
+{
+    LineEntry e;
+    const std::optional<int> x = wholeBox(boxes.x, std::numeric_limits<int16_t>::min(),
+                                          std::numeric_limits<int16_t>::max());
+    const std::optional<int> y = wholeBox(boxes.y, std::numeric_limits<int16_t>::min(),
+                                          std::numeric_limits<int16_t>::max());
+    if (!x || !y) {
+        e.refusal = QStringLiteral("Координата має бути від -32768 до 32767!");
+        return e;
+    }
+    const std::optional<int> thickness = wholeBox(boxes.thickness, 1, 100);
+    if (!thickness) {
+        e.refusal = QStringLiteral("Товщина лінії має бути від 1 до 100!");
+        return e;
+    }
+    QRect r(*x, *y, line.width(), line.height());
+    if (line.width() > line.height())
+        r.setHeight(*thickness);
+    else
+        r.setWidth(*thickness);
+    e.line = r;
+    return e;
 }
 
 std::optional<int16_t> typedInteger(const QString& text)

@@ -140,6 +140,12 @@ void printTable(PrintTarget& target, const PrintedTable& table, int x, int y)
 bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page)
 {
     auto printAll = [&] {
+        // The graph is an opaque picture: what lies over it on the page is printed after it.
+        if (page.graph) {
+            printPicture(target, *page.graph);
+            if (target.failed())
+                return false;
+        }
         if (!printKind(target, page.parameters, DesignerTables::kParameters,
                        [&](int i) { return d.Rep_Parametr_Used(i) > 0; },
                        [&](int i, const PrintedLabel& e) {
@@ -156,11 +162,6 @@ bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageEle
         if (!printKind(target, page.lines, DesignerTables::kLines, [&](int i) { return d.Rep_Line_Used(i) > 0; },
                        [&](int, const PrintedLine& e) { printLine(target, e); }))
             return false;
-        if (page.graph) {
-            printPicture(target, *page.graph);
-            if (target.failed())
-                return false;
-        }
         if (d.Rep_Time_Placed > 0) {
             printLabel(target, page.stamp, page.stamp.caption, false);
             if (target.failed())

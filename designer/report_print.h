@@ -44,8 +44,8 @@ struct PrintedTable {
     std::vector<std::vector<QString>> cells; // rows of cell texts, as many as colWidths each
 };
 
-// The page's elements as their controls show them, by element number. An element whose
-// slot is in use but which is missing here (a picture that did not load) is skipped.
+// The page's visible elements as their controls show them, by element number. An element
+// whose slot is in use but which is missing here (a picture that did not load) is skipped.
 struct ReportPageElements {
     std::map<int, PrintedLabel> parameters;
     std::map<int, PrintedPicture> pictures;
@@ -65,8 +65,8 @@ QString fitText(const PaintTarget& target, QString s, int width);
 // row rules, column rules and an outline, in black, in the table's font.
 void printTable(PrintTarget& target, const PrintedTable& table, int x, int y);
 
-// Prints the page as one document: parameter values, pictures, texts, lines, the graph,
-// the date/time stamp and the tables, at 15 twips a pixel. The printer keeps what each
+// Prints the page as one document, stacked as the page shows it: the graph, parameter
+// values, pictures, texts, lines, the date/time stamp and the tables, at 15 twips a pixel. The printer keeps what each
 // element does not set from the element before. Text lines go to Rep_Text_Line as they
 // print. A printer failure shows "Помилка принтера!", drops the job and returns false.
 bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page);

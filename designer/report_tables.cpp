@@ -119,8 +119,17 @@ int takeReportTableSlot(DesignerTables& d, int n)
     if (within(n, 0, DesignerTables::kTables) && d.Rep_Tab_Used(n) != 0)
         return n;
     const int k = lowestFreeSlot(d, ReportKind::Table);
-    if (k > 0)
-        d.Rep_Tab_Used(k) = 1;
+    if (k <= 0)
+        return k;
+    // The values belong to the form's tables: the first table of a form starts with none.
+    bool others = false;
+    for (int i = 0; i <= DesignerTables::kTables; ++i)
+        others = others || d.Rep_Tab_Used(i) != 0;
+    if (!others)
+        for (int r = 0; r <= 25; ++r)
+            for (int c = 0; c <= 17; ++c)
+                d.Tab_Data(r, c) = ReportValue{};
+    d.Rep_Tab_Used(k) = 1;
     return k;
 }
 

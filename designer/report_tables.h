@@ -61,7 +61,9 @@ struct ReportTableFields {
 std::optional<ReportTableFields> readReportTableBoxes(const ReportTableBoxes& boxes);
 
 // The slot Ok writes for the dialog opened on slot n: n itself when it is used, else the
-// lowest free slot 1..4, whose used flag is set at once; -1 when there is none.
+// lowest free slot 1..4, whose used flag is set at once; -1 when there is none. The first
+// table of a form (no other slot in use) empties Tab_Data: values left by another form
+// are not this table's.
 int takeReportTableSlot(DesignerTables& d, int n);
 // Records the fields in slot k (1..4).
 void storeReportTable(DesignerTables& d, int k, const ReportTableFields& f);

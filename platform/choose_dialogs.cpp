@@ -52,6 +52,8 @@ QString styleFor(const QString& family, bool bold, bool italic)
     return best;
 }
 
+// The font as the dialog can show it: a family that is not installed under its name (a
+// Windows name such as "Arial Narrow") becomes the family that really draws it.
 QFont qtFontOf(const PaintFont& f)
 {
     QFont q;
@@ -62,10 +64,30 @@ QFont qtFontOf(const PaintFont& f)
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
-    const QString style = styleFor(QFontInfo(q).family(), f.bold, f.italic);
+    const QString shown = QFontInfo(q).family();
+    if (!shown.isEmpty())
+        q.setFamily(shown);
+    const QString style = styleFor(shown, f.bold, f.italic);
     if (!style.isEmpty())
         q.setStyleName(style);
     return q;
+}
+
+// The dialog's answer: what the user left as the dialog showed it stays as it was asked
+// for, so a font shown under another family's name, or at a size the lists round, comes
+// back unchanged when only the colour was chosen.
+PaintFont chosenFont(const QFont& chosen, const QFont& shown, const PaintFont& start)
+{
+    PaintFont f = paintFontOf(chosen);
+    if (chosen.family() == shown.family())
+        f.name = start.name;
+    if (chosen.pointSizeF() == shown.pointSizeF())
+        f.size = start.size;
+    if (chosen.bold() == shown.bold())
+        f.bold = start.bold;
+    if (chosen.italic() == shown.italic())
+        f.italic = start.italic;
+    return f;
 }
 
 
@@ -121,6 +143,7 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
     dialog->setWindowTitle(QStringLiteral("Шрифт"));
     auto* layout = new QVBoxLayout(dialog);
     auto* fonts = new QFontDialog(qtFontOf(start.font), dialog);
+    const QFont shown = fonts->currentFont();
     fonts->setWindowFlags(Qt::Widget);
     fonts->setSizeGripEnabled(false);
     fonts->installEventFilter(new DialogKeys(dialog));
@@ -145,6 +168,7 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
         addColour(*colours, QStringLiteral("Інший"), start.colour);
     }
     colours->setCurrentIndex(current);
+    colours->installEventFilter(new DialogKeys(dialog));
     row->addWidget(label);
     row->addWidget(colours, 1);
     layout->addLayout(row);
@@ -152,10 +176,10 @@ QDialog* fontAndColourDialog(QWidget* parent, const FontChoice& start, std::func
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(dialog, &QDialog::finished, dialog, [fonts, colours, start, done](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [fonts, colours, shown, start, done](int result) {
         FontAnswer a{result != QDialog::Accepted, start};
         if (!a.cancelled) {
-            a.choice.font = paintFontOf(fonts->currentFont());
+            a.choice.font = chosenFont(fonts->currentFont(), shown, start.font);
             a.choice.colour = colours->currentData().value<std::uint32_t>();
         }
         if (done)
@@ -237,10 +261,11 @@ void askFont(QWidget* parent, const FontChoice& initial, FontDialogKind kind,
     } else {
         auto* fonts = new QFontDialog(qtFontOf(start.font), parent);
         fonts->setOption(QFontDialog::DontUseNativeDialog);
-        QObject::connect(fonts, &QDialog::finished, fonts, [fonts, start, done](int result) {
+        const QFont shown = fonts->currentFont();
+        QObject::connect(fonts, &QDialog::finished, fonts, [fonts, shown, start, done](int result) {
             FontAnswer a{result != QDialog::Accepted, start};
             if (!a.cancelled)
-                a.choice.font = paintFontOf(fonts->selectedFont());
+                a.choice.font = chosenFont(fonts->selectedFont(), shown, start.font);
             if (done)
                 done(FontAnswer{a.cancelled, clamped(a.choice)});
         });

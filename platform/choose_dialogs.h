@@ -48,8 +48,10 @@ PaintFont paintFontOf(const QFont& font);
 // The font with the chosen name, bold and italic, and the chosen size when it is above 0.
 void takeFontChoice(QFont& font, const PaintFont& chosen);
 
-// Shows the font dialog (with a colour list for FontAndColour) starting from `initial`;
-// `done` runs once with the answer. Sizes are kept within what fonts accept.
+// Shows the font dialog (with a colour list for FontAndColour) starting from `initial`,
+// shown in the family that really draws it; `done` runs once with the answer, in which
+// what the user left as shown (family, size, bold, italic) is as `initial` had it. Enter
+// in the colour list answers like Ok. Sizes are kept within what fonts accept.
 void askFont(QWidget* parent, const FontChoice& initial, FontDialogKind kind,
              std::function<void(const FontAnswer&)> done);
 

@@ -8,13 +8,25 @@
 
 namespace tolmar {
 
+std::span<const FontStandIn> fontStandIns()
+{
+    static constexpr FontStandIn standIns[] = {
+        {"Arial", "Liberation Sans"},
+        {"Arial Cyr", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    return standIns;
+}
+
 void installInterfaceFonts()
 {
-    const QString liberation = QStringLiteral("Liberation Sans");
-    for (const char* family : {"Arial", "MS Sans Serif"}) {
-        const QString name = QString::fromLatin1(family);
-        if (!QFont::substitutes(name).contains(liberation, Qt::CaseInsensitive))
-            QFont::insertSubstitution(name, liberation);
+    for (const FontStandIn& f : fontStandIns()) {
+        const QString name = QString::fromLatin1(f.family);
+        const QString standIn = QString::fromLatin1(f.standIn);
+        if (!QFont::substitutes(name).contains(standIn, Qt::CaseInsensitive))
+            QFont::insertSubstitution(name, standIn);
     }
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);

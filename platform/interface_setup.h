@@ -1,14 +1,25 @@
 #pragma once
 #include <QString>
 
+#include <span>
+
 class QCoreApplication;
 class QTranslator;
 class QWidget;
 
 namespace tolmar {
 
+// A Windows font family that forms and projects name, and the installed family with its
+// metrics (fonts-liberation) that draws it.
+struct FontStandIn {
+    const char* family;
+    const char* standIn;
+};
+std::span<const FontStandIn> fontStandIns();
+
 // The windows are laid out for "Arial" and "MS Sans Serif" (8.25 pt, the default font of
-// every window); Liberation Sans has Arial's metrics and stands in for both.
+// every window); Liberation Sans has Arial's metrics and stands in for both. Every family
+// of fontStandIns() is drawn in its stand-in.
 void installInterfaceFonts();
 
 // Widens a control whose designed width clips its text in the interface font; its left edge

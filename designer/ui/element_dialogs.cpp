@@ -360,6 +360,7 @@ void Line_Rep::showFor(int index)
     setLineColour(*Line1, lineColour(e));
     Coord_X_Line_Rep->setText(QString::number(e.x()));
     Coord_Y_Line_Rep->setText(QString::number(e.y()));
+    Width_Line_Rep->setText(QString::number(lineThickness(e.geometry())));
 }
 
 void Line_Rep::Color_Line_Rep_Click()
@@ -380,12 +381,21 @@ void Line_Rep::Ok_Line_Rep_Click()
         leave(*this);
         return;
     }
-    const int k = claimSlot(d_, ReportKind::Line, boxNumber(*Num_Line_Rep));
+    const int n = boxNumber(*Num_Line_Rep);
+    // The boxes move the line and set its thickness; a new line starts as the template.
+    const QRect now = n >= 0 && form_->Line_1.exists(n) ? form_->Line_1(n).geometry() : form_->Line_1(0).geometry();
+    const LineEntry entry = lineFromBoxes(now, {Coord_X_Line_Rep->text(), Coord_Y_Line_Rep->text(),
+                                                Width_Line_Rep->text()});
+    if (!entry.line) {
+        showMessage(entry.refusal);
+        return;
+    }
+    const int k = claimSlot(d_, ReportKind::Line, n);
     if (k < 1) {
         showMessage(fullSlotsMessage(ReportKind::Line));
     } else {
-        // The line keeps the place and size it has on the page.
-        const QLabel& e = memberFor(form_->Line_1, k);
+        QLabel& e = memberFor(form_->Line_1, k);
+        e.setGeometry(*entry.line);
         d_.Rep_Line_X(k) = toCoordinate(e.x());
         d_.Rep_Line_Y(k) = toCoordinate(e.y());
         d_.Rep_Line_Width(k) = toCoordinate(e.width());

@@ -53,7 +53,7 @@ private:
     QPointer<Rep_form> form_;
 };
 
-// The dialog of one line element: its slot number and colour.
+// The dialog of one line element: its slot number, colour, place and thickness.
 class Line_Rep : public Form {
     Q_OBJECT
 

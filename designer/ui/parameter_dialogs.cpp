@@ -12,12 +12,16 @@
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tolmar {
 
@@ -28,6 +32,19 @@ constexpr int kParWidth = 5940 / 15 - 6;
 constexpr int kParHeight = 3930 / 15 - 29;
 constexpr int kGridWidth = 201 - 6;
 constexpr int kGridHeight = 84 - 29;
+const QString kGridCaption = QStringLiteral("Координатна сітка");
+
+// A dialog's inner width with room for its whole caption: window managers draw captions
+// in the desktop's bold sans-serif font of 9 points or more, beside an icon and up to
+// three buttons.
+int widthForCaption(const QString& caption, int designed)
+{
+    QFont f(QStringLiteral("Sans"));
+    f.setBold(true);
+    f.setPointSizeF(std::max(9.0, QApplication::font().pointSizeF()));
+    constexpr int kTitleBarExtras = 110;
+    return std::max(designed, QFontMetrics(f).horizontalAdvance(caption) + kTitleBarExtras);
+}
 
 Qt::Alignment alignmentOf(int position)
 {
@@ -320,7 +337,8 @@ void Rep_Par::Cancel_Par_Click()
 // Grid step.
 
 Coord_Setka::Coord_Setka(DesignerTables& designer, Rep_form& form)
-    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Координатна сітка"), form, {kGridWidth, kGridHeight}),
+    : DesignerDialog(QString::fromLatin1(Name), kGridCaption, form,
+                     {widthForCaption(kGridCaption, kGridWidth), kGridHeight}),
       d_(designer)
 {
     caption(this, QStringLiteral("Розмір"), 8, 7);

@@ -8,12 +8,14 @@
 #include "platform/painter_target.h"
 #include "platform/pictures.h"
 
+#include <QChildEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -96,6 +98,35 @@ void ReportPage::mousePressEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ReportPage::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    emit wheelTurned(event->angleDelta().y());
+}
+
+bool ReportPage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child && child->isWidgetType()) {
+            if (event->type() == QEvent::ChildAdded)
+                child->installEventFilter(this);
+            else
+                child->removeEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool ReportPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->parent() == this) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 Rep_form::Rep_form(const DesignerLinks& links)
     : Form(QStringLiteral("Rep_form"), QStringLiteral("Звіт А4")),
       MSFlexGrid1(QStringLiteral("MSFlexGrid1"), nullptr,
@@ -171,6 +202,7 @@ void Rep_form::buildPage()
     PAGE->setObjectName(QStringLiteral("PAGE"));
     PAGE->move(2, pageTop(0));
     connect(PAGE, &ReportPage::clicked, this, [this] { PAGE_Click(); });
+    connect(PAGE, &ReportPage::wheelTurned, this, [this](int angle) { PAGE_Wheel(angle); });
 
     VScroll1 = new QScrollBar(Qt::Vertical, body_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -267,6 +299,9 @@ void Rep_form::formLoad()
     VScroll1->setGeometry(inner.width() - 19, 0, 19, inner.height());
     VScroll1->raise();
     PAGE->resize(inner.width(), static_cast<int>(std::lround(inner.width() * kA4Ratio)));
+    // Far enough down for the page's bottom edge to come into view.
+    const int hidden = PAGE->height() + pageTop(0) - inner.height();
+    VScroll1->setMaximum(std::max(100, (hidden + 4) / 5));
     Grafik_Rep->resize(755, 455);
     freeAllSlots(d_);
     fillOutNumTable(d_);
@@ -355,6 +390,17 @@ void Rep_form::mnu_rep_NEW_Click()
 void Rep_form::VScroll1_Change(int value)
 {
     PAGE->move(PAGE->x(), pageTop(value));
+}
+
+void Rep_form::PAGE_Wheel(int angle)
+{
+    constexpr int kNotch = 120;
+    constexpr int kStepsPerNotch = 3;
+    wheelRest_ += angle;
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    if (notches != 0)
+        VScroll1->setValue(VScroll1->value() - kStepsPerNotch * notches * VScroll1->singleStep());
 }
 
 void Rep_form::PAGE_Click()

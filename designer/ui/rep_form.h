@@ -53,9 +53,16 @@ public:
 
 signals:
     void clicked();
+    // The wheel turned over the page or an element on it (eighths of a degree, + away
+    // from the user).
+    void wheelTurned(int angle);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Elements keep their mouse events to themselves; their wheel turns the page.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The report-form designer: one A4 page with parameter, text, line, table and picture
@@ -123,6 +130,8 @@ public:
     void mnuBlockEl_Click();
     void VScroll1_Change(int value);
     void PAGE_Click();
+    // The wheel over the page moves VScroll1 3 steps a notch.
+    void PAGE_Wheel(int angle);
 
     void mnu_open_Click();
     void nmu_save_rep_Click();
@@ -184,12 +193,16 @@ private:
     QPointer<QWidget> main_;
     QWidget* body_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
+    int wheelRest_ = 0; // a turn less than a notch, kept for the next
 
     // Report form file.
     void readForm(const QString& path);
     void applyForm(const ReportForm& form);
     void writeForm(const QString& path);
     void redrawGraph();
+    // The graph shown with its empty frame 10 pixels below the visible top; its recorded
+    // place is the caller's.
+    void showGraphFrame();
 };
 
 } // namespace tolmar

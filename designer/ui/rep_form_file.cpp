@@ -97,7 +97,7 @@ void Rep_form::applyForm(const ReportForm& form)
             placeLine(i);
 
     if (d_.Rep_Graf_Placed == 1) {
-        mnu_Grafik_Click();
+        showGraphFrame();
         Grafik_Rep->move(d_.Rep_Graf_X, d_.Rep_Graf_Y);
     }
     trends_.GRAFIK_Online = 0;

@@ -45,7 +45,7 @@ void showTableMessage()
 
 } // namespace
 
-void Rep_form::mnu_Grafik_Click()
+void Rep_form::showGraphFrame()
 {
     Grafik_Rep->cls();
     Grafik_Rep->move(10, belowVisibleTop(*PAGE));
@@ -53,6 +53,14 @@ void Rep_form::mnu_Grafik_Click()
     drawReportGraphFrame(Grafik_Rep->paintTarget(), trends_, links_.blocks);
     d_.Rep_Graf_Placed = 1;
     setLocked(false);
+}
+
+void Rep_form::mnu_Grafik_Click()
+{
+    showGraphFrame();
+    // Saved without a drag, the graph comes back where it shows now.
+    d_.Rep_Graf_X = static_cast<int16_t>(Grafik_Rep->x());
+    d_.Rep_Graf_Y = static_cast<int16_t>(Grafik_Rep->y());
 }
 
 void Rep_form::Grafik_Rep_DblClick()

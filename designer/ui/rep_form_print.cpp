@@ -50,12 +50,13 @@ PrintedTable printedTable(const Grid& g)
     return t;
 }
 
-// Members 1.. of an array that exist, described for printing.
+// Members 1.. of an array that the page shows, described for printing. A member left
+// hidden (a picture whose file did not load) prints nothing.
 template <class T, class Element, class Describe>
 void describe(const ControlArray<T>& array, std::map<int, Element>& out, Describe describe)
 {
     for (int i : array.indexes())
-        if (i >= 1)
+        if (i >= 1 && !array(i).isHidden())
             out.emplace(i, describe(array(i)));
 }
 

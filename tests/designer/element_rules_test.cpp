@@ -58,6 +58,15 @@ TEST(ElementRules, ClaimEditsInPlaceOrTakesTheLowestFreeSlot)
     EXPECT_EQ(claimSlot(*d, ReportKind::Line, 0), -1);
     EXPECT_EQ(d->Rep_Line_Used(1), 0);
 
+    // A parameter placed in a free slot has no value yet; an edit keeps its value.
+    d->Rep_Parametr_Value(1) = QStringLiteral(" 12.5");
+    d->Rep_Parametr_Value(2) = 3.0;
+    d->Rep_Parametr_Used(2) = 1;
+    EXPECT_EQ(claimSlot(*d, ReportKind::Parameter, 0), 1);
+    EXPECT_EQ(d->Rep_Parametr_Value(1), ReportValue{});
+    EXPECT_EQ(claimSlot(*d, ReportKind::Parameter, 2), 2);
+    EXPECT_EQ(d->Rep_Parametr_Value(2), ReportValue{3.0});
+
     EXPECT_EQ(fullSlotsMessage(ReportKind::Text), QStringLiteral("Номер тексту більше 128!"));
     EXPECT_EQ(fullSlotsMessage(ReportKind::Line), QStringLiteral("Номер лінії більше 64!"));
     EXPECT_EQ(fullSlotsMessage(ReportKind::Picture), QStringLiteral("Номер елемента більше 8!"));

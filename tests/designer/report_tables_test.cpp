@@ -180,5 +180,21 @@ TEST(ReportTableSlots, EditKeepsItsSlotNewTakesTheLowestFree)
     EXPECT_EQ(d->Rep_Tab_Used(0), 0);
 }
 
+TEST(ReportTableSlots, TheFormsFirstTableStartsWithoutRecords)
+{
+    auto d = std::make_unique<DesignerTables>();
+    d->Tab_Data(0, 0) = QStringLiteral("old");
+    d->Tab_Data(25, 17) = 1.5;
+    EXPECT_EQ(takeReportTableSlot(*d, 0), 1);
+    EXPECT_EQ(d->Tab_Data(0, 0), ReportValue{});
+    EXPECT_EQ(d->Tab_Data(25, 17), ReportValue{});
+
+    // A second table shares the records of the form's first.
+    d->Tab_Data(3, 4) = QStringLiteral("07:00");
+    EXPECT_EQ(takeReportTableSlot(*d, 0), 2);
+    EXPECT_EQ(takeReportTableSlot(*d, 2), 2);
+    EXPECT_EQ(d->Tab_Data(3, 4), ReportValue{QStringLiteral("07:00")});
+}
+
 } // namespace
 } // namespace tolmar

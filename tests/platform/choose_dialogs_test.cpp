@@ -1,4 +1,5 @@
 #include "platform/choose_dialogs.h"
+#include "platform/interface_setup.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -140,5 +141,66 @@ TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainianAndKeepsTheSta
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->cancelled);
     EXPECT_FALSE(second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ChooseDialogs, AFontNotInstalledUnderItsNameStartsAsShownAndComesBackAsItWas)
+{
+    installInterfaceFonts();
+    struct Case {
+        const char* name;
+        double size;
+        bool bold, italic;
+        const char* shownAs;
+    };
+    const Case cases[] = {
+        {"Arial Narrow", 15.75, true, false, "Liberation Sans Narrow"},
+        {"MS Sans Serif", 8.25, false, true, "Liberation Sans"},
+        {"Times New Roman", 9.75, false, false, "Liberation Serif"},
+    };
+    for (const Case& c : cases) {
+        FontChoice start;
+        start.font.name = c.name;
+        start.font.size = c.size;
+        start.font.bold = c.bold;
+        start.font.italic = c.italic;
+        std::optional<FontAnswer> got;
+        askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+        QDialog* d = openDialog<QDialog>();
+        ASSERT_NE(d, nullptr) << c.name;
+        const QFont shown = d->findChild<QFontDialog*>()->currentFont();
+        EXPECT_EQ(shown.family(), c.shownAs) << c.name;
+        EXPECT_EQ(shown.bold(), c.bold) << c.name;
+        EXPECT_EQ(shown.italic(), c.italic) << c.name;
+        EXPECT_EQ(shown.pointSize(), qRound(c.size)) << c.name;
+        // Only the colour chosen, and Enter in the colour list: the font is as it was.
+        auto* colours = d->findChild<QComboBox*>("fontColour");
+        colours->setCurrentIndex(colours->findText("Синій"));
+        QTest::keyClick(colours, Qt::Key_Return);
+        ASSERT_TRUE(got) << c.name;
+        EXPECT_FALSE(got->cancelled);
+        EXPECT_EQ(got->choice.colour, 0xFF0000u);
+        EXPECT_EQ(got->choice.font.name, c.name);
+        EXPECT_EQ(got->choice.font.size, c.size) << c.name;
+        EXPECT_EQ(got->choice.font.bold, c.bold) << c.name;
+        EXPECT_EQ(got->choice.font.italic, c.italic) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A family the user picks is taken as picked.
+    std::optional<FontAnswer> got;
+    FontChoice start;
+    start.font.name = "Arial Narrow";
+    start.font.size = 12;
+    askFont(nullptr, start, FontDialogKind::Font, [&](const FontAnswer& a) { got = a; });
+    auto* fonts = openDialog<QFontDialog>();
+    ASSERT_NE(fonts, nullptr);
+    QFont serif("Liberation Serif");
+    serif.setPointSize(14);
+    fonts->setCurrentFont(serif);
+    fonts->accept();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->choice.font.name, "Liberation Serif");
+    EXPECT_EQ(got->choice.font.size, 14);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -9,16 +9,27 @@
 
 using namespace tolmar;
 
-TEST(InterfaceSetup, ArialAndMsSansSerifShowInLiberationSans)
+TEST(InterfaceSetup, WindowsFamiliesShowInTheirMetricTwins)
 {
     installInterfaceFonts();
     installInterfaceFonts(); // a second call adds nothing
-    for (const char* family : {"Arial", "MS Sans Serif"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"Arial Cyr", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto& [family, twin] : cases) {
+        const QString standIn = QString::fromLatin1(twin);
         const QStringList substitutes = QFont::substitutes(QString::fromLatin1(family));
-        EXPECT_EQ(substitutes.filter(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive).size(), 1) << family;
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-            EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), QStringLiteral("Liberation Sans"))
-                << family;
+        EXPECT_EQ(substitutes.filter(standIn, Qt::CaseInsensitive).size(), 1) << family;
+        ASSERT_TRUE(QFontDatabase::hasFamily(standIn)) << twin << " (fonts-liberation) is not installed";
+        for (bool bold : {false, true}) {
+            QFont f(QString::fromLatin1(family));
+            f.setBold(bold);
+            EXPECT_EQ(QFontInfo(f).family(), standIn) << family;
+        }
     }
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);

@@ -246,14 +246,13 @@ TEST_F(ElementDialogsTest, NewLineIsTheTemplatesPlaceAndSizeWithTheChosenColour)
     form->menus().item("mnu_line").trigger();
     Line_Rep& l = openLine(0);
     EXPECT_EQ(l.Line1->size(), QSize(83, 2));
-    EXPECT_EQ(l.Width_Line_Rep->text(), "1");
+    EXPECT_EQ(l.Width_Line_Rep->text(), "2"); // the template's thickness
     EXPECT_EQ(l.Coord_X_Line_Rep->text(), "10");
     EXPECT_EQ(l.Coord_Y_Line_Rep->text(), "11");
     choices.answerColour(0x00FF00);
     QTest::mouseClick(l.Color_Line_Rep, Qt::LeftButton);
     EXPECT_EQ(baseColour(l.Color_Line_Rep), 0x00FF00u);
     EXPECT_EQ(bgrFromColour(l.Line1->palette().color(QPalette::Window)), 0x00FF00u);
-    l.Width_Line_Rep->setText("7"); // not read by Ok
     l.Ok_Line_Rep->click();
 
     expectLeft(Line_Rep::Name);
@@ -265,6 +264,67 @@ TEST_F(ElementDialogsTest, NewLineIsTheTemplatesPlaceAndSizeWithTheChosenColour)
     EXPECT_EQ(form->Line_1(1).geometry(), QRect(10, 11, 83, 2));
     EXPECT_TRUE(form->Line_1(1).isVisible());
     EXPECT_TRUE(form->Line_1(0).isHidden());
+}
+
+TEST_F(ElementDialogsTest, LineBoxesMoveTheLineAndSetItsThickness)
+{
+    designer->Rep_Line_Used(2) = 1;
+    designer->Rep_Line_X(2) = 30;
+    designer->Rep_Line_Y(2) = 40;
+    designer->Rep_Line_Width(2) = 200;
+    designer->Rep_Line_Height(2) = 3;
+    form->placeLine(2);
+    designer->Rep_Line_Used(3) = 1;
+    designer->Rep_Line_Width(3) = 4;
+    designer->Rep_Line_Height(3) = 150;
+    form->placeLine(3);
+
+    // A value that is no number in its range is refused and the dialog stays.
+    const std::pair<const char*, const char*> refused[] = {
+        {"Width_Line_Rep", "0"}, {"Width_Line_Rep", "101"}, {"Width_Line_Rep", "5 px"},
+        {"Width_Line_Rep", ""},  {"Coord_X_Line_Rep", "x"}, {"Coord_Y_Line_Rep", "40000"},
+    };
+    for (const auto& [box, text] : refused) {
+        Line_Rep& l = openLine(2);
+        EXPECT_EQ(l.Width_Line_Rep->text(), "3");
+        l.findChild<QLineEdit*>(box)->setText(text);
+        messages.messages.clear();
+        l.Ok_Line_Rep->click();
+        ASSERT_EQ(messages.messages.size(), 1u) << box << " " << text;
+        EXPECT_EQ(messages.messages[0].text, QString::fromLatin1(box) == "Width_Line_Rep"
+                                                 ? QString::fromUtf8("Товщина лінії має бути від 1 до 100!")
+                                                 : QString::fromUtf8("Координата має бути від -32768 до 32767!"));
+        EXPECT_TRUE(registry.isLoaded(Line_Rep::Name)) << box << " " << text;
+        EXPECT_EQ(form->Line_1(2).geometry(), QRect(30, 40, 200, 3));
+        l.Cancel_Line_Rep->click();
+    }
+
+    // A horizontal line takes the thickness as its height, a vertical one as its width.
+    Line_Rep& h = openLine(2);
+    h.Coord_X_Line_Rep->setText("50");
+    h.Coord_Y_Line_Rep->setText(" 60 ");
+    h.Width_Line_Rep->setText("12");
+    h.Ok_Line_Rep->click();
+    expectLeft(Line_Rep::Name);
+    EXPECT_EQ(form->Line_1(2).geometry(), QRect(50, 60, 200, 12));
+    EXPECT_EQ(QRect(designer->Rep_Line_X(2), designer->Rep_Line_Y(2), designer->Rep_Line_Width(2),
+                    designer->Rep_Line_Height(2)),
+              QRect(50, 60, 200, 12));
+    Line_Rep& v = openLine(3);
+    EXPECT_EQ(v.Width_Line_Rep->text(), "4");
+    v.Width_Line_Rep->setText("100");
+    v.Ok_Line_Rep->click();
+    EXPECT_EQ(form->Line_1(3).geometry(), QRect(0, 0, 100, 150));
+    EXPECT_EQ(designer->Rep_Line_Width(3), 100);
+
+    // A new line from the template: its place and thickness as the boxes say.
+    form->menus().item("mnu_line").trigger();
+    Line_Rep& n = openLine(0);
+    n.Coord_X_Line_Rep->setText("100");
+    n.Width_Line_Rep->setText("7");
+    n.Ok_Line_Rep->click();
+    EXPECT_EQ(form->Line_1(1).geometry(), QRect(100, 11, 83, 7));
+    EXPECT_EQ(designer->Rep_Line_Height(1), 7);
 }
 
 TEST_F(ElementDialogsTest, CancelledColourDialogKeepsARedLineRed)

@@ -41,6 +41,11 @@ protected:
         });
         for (int i = 0; i <= 16; ++i)
             project->REPORT_Names(i) = QStringLiteral("P%1").arg(i);
+        writeRecords();
+    }
+    // Report records as a load from the controller or a form file leaves them.
+    void writeRecords()
+    {
         for (int r = 0; r <= 25; ++r) {
             designer->Tab_Data(r, 0) = QStringLiteral("d%1").arg(r);
             designer->Tab_Data(r, 1) = QStringLiteral("t%1").arg(r);
@@ -92,7 +97,8 @@ TEST_F(GraphTableStampTest, GraphFrameBelowTheVisibleTop)
     f.menus().item("mnu_Grafik").trigger();
     EXPECT_TRUE(f.Grafik_Rep->isVisible());
     EXPECT_EQ(f.Grafik_Rep->pos(), QPoint(10, 109));
-    EXPECT_EQ(designer->Rep_Graf_X, 33); // the recorded place stays
+    // The place it shows at is recorded, so a save without a drag keeps it there.
+    EXPECT_EQ(QPoint(designer->Rep_Graf_X, designer->Rep_Graf_Y), QPoint(10, 109));
     EXPECT_EQ(designer->Rep_Graf_Placed, 1);
     EXPECT_FALSE(f.locked());
     EXPECT_EQ(trends->GRAFIK_Zero_Y, 220);
@@ -205,7 +211,11 @@ TEST_F(GraphTableStampTest, TableLaidOutAndFilled)
         EXPECT_EQ(g.rowHeight(r), g.rowHeight(0));
     EXPECT_EQ(g.width(), 5 + g.totalWidth() / 15);
     EXPECT_EQ(g.height(), 5 + g.totalHeight() / 15);
+    // The form's first table starts with no records: those present were another form's.
+    EXPECT_EQ(designer->Tab_Data(0, 0), ReportValue{});
+    EXPECT_EQ(designer->Tab_Data(25, 17), ReportValue{});
 
+    writeRecords();
     f.Fill_TABLICA_REP();
     EXPECT_EQ(g.text(1, 0), "d0 - t0");
     EXPECT_EQ(g.text(1, 1), "2");

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -279,6 +280,11 @@ TEST_F(RepFormParameterTest, GridDialogTakesTheLeadingNumberAndRefusesZero)
     for (const auto& [text, step] : good) {
         Coord_Setka& g = openGrid();
         EXPECT_EQ(g.windowTitle(), "Координатна сітка");
+        // Room for the whole caption in a bold title bar font beside the title bar's buttons.
+        QFont title(QStringLiteral("Sans"));
+        title.setBold(true);
+        title.setPointSize(9);
+        EXPECT_GE(g.width(), QFontMetrics(title).horizontalAdvance(g.windowTitle()) + 100);
         EXPECT_EQ(g.Razmer_Coord_NET->text(), "1");
         EXPECT_FALSE(form->isEnabled());
         g.Razmer_Coord_NET->setText(text);
@@ -532,6 +538,36 @@ TEST_F(RepFormParameterTest, FontDialogGivesThePreviewItsFontOnWhite)
     EXPECT_EQ(designer->Rep_Parametr_ForeColor(0), 0x0000FF);
     EXPECT_EQ(designer->Rep_Parametr_BackColor(0), 0xFFFFFF);
     EXPECT_TRUE(form->Rep_parametr(1).font().italic());
+}
+
+TEST_F(RepFormParameterTest, FontDialogStartsFromTheElementsFontAndAColourKeepsIt)
+{
+    QLabel& e = parameter(2, 30, 40);
+    designer->Rep_Parametr_FontName(2) = "Arial Narrow";
+    designer->Rep_Parametr_FontSize(2) = 12;
+    designer->Rep_Parametr_Italic(2) = 1;
+    form->placeParameter(2);
+    Rep_Par& d = openParameter(2);
+    FontChoice recoloured;
+    recoloured.font.name = "Arial Narrow";
+    recoloured.font.size = 12;
+    recoloured.font.italic = true;
+    recoloured.colour = 0xFF0000;
+    choices.answerFont(recoloured);
+    d.Font_Text->click();
+    ASSERT_EQ(choices.fontRequests.size(), 1u);
+    const PaintFont& asked = choices.fontRequests[0].font;
+    EXPECT_EQ(asked.name, "Arial Narrow");
+    EXPECT_DOUBLE_EQ(asked.size, 12);
+    EXPECT_FALSE(asked.bold);
+    EXPECT_TRUE(asked.italic);
+    d.Ok_Parametr->click();
+    EXPECT_EQ(designer->Rep_Parametr_FontName(2), "Arial Narrow");
+    EXPECT_EQ(designer->Rep_Parametr_FontSize(2), 12);
+    EXPECT_EQ(designer->Rep_Parametr_Bold(2), 0);
+    EXPECT_EQ(designer->Rep_Parametr_Italic(2), 1);
+    EXPECT_EQ(designer->Rep_Parametr_ForeColor(2), 0xFF0000);
+    EXPECT_EQ(e.font().family(), "Arial Narrow");
 }
 
 } // namespace

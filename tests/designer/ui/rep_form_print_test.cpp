@@ -144,7 +144,8 @@ TEST_F(RepFormPrintTest, LinesPicturesAndTheGraphWhenVisible)
     form->Grafik_Rep->show();
     printer.pictures.clear();
     form->printPage(printer);
-    EXPECT_EQ(printer.pictures, (std::vector<std::pair<int, int>>{{450, 600}, {75, 90}}));
+    // The graph goes first: what lies over it on the page lies over it on paper.
+    EXPECT_EQ(printer.pictures, (std::vector<std::pair<int, int>>{{75, 90}, {450, 600}}));
 }
 
 TEST_F(RepFormPrintTest, ATablePrintsAtItsSlotsPlace)

@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,39 @@ TEST_F(RepFormTest, ScrollingMovesThePage)
         f.VScroll1->setValue(value);
         EXPECT_EQ(f.PAGE->y(), top) << value;
     }
+}
+
+TEST_F(RepFormTest, TheScrollReachesThePagesBottomAndTheWheelMovesItThreeStepsANotch)
+{
+    Rep_form& f = open();
+    const QWidget* body = f.VScroll1->parentWidget();
+    f.VScroll1->setValue(f.VScroll1->maximum());
+    const int bottom = f.PAGE->y() + f.PAGE->height();
+    EXPECT_LE(bottom, body->height()); // the last row of the page can be seen
+    EXPECT_GT(bottom + 5, body->height()); // and no more than a step beyond it
+
+    // Over the free page, an element and the graph; a half notch waits for the next half.
+    designer->Rep_Text_Used(1) = 1;
+    designer->Rep_Text_Caption(1) = QStringLiteral("Зміна");
+    QWidget& text = f.placeText(1);
+    f.menus().item("mnu_Grafik").trigger();
+    auto turn = [](QWidget& w, int angle) {
+        QWheelEvent e(QPointF(2, 2), QPointF(w.mapToGlobal(QPoint(2, 2))), {}, QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    f.VScroll1->setValue(10);
+    const std::tuple<QWidget*, int, int> cases[] = {
+        {f.PAGE, -120, 13}, {f.PAGE, -240, 19}, {&text, 120, 16}, {f.Grafik_Rep, 60, 16}, {&text, 60, 13},
+    };
+    for (const auto& [target, angle, value] : cases) {
+        turn(*target, angle);
+        EXPECT_EQ(f.VScroll1->value(), value) << angle;
+        EXPECT_EQ(f.PAGE->y(), Rep_form::pageTop(value));
+    }
+    f.VScroll1->setValue(1);
+    turn(*f.PAGE, 120);
+    EXPECT_EQ(f.VScroll1->value(), 0);
 }
 
 TEST_F(RepFormTest, PageClickHidesTheHandles)
