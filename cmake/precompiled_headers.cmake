@@ -38,8 +38,9 @@ endif()
 # The header-owning targets; built only when a target reuses their header. Static
 # libraries suffice for programs too: Qt makes every target that links it compile -fPIC.
 function(tolmar_make_pch_owners)
+  # Written only when missing or different, so a new configure does not rebuild the owners.
   set(anchor ${CMAKE_BINARY_DIR}/tolmar_pch_anchor.cpp)
-  file(WRITE ${anchor} "int tolmar_pch_anchor() { return 0; }\n")
+  file(CONFIGURE OUTPUT ${anchor} CONTENT "int tolmar_pch_anchor() { return 0; }\n")
   foreach(kind core gui test_core test_gui)
     add_library(tolmar_pch_${kind} STATIC EXCLUDE_FROM_ALL ${anchor})
     set_target_properties(tolmar_pch_${kind} PROPERTIES AUTOMOC OFF)
