@@ -42,7 +42,8 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 
 phase "sanitizer build"
 if [ ! -f build-sanitize/CMakeCache.txt ] || [ ! -f build-sanitize/build.ninja ]; then
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLMAR_SANITIZE=ON >/dev/null
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLMAR_SANITIZE=ON \
+        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
 fi
 cmake --build build-sanitize --target core_tests --parallel "$jobs"
 phase "sanitizer tests (address, undefined, leaks)"

@@ -3,13 +3,15 @@
 #   scripts/setup.sh [target...]   builds the given targets, or everything without any.
 #   scripts/setup.sh --packages    only installs.
 # build/ is configured only when it has no configuration yet; later, ninja itself
-# re-runs cmake when a CMake file changed. BUILD_TYPE (default Release: -O2 without debug
-# information) and TOLMAR_CXX_FLAGS apply to a new configuration.
+# re-runs cmake when a CMake file changed. A new configuration compiles with clang++
+# (a third of g++'s time here, mostly in reading the precompiled headers), in BUILD_TYPE
+# (default Release: -O2, no debug information, which nothing here reads); TOLMAR_CXX_FLAGS
+# replaces the Release flags, CXX another compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-serialport-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          cmake ninja-build g++ lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
+          cmake ninja-build g++ clang lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
           fonts-liberation qt6-translations-l10n)
 # One query for all of them: a query per package costs seconds on a busy machine.
 installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"
@@ -29,8 +31,8 @@ if [ "${1:-}" = "--packages" ]; then
 fi
 
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
-  build_type="${BUILD_TYPE:-Release}"
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
         -DCMAKE_CXX_FLAGS_RELEASE="${TOLMAR_CXX_FLAGS:--O2 -DNDEBUG}"
 fi
 targets=()
