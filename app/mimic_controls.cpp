@@ -119,8 +119,6 @@ void MimicControls::buildPatterns(DrawSurface& screen0)
     colours(*value, Qt::black, Qt::white);
     value->adjustSize();
 
-    ensureHostedPatterns();
-
     QLabel* textSignal = pattern(Text_Signal_Picture, screen0);
     textSignal->setText(QStringLiteral("Сигнализация"));
     textSignal->setFont(font(QStringLiteral("Consolas"), 9.75, true));

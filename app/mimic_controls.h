@@ -18,9 +18,10 @@ class DrawSurface;
 // mechanism overlays. (Menu_Text and Go_Block_Label are the main window's own.)
 //
 // Signal_Picture and Contora1 hold display controls made by class identifier through the
-// control registry. When a class is not registered at start-up the array has no element 0:
-// create() then raises Fault, hostedPatternError() tells why, and ensureHostedPatterns()
-// tries the registry again.
+// control registry, read only when a project's elements need them: until
+// ensureHostedPatterns() has made element 0 (the screens' element building calls it), and
+// while a class is not registered, create() raises Fault; hostedPatternError() tells why
+// after a failed attempt, and the next ensureHostedPatterns() tries the registry again.
 class MimicControls {
 public:
     MimicControls();
@@ -28,6 +29,7 @@ public:
     MimicControls& operator=(const MimicControls&) = delete;
 
     // Makes the patterns in screen0 and the frame pictures in client, all hidden. Once.
+    // The display-control patterns wait for ensureHostedPatterns().
     void build(DrawSurface& screen0, QWidget& client);
 
     // Makes the missing display-control patterns; false when one is still missing.

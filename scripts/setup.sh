@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the build needs (when missing) and builds into build/.
+#   scripts/setup.sh [target...]   builds the given targets, or everything without any.
+#   scripts/setup.sh --packages    only installs.
+# build/ is configured only when it has no configuration yet; later, ninja itself
+# re-runs cmake when a CMake file changed. A new configuration compiles with clang++
+# (a third of g++'s time here, mostly in reading the precompiled headers), in BUILD_TYPE
+# (default Release: -O2, no debug information, which nothing here reads); TOLMAR_CXX_FLAGS
+# replaces the Release flags, CXX another compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-serialport-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          cmake ninja-build g++ lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
+          cmake ninja-build g++ clang lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
           fonts-liberation qt6-translations-l10n)
+# One query for all of them: a query per package costs seconds on a busy machine.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -q "^$p install ok installed$" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
@@ -17,6 +26,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-echo "== build (${SECONDS}s) =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake --build build --parallel "$(nproc)"
+if [ "${1:-}" = "--packages" ]; then
+  exit 0
+fi
+
+if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
+        -DCMAKE_CXX_FLAGS_RELEASE="${TOLMAR_CXX_FLAGS:--O2 -DNDEBUG}"
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -39,7 +39,10 @@ TEST_F(MimicControlsTest, EveryPatternExistsHiddenOnTheFirstScreenAndCopiesAreLi
 {
     start(TOLMAR_BUILD_CONTROLS_REGISTRY);
     MimicControls& m = w->mimic;
-    ASSERT_TRUE(m.hostedPatternError().isEmpty()) << qPrintable(m.hostedPatternError());
+    // The display controls are made when a project's elements need them, not at start-up.
+    EXPECT_FALSE(m.Signal_Picture.exists(0));
+    EXPECT_FALSE(m.Contora1.exists(0));
+    ASSERT_TRUE(m.ensureHostedPatterns()) << qPrintable(m.hostedPatternError());
 
     const std::vector<ControlArrayBase*> arrays{
         &m.Parametr_Label, &m.Signal_Picture, &m.Text_Signal_Picture, &m.Contora1, &m.Level_Picture,
@@ -151,6 +154,7 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
     MimicControls& m = w->mimic;
+    EXPECT_FALSE(m.ensureHostedPatterns());
     EXPECT_FALSE(m.Signal_Picture.exists(0));
     EXPECT_FALSE(m.Contora1.exists(0));
     const QString why = m.hostedPatternError();

@@ -28,7 +28,7 @@ protected:
         const int i = 32 + 5;
         label = &m.Parametr_Label.create(i);
         elements->add({ElementKind::ValueLabel, 1, 5}, {label});
-        if (m.Signal_Picture.exists(0)) {
+        if (m.ensureHostedPatterns()) {
             signal = &m.Signal_Picture.create(i);
             elements->add({ElementKind::Signal, 1, 5}, {signal});
         }

@@ -365,14 +365,16 @@ TEST_F(ScreenSectionsWindow, ASecondProjectLeavesNothingOfTheFirst)
     first.sections[PrtSection::ElementsI] = s.lines();
     ASSERT_EQ(open(first), QString());
     EXPECT_EQ(mimic->elements().count(), 18);
-    EXPECT_EQ(childrenOf(), before + 21); // a level bar has two pictures
+    // The first opening also makes the two display-control patterns, once.
+    const int patterns = 2;
+    EXPECT_EQ(childrenOf(), before + patterns + 21); // a level bar has two pictures
 
     PrtFixture second;
     second.sections[PrtSection::ElementsI] = E(8).set(3, 4, E::Go, {"2", "50", "50"}).lines();
     ASSERT_EQ(open(second, "second.prt"), QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mimic->elements().keys(), (std::vector<ElementKey>{{ElementKind::GoLabel, 3, 4}}));
-    EXPECT_EQ(childrenOf(), before + 1);
+    EXPECT_EQ(childrenOf(), before + patterns + 1);
     EXPECT_EQ(state->screens.Parametr_Exist(0, 0), 0);
     EXPECT_EQ(state->screens.Level_Exist(8, 3), 0);
 }
@@ -382,7 +384,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
-    ASSERT_FALSE(w->mimic.hostedPatternError().isEmpty());
+    ASSERT_FALSE(w->mimic.ensureHostedPatterns());
     PrtFixture f;
     f.sections[PrtSection::ElementsI] = E(8)
                                             .set(0, 1, E::Signal, {"1", "0", "0", "10", "10"})

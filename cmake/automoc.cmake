@@ -1,0 +1,67 @@
+# Automatic moc only for targets that have something to moc, given out after all targets
+# exist (tolmar_trim_automoc at the end of the top CMakeLists.txt). CMAKE_AUTOMOC turns it
+# on everywhere, but for a target without a Q_OBJECT it still costs a moc scan and the
+# compilation of an empty mocs_compilation.cpp: most libraries and every test program.
+#
+# A target keeps it when one of its sources, or a header beside a source with the same
+# base name (where automatic moc looks too), names a Qt meta-object macro, or when a
+# source is generated or a generator expression (not readable at configure time).
+
+set(tolmar_moc_macros "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|Q_INTERFACES")
+
+function(tolmar_needs_moc target out)
+  set(${out} TRUE PARENT_SCOPE)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  if(NOT sources)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  set(files)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      return()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+    if(NOT EXISTS ${path})
+      return()
+    endif()
+    list(APPEND files ${path})
+    get_filename_component(ext ${path} LAST_EXT)
+    if(ext MATCHES "^\\.(cpp|cc|cxx)$")
+      get_filename_component(stem ${path} NAME_WLE)
+      get_filename_component(folder ${path} DIRECTORY)
+      foreach(header ${folder}/${stem}.h ${folder}/${stem}.hpp)
+        if(EXISTS ${header})
+          list(APPEND files ${header})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} hits REGEX "(${tolmar_moc_macros})" LIMIT_COUNT 1)
+    if(hits)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Turns automatic moc off for every target under <dir> that has nothing to moc.
+function(tolmar_trim_automoc dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      tolmar_needs_moc(${target} needed)
+      if(NOT needed)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    tolmar_trim_automoc(${sub})
+  endforeach()
+endfunction()
