@@ -109,6 +109,12 @@ function(tolmar_precompile_target target)
   if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
     return()
   endif()
+  # A header precompiled with default visibility does not fit a target that hides its
+  # symbols (clang refuses it).
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  if(visibility)
+    return()
+  endif()
   set(kind "")
   if(type STREQUAL "EXECUTABLE")
     tolmar_links_to(${target} GTest::gtest is_test)
