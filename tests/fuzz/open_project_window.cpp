@@ -109,8 +109,9 @@ struct Rig {
 
 Rig& rig()
 {
-    static Rig* r = new Rig; // lives to the end of the process, as the program's window does
-    return *r;
+    // Made after the application and so gone before it.
+    static Rig r;
+    return r;
 }
 
 ProjectModel modelOf(AppState& s)

@@ -102,8 +102,9 @@ struct Rig {
 
 Rig& rig()
 {
-    static Rig* r = new Rig;
-    return *r;
+    // Made after the application and so gone before it.
+    static Rig r;
+    return r;
 }
 
 std::vector<std::pair<QPointer<QWidget>, QRect>> pageChildren(QWidget* page)
