@@ -41,7 +41,7 @@ void Image::setStretch(bool stretch)
     update();
 }
 
-void Image::paintEvent(QPaintEvent*)
+void Image::paintEvent(QPaintEvent* event)
 {
     const QPixmap& pm = picture();
     if (pm.isNull())
@@ -51,7 +51,21 @@ void Image::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, pm);
         return;
     }
-    // Stretched once for each size, not at every repaint.
+    // Stretched once for each size, not at every repaint, while the control fits in what
+    // holds it. A larger one draws only the part that is shown, scaled from the picture,
+    // so no pixmap bigger than the visible area is ever made.
+    const QSize visible = parentWidget() ? parentWidget()->size() : size();
+    if (width() > visible.width() || height() > visible.height()) {
+        scaled_ = QPixmap();
+        const QRect shown = event->rect() & rect();
+        if (shown.isEmpty())
+            return;
+        const qreal sx = qreal(pm.width()) / width();
+        const qreal sy = qreal(pm.height()) / height();
+        const QRectF from(shown.x() * sx, shown.y() * sy, shown.width() * sx, shown.height() * sy);
+        p.drawPixmap(QRectF(shown), pm, from);
+        return;
+    }
     if (scaled_.size() != size()) {
         scaled_ = QPixmap(size());
         scaled_.fill(Qt::transparent);

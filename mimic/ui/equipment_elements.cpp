@@ -1,5 +1,6 @@
 #include "mimic/ui/equipment_elements.h"
 
+#include "mimic/ui/element_limits.h"
 #include "mimic/ui/label_fit.h"
 #include "mimic/ui/pattern_clone.h"
 
@@ -59,6 +60,11 @@ QWidget* EquipmentElements::box(int screen) const
     if (!boxes_ || !boxes_->exists(screen))
         return nullptr;
     return &(*boxes_)(screen);
+}
+
+bool EquipmentElements::fits(ElementKind kind, int tab, int item, int width, int height)
+{
+    return oversized_ ? oversized_->check(kind, tab, item, width, height) : fitsScreenBox(width, height);
 }
 
 int EquipmentElements::screens() const
@@ -230,6 +236,8 @@ void EquipmentElements::createTrendPictures()
         QWidget* parent = box(r - 1);
         if (t_.Grafik_Image_Exist(r) != 1 || !parent)
             continue;
+        if (!fits(ElementKind::TrendPicture, r, 0, t_.Grafik_Image_W(r), t_.Grafik_Image_H(r)))
+            continue;
         const ElementKey key{ElementKind::TrendPicture, r, 0};
         auto copy = clonePattern(c_.Grafik_Image, *parent, key);
         if (!copy)
@@ -268,6 +276,8 @@ void EquipmentElements::createOperatorControls()
         QWidget* parent = box(s);
         for (int j = 0; j <= 32; ++j) {
             if (t_.Control_Exist(s, j) != 1 || !parent)
+                continue;
+            if (!fits(ElementKind::OperatorControl, s + 1, j, t_.Control_W(s, j), t_.Control_H(s, j)))
                 continue;
             const ElementKey key{ElementKind::OperatorControl, s, j};
             auto copy = clonePattern(c_.Control_Image, *parent, key);

@@ -13,6 +13,7 @@ namespace tolmar {
 
 class DrawSurface;
 class Image;
+class OversizedElements;
 class TabControl;
 class Timer;
 class WindowRegistry;
@@ -63,6 +64,8 @@ public:
     void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
     void setTimerVent(Timer* Timer_Vent) { timerVent_ = Timer_Vent; }
     void setWindows(WindowRegistry* windows) { windows_ = windows; }
+    // Where elements too large for their screen are noted; without it they are only left out.
+    void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
 
     // Runs the step that follows a committed section; the equipment step ends with
     // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
@@ -86,6 +89,8 @@ protected:
 private:
     int screens() const;
     QWidget* box(int screen) const;
+    // Whether an element of this size fits its screen; one that does not is noted.
+    bool fits(ElementKind kind, int tab, int item, int width, int height);
     // The closing lines of record (0, item) that act on the window.
     void applyScreenSettings(int item);
     void placeWarningLine();
@@ -99,6 +104,7 @@ private:
     Timer* timerVent_ = nullptr;
     WindowRegistry* windows_ = nullptr;
     const EquipmentRecords* records_ = nullptr;
+    OversizedElements* oversized_ = nullptr;
 };
 
 } // namespace tolmar

@@ -1,5 +1,6 @@
 #include "mimic/ui/indicator_elements.h"
 
+#include "mimic/ui/element_limits.h"
 #include "mimic/ui/label_fit.h"
 #include "mimic/ui/pattern_clone.h"
 
@@ -10,6 +11,7 @@
 #include "platform/control_host/control_host.h"
 #include "platform/draw_surface.h"
 #include "platform/message_sink.h"
+#include "platform/picture_file.h"
 #include "platform/tab_control.h"
 #include "project/project_path.h"
 #include "project/prt_indicator_sections.h"
@@ -111,6 +113,11 @@ void IndicatorElements::sectionCommitted(PrtSection section)
         createElements();
 }
 
+bool IndicatorElements::fits(ElementKind kind, int s, int j, int width, int height)
+{
+    return oversized_ ? oversized_->check(kind, s + 1, j, width, height) : fitsScreenBox(width, height);
+}
+
 QWidget* IndicatorElements::screenBox(int s) const
 {
     if (!screens_ || !screens_->exists(s))
@@ -140,8 +147,11 @@ void IndicatorElements::pictureStep()
             continue;
         }
         // What cannot be read as a picture (a missing file, WMF, EMF) leaves the screen
-        // with its default caption and no picture.
-        const QImage picture(projectPath(name));
+        // with its default caption and no picture; so does one too large to read.
+        const PictureFile read = readPictureFile(projectPath(name), QSize(kScreenBoxWidth, kScreenBoxHeight));
+        if (read.tooLarge && oversized_)
+            oversized_->notePicture(i + 1, name, read.size.width(), read.size.height());
+        const QImage& picture = read.image;
         if (picture.isNull())
             continue;
         box->setPicture(picture);
@@ -295,7 +305,7 @@ void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
 void IndicatorElements::createLevelBar(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
-    if (t.Level_Exist(s, j) != 1)
+    if (t.Level_Exist(s, j) != 1 || !fits(ElementKind::LevelBar, s, j, t.Level_W(s, j), t.Level_H(s, j)))
         return;
     const ElementKey key{ElementKind::LevelBar, s, j};
     auto backCopy = clonePattern(patterns_.Level_Picture, box, key);
@@ -362,7 +372,7 @@ void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
 void IndicatorElements::createShape(int s, int j, QWidget& box)
 {
     ScreenTables& t = model_.screens;
-    if (t.Contora_Exist(s, j) != 1)
+    if (t.Contora_Exist(s, j) != 1 || !fits(ElementKind::Shape, s, j, t.Contora_W(s, j), t.Contora_H(s, j)))
         return;
     auto control = cloneHostedPattern(patterns_.Contora1, shapeCopier_, box);
     if (!control) {

@@ -14,6 +14,7 @@ namespace tolmar {
 
 class ControlCopier;
 class LabelFit;
+class OversizedElements;
 class TabControl;
 
 // The hidden patterns that the elements of the first element section are cloned from. The
@@ -47,6 +48,8 @@ public:
     void pictureStep();
     // The controls of every existing element of the first element section, screens 0..N.
     void createElements();
+    // Where elements too large for their screen are noted; without it they are only left out.
+    void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
 
 private:
     void createValueLabel(int s, int j, QWidget& box);
@@ -56,6 +59,7 @@ private:
     void createGoLabel(int s, int j, QWidget& box);
     void createShape(int s, int j, QWidget& box);
     QWidget* screenBox(int s) const;
+    bool fits(ElementKind kind, int s, int j, int width, int height);
 
     ProjectModel model_;
     TabControl* tabs_;
@@ -70,6 +74,7 @@ private:
     LabelFit* fit_ = nullptr;
     const ControlCopier* signalCopier_ = nullptr;
     const ControlCopier* shapeCopier_ = nullptr;
+    OversizedElements* oversized_ = nullptr;
 };
 
 } // namespace tolmar

@@ -17,6 +17,8 @@ MimicElements::MimicElements(const ProjectModel& model, const MimicElementContro
     equipment_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
     equipment_.setTimerVent(c_.Timer_Vent);
     equipment_.setWindows(c_.windows);
+    indicators_.setOversized(&oversized_);
+    equipment_.setOversized(&oversized_);
 }
 
 void MimicElements::removePrevious(int previousScreens)
@@ -25,6 +27,7 @@ void MimicElements::removePrevious(int previousScreens)
     // warning with them: the new project's refresh shows its own.
     (void)previousScreens;
     elements_.removeAll();
+    oversized_.clear();
     if (QLineEdit* banner = c_.equipment.Varning_Text) {
         banner->hide();
         banner->clear();
@@ -37,6 +40,12 @@ void MimicElements::sectionCommitted(PrtSection section, const StagedProject& st
     indicators_.sectionCommitted(section);
     // The tab captions and back colours of the staged file have no table of their own.
     equipment_.sectionCommitted(section, staged.equipment);
+}
+
+void MimicElements::finalSteps()
+{
+    showScreens();
+    oversized_.report();
 }
 
 void MimicElements::showScreens()

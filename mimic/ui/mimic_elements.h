@@ -1,5 +1,6 @@
 #pragma once
 #include "mimic/ui/element_events.h"
+#include "mimic/ui/element_limits.h"
 #include "mimic/ui/equipment_elements.h"
 #include "mimic/ui/indicator_elements.h"
 #include "mimic/ui/screen_elements.h"
@@ -42,7 +43,8 @@ public:
 
     void removePrevious(int previousScreens) override;
     void sectionCommitted(PrtSection section, const StagedProject& staged) override;
-    void finalSteps() override { showScreens(); }
+    // The screens shown, then one message naming the elements left out for their size.
+    void finalSteps() override;
 
 signals:
     // The previous project's elements are gone and the warning line is hidden and empty;
@@ -56,6 +58,7 @@ private:
     ElementEvents events_;
     IndicatorElements indicators_;
     EquipmentElements equipment_;
+    OversizedElements oversized_;
 };
 
 } // namespace tolmar

@@ -17,6 +17,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/support/prt_fixture.h"
+#include "tests/support/prt_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@
 using namespace tolmar;
 using tolmar::fuzz::same;
 using tolmar::fuzz::sameBlocks;
+using tolmar::fuzz::sameDesigner;
+using tolmar::fuzz::sameScreens;
 
 namespace {
 
@@ -98,7 +101,8 @@ bool sameTables(const StartedTables& a, const StartedTables& b)
                      n.Netlist_Comp(e).symbolName == o.Netlist_Comp(e).symbolName;
     return project && run && link && catalogue && components && sameBlocks(*a.blocks, *b.blocks) &&
            same(a.netlist->Netlist_Item, b.netlist->Netlist_Item) && a.trends->GRAFIK_Online == b.trends->GRAFIK_Online &&
-           same(a.trends->GRAFIK_Color, b.trends->GRAFIK_Color) && a.screens->Screens_Max == b.screens->Screens_Max;
+           same(a.trends->GRAFIK_Color, b.trends->GRAFIK_Color) && sameScreens(*a.screens, *b.screens) &&
+           sameDesigner(*a.designer, *b.designer);
 }
 
 void copyTables(const StartedTables& from, StartedTables& to)
@@ -130,6 +134,12 @@ const StartedTables& previousProject()
         f.blockTypes[3] = RS4;
         f.blockTypes[98] = GRA;
         f.reportRound = QStringLiteral("2");
+        // Screen records, so that a refused file writing over them shows.
+        f.sections[PrtSection::TrendPictures] =
+            SectionLines(PrtSection::TrendPictures, 5, 8, kTrendPictureLines).set(3, 2, {"1", "10", "20", "300", "200"}).lines;
+        f.sections[PrtSection::TextLabels] = SectionLines(PrtSection::TextLabels, 5, 8, kTextLabelLines)
+                                                 .set(textLabelRecord(1, 4), 2, {"1", "30", "40", "255", "Котел"})
+                                                 .lines;
         const QDir dir(folder().path());
         FUZZ_CHECK(f.write(dir.filePath(QStringLiteral("previous.prt")), *t->catalogue));
         FUZZ_CHECK(writeLines(dir.filePath(QStringLiteral("previous.net")),
@@ -147,6 +157,7 @@ const StartedTables& previousProject()
         QString message;
         FUZZ_CHECK(loadProject(dir.filePath(QStringLiteral("previous.prt")), m, &message));
         FUZZ_CHECK(t->run->Project_Loaded == 1 && t->blocks->Block_Type(1) == A_I);
+        FUZZ_CHECK(t->screens->Grafik_Image_W(3) == 300 && t->screens->Text_Label_Caption(1, 4) == QStringLiteral("Котел"));
         return t;
     }();
     return *tables;
@@ -177,6 +188,13 @@ bool writeProjectFile(const QString& path, const QByteArray& given, StartedTable
 }
 
 } // namespace
+
+// The fixed set-up before the first input, so that no input's time limit counts it.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    (void)previousProject();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -28,6 +28,16 @@ struct Marked {
     }
 
     bool same(const Marked& o) const { return test::sameReportValues(*project, link, *o.project, o.link); }
+
+    // Back to the marked values: everything the reader may write.
+    void reset(const Marked& from)
+    {
+        link = from.link;
+        project->REPORT_Round = from.project->REPORT_Round;
+        project->REPORT_Signal = from.project->REPORT_Signal;
+        for (int k = 0; k <= 16; ++k)
+            project->REPORT_Names(k) = from.project->REPORT_Names(k);
+    }
 };
 
 const QString kPath = QStringLiteral("C:\\Z7\\Night shift.rep");
@@ -37,8 +47,10 @@ const QString kPath = QStringLiteral("C:\\Z7\\Night shift.rep");
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    Marked m;
-    const Marked before;
+    // Made once; each input starts from the marked values.
+    static const Marked before;
+    static Marked m, again;
+    m.reset(before);
 
     TextLineReader in;
     in.setData(bytes);
@@ -59,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TextFileWriter out;
     writeReportFile(*m.project, m.link, out);
     FUZZ_CHECK(out.lines().size() == kReportFileLines);
-    Marked again;
+    again.reset(before);
     TextLineReader back;
     back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
     FUZZ_CHECK(readReportFile(back, kPath, *again.project, again.link).ok);

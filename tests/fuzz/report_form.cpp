@@ -33,8 +33,12 @@ struct FormState {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const FormState state;
-    state.designer->Out_Num_Table(1, 0) = 1;
+    // Made once: the reader takes the state as it is and changes none of it.
+    static const FormState state = [] {
+        FormState s;
+        s.designer->Out_Num_Table(1, 0) = 1;
+        return s;
+    }();
 
     TextLineReader in;
     in.setData(bytes);

@@ -38,9 +38,13 @@ touch "$start"
 pids=()
 for t in $targets; do
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
+  # Inputs as long as the longest seed at least (whole projects with their screens).
+  max_len="${FUZZ_MAX_LEN:-65536}"
+  longest=$(find "$here/corpus/$t" -type f -printf '%s\n' | sort -n | tail -n 1)
+  [ -z "${FUZZ_MAX_LEN:-}" ] && [ "${longest:-0}" -gt "$max_len" ] && max_len=$longest
   "$out/tests/fuzz/fuzz_$t" "$out/corpus/$t" "$here/corpus/$t" \
     -dict="$here/$t.dict" -max_total_time="$seconds" \
-    -max_len="${FUZZ_MAX_LEN:-65536}" -timeout="${FUZZ_TIMEOUT:-1}" \
+    -max_len="$max_len" -timeout="${FUZZ_TIMEOUT:-1}" \
     -rss_limit_mb=2048 -malloc_limit_mb="${FUZZ_MALLOC_MB:-256}" \
     -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" \
     >"$out/logs/$t.log" 2>&1 &

@@ -3,7 +3,9 @@
 // "nothing changed" checks. Floats compare by their bits, so a NaN equals itself.
 #include "model/block_model.h"
 #include "model/checked_array.h"
+#include "model/designer_tables.h"
 #include "model/io_graf.h"
+#include "model/screen_tables.h"
 #include "model/trend_tables.h"
 
 #include <cstring>
@@ -63,6 +65,191 @@ inline bool sameOscChannels(const IoGrafTables& a, const IoGrafTables& b)
     return a.IO_Graf_State == b.IO_Graf_State && a.IO_Graf_Port == b.IO_Graf_Port &&
            same(a.IO_Graf_Color, b.IO_Graf_Color) && same(a.IO_Graf_Max, b.IO_Graf_Max) &&
            same(a.IO_Graf_Min, b.IO_Graf_Min) && same(a.IO_Graf_Name, b.IO_Graf_Name);
+}
+
+// Every field of the ScreenTables.
+inline bool sameScreens(const ScreenTables& a, const ScreenTables& b)
+{
+    return a.Screens_Max == b.Screens_Max &&
+           a.Varning_Screen == b.Varning_Screen &&
+           a.Varning_X == b.Varning_X &&
+           a.Varning_Y == b.Varning_Y &&
+           a.Varning_ForeColor == b.Varning_ForeColor &&
+           a.Varning_BackColor == b.Varning_BackColor &&
+           a.Varning_Block == b.Varning_Block &&
+           a.Varning_Out == b.Varning_Out &&
+           same(a.Screen_Picture_Name, b.Screen_Picture_Name) &&
+           same(a.Screen_Used, b.Screen_Used) &&
+           same(a.Parametr_Exist, b.Parametr_Exist) &&
+           same(a.Parametr_X, b.Parametr_X) &&
+           same(a.Parametr_Y, b.Parametr_Y) &&
+           same(a.Parametr_ForeColor, b.Parametr_ForeColor) &&
+           same(a.Parametr_BackColor, b.Parametr_BackColor) &&
+           same(a.Parametr_Border, b.Parametr_Border) &&
+           same(a.Parametr_FontSize, b.Parametr_FontSize) &&
+           same(a.Parametr_Digits, b.Parametr_Digits) &&
+           same(a.Parametr_Block, b.Parametr_Block) &&
+           same(a.Parametr_Out, b.Parametr_Out) &&
+           same(a.Signal_Exist, b.Signal_Exist) &&
+           same(a.Signal_X, b.Signal_X) &&
+           same(a.Signal_Y, b.Signal_Y) &&
+           same(a.Signal_W, b.Signal_W) &&
+           same(a.Signal_H, b.Signal_H) &&
+           same(a.Signal_Color_OFF, b.Signal_Color_OFF) &&
+           same(a.Signal_Color_ON, b.Signal_Color_ON) &&
+           same(a.Signal_Border, b.Signal_Border) &&
+           same(a.Signal_Block, b.Signal_Block) &&
+           same(a.Signal_Out, b.Signal_Out) &&
+           same(a.Text_Signal_Exist, b.Text_Signal_Exist) &&
+           same(a.Text_Signal_X, b.Text_Signal_X) &&
+           same(a.Text_Signal_Y, b.Text_Signal_Y) &&
+           same(a.Text_Signal_FontSize, b.Text_Signal_FontSize) &&
+           same(a.Text_Signal_ForeColor, b.Text_Signal_ForeColor) &&
+           same(a.Text_Signal_BackColor, b.Text_Signal_BackColor) &&
+           same(a.Text_Signal_OFF, b.Text_Signal_OFF) &&
+           same(a.Text_Signal_ON, b.Text_Signal_ON) &&
+           same(a.Text_Signal_Border, b.Text_Signal_Border) &&
+           same(a.Text_Signal_Block, b.Text_Signal_Block) &&
+           same(a.Text_Signal_Out, b.Text_Signal_Out) &&
+           same(a.Level_Exist, b.Level_Exist) &&
+           same(a.Level_X, b.Level_X) &&
+           same(a.Level_Y, b.Level_Y) &&
+           same(a.Level_W, b.Level_W) &&
+           same(a.Level_H, b.Level_H) &&
+           same(a.Level_Scale, b.Level_Scale) &&
+           same(a.Level_Color_A, b.Level_Color_A) &&
+           same(a.Level_Color_B, b.Level_Color_B) &&
+           same(a.Level_Mode, b.Level_Mode) &&
+           same(a.Level_Block, b.Level_Block) &&
+           same(a.Level_Out, b.Level_Out) &&
+           same(a.Go_Exist, b.Go_Exist) &&
+           same(a.Go_X, b.Go_X) &&
+           same(a.Go_Y, b.Go_Y) &&
+           same(a.Go_Target, b.Go_Target) &&
+           same(a.Go_SP, b.Go_SP) &&
+           same(a.Contora_Exist, b.Contora_Exist) &&
+           same(a.Contora_X, b.Contora_X) &&
+           same(a.Contora_Y, b.Contora_Y) &&
+           same(a.Contora_W, b.Contora_W) &&
+           same(a.Contora_H, b.Contora_H) &&
+           same(a.Contora_BorderColor, b.Contora_BorderColor) &&
+           same(a.Contora_Shape, b.Contora_Shape) &&
+           same(a.Contora_BorderWidth, b.Contora_BorderWidth) &&
+           same(a.Vent_Exist, b.Vent_Exist) &&
+           same(a.Vent_X, b.Vent_X) &&
+           same(a.Vent_Y, b.Vent_Y) &&
+           same(a.Vent_W, b.Vent_W) &&
+           same(a.Vent_H, b.Vent_H) &&
+           same(a.Vent_Kind, b.Vent_Kind) &&
+           same(a.Vent_Block, b.Vent_Block) &&
+           same(a.Vent_Out, b.Vent_Out) &&
+           same(a.Vent_State, b.Vent_State) &&
+           same(a.Vent_Mask, b.Vent_Mask) &&
+           same(a.Num_Net_Screen, b.Num_Net_Screen) &&
+           same(a.Text_Label_Exist, b.Text_Label_Exist) &&
+           same(a.Text_Label_X, b.Text_Label_X) &&
+           same(a.Text_Label_Y, b.Text_Label_Y) &&
+           same(a.Text_Label_ForeColor, b.Text_Label_ForeColor) &&
+           same(a.Text_Label_Caption, b.Text_Label_Caption) &&
+           same(a.Text_Label_FontName, b.Text_Label_FontName) &&
+           same(a.Text_Label_Bold, b.Text_Label_Bold) &&
+           same(a.Text_Label_Italic, b.Text_Label_Italic) &&
+           same(a.Text_Label_FontSize, b.Text_Label_FontSize) &&
+           same(a.Grafik_Image_Exist, b.Grafik_Image_Exist) &&
+           same(a.Grafik_Image_X, b.Grafik_Image_X) &&
+           same(a.Grafik_Image_Y, b.Grafik_Image_Y) &&
+           same(a.Grafik_Image_W, b.Grafik_Image_W) &&
+           same(a.Grafik_Image_H, b.Grafik_Image_H) &&
+           same(a.Clock_Exist, b.Clock_Exist) &&
+           same(a.Clock_X, b.Clock_X) &&
+           same(a.Clock_Y, b.Clock_Y) &&
+           same(a.Control_Exist, b.Control_Exist) &&
+           same(a.Control_X, b.Control_X) &&
+           same(a.Control_Y, b.Control_Y) &&
+           same(a.Control_Block, b.Control_Block) &&
+           same(a.Control_Out, b.Control_Out) &&
+           same(a.Control_W, b.Control_W) &&
+           same(a.Control_H, b.Control_H) &&
+           same(a.Control_Kind, b.Control_Kind) &&
+           same(a.Menu_Exist, b.Menu_Exist) &&
+           same(a.Menu_X, b.Menu_X) &&
+           same(a.Menu_Y, b.Menu_Y) &&
+           same(a.Menu_Caption, b.Menu_Caption) &&
+           same(a.Menu_Target, b.Menu_Target);
+}
+
+// Every field of the DesignerTables.
+inline bool sameDesigner(const DesignerTables& a, const DesignerTables& b)
+{
+    return a.Setka_Step2 == b.Setka_Step2 &&
+           a.Rep_Line_Selected == b.Rep_Line_Selected &&
+           a.Rep_Graf_Placed == b.Rep_Graf_Placed &&
+           a.Rep_Graf_X == b.Rep_Graf_X &&
+           a.Rep_Graf_Y == b.Rep_Graf_Y &&
+           a.Rep_Graf_Spare1 == b.Rep_Graf_Spare1 &&
+           a.Rep_Graf_Spare2 == b.Rep_Graf_Spare2 &&
+           a.Rep_Graf_Group == b.Rep_Graf_Group &&
+           a.Rep_Graf_Page == b.Rep_Graf_Page &&
+           a.Rep_Time_Placed == b.Rep_Time_Placed &&
+           a.Rep_Time_X == b.Rep_Time_X &&
+           a.Rep_Time_Y == b.Rep_Time_Y &&
+           a.Zoom_Mode == b.Zoom_Mode &&
+           a.Rep_Load_Par_Done == b.Rep_Load_Par_Done &&
+           a.Rep_Load_No_Tab == b.Rep_Load_No_Tab &&
+           same(a.Setka_Step, b.Setka_Step) &&
+           same(a.Mouse_Down_XY, b.Mouse_Down_XY) &&
+           same(a.Rep_Parametr_Used, b.Rep_Parametr_Used) &&
+           same(a.Rep_Parametr_X, b.Rep_Parametr_X) &&
+           same(a.Rep_Parametr_Y, b.Rep_Parametr_Y) &&
+           same(a.Rep_Parametr_ForeColor, b.Rep_Parametr_ForeColor) &&
+           same(a.Rep_Parametr_BackColor, b.Rep_Parametr_BackColor) &&
+           same(a.Rep_Parametr_BorderStyle, b.Rep_Parametr_BorderStyle) &&
+           same(a.Rep_Parametr_FontSize, b.Rep_Parametr_FontSize) &&
+           same(a.Rep_Parametr_FontName, b.Rep_Parametr_FontName) &&
+           same(a.Rep_Parametr_Bold, b.Rep_Parametr_Bold) &&
+           same(a.Rep_Parametr_Italic, b.Rep_Parametr_Italic) &&
+           same(a.Rep_Parametr_Digits, b.Rep_Parametr_Digits) &&
+           same(a.Rep_Parametr_Block, b.Rep_Parametr_Block) &&
+           same(a.Rep_Parametr_Out, b.Rep_Parametr_Out) &&
+           same(a.Rep_Parametr_Alignment, b.Rep_Parametr_Alignment) &&
+           same(a.Rep_Parametr_Width, b.Rep_Parametr_Width) &&
+           same(a.Rep_Parametr_Height, b.Rep_Parametr_Height) &&
+           same(a.Rep_Parametr_Value, b.Rep_Parametr_Value) &&
+           same(a.Rep_Text_Used, b.Rep_Text_Used) &&
+           same(a.Rep_Text_X, b.Rep_Text_X) &&
+           same(a.Rep_Text_Y, b.Rep_Text_Y) &&
+           same(a.Rep_Text_Color, b.Rep_Text_Color) &&
+           same(a.Rep_Text_Caption, b.Rep_Text_Caption) &&
+           same(a.Rep_Text_FontName, b.Rep_Text_FontName) &&
+           same(a.Rep_Text_Bold, b.Rep_Text_Bold) &&
+           same(a.Rep_Text_Italic, b.Rep_Text_Italic) &&
+           same(a.Rep_Text_Underline, b.Rep_Text_Underline) &&
+           same(a.Rep_Text_FontSize, b.Rep_Text_FontSize) &&
+           same(a.Rep_Text_Line, b.Rep_Text_Line) &&
+           same(a.Rep_Line_Used, b.Rep_Line_Used) &&
+           same(a.Rep_Line_X, b.Rep_Line_X) &&
+           same(a.Rep_Line_Y, b.Rep_Line_Y) &&
+           same(a.Rep_Line_Width, b.Rep_Line_Width) &&
+           same(a.Rep_Line_Height, b.Rep_Line_Height) &&
+           same(a.Rep_Line_Color, b.Rep_Line_Color) &&
+           same(a.Rep_Image_Used, b.Rep_Image_Used) &&
+           same(a.Rep_Image_X, b.Rep_Image_X) &&
+           same(a.Rep_Image_Y, b.Rep_Image_Y) &&
+           same(a.Rep_Image_Spare1, b.Rep_Image_Spare1) &&
+           same(a.Rep_Image_Spare2, b.Rep_Image_Spare2) &&
+           same(a.Rep_Image_Name, b.Rep_Image_Name) &&
+           same(a.Rep_Tab_Used, b.Rep_Tab_Used) &&
+           same(a.Rep_Tab_X, b.Rep_Tab_X) &&
+           same(a.Rep_Tab_Y, b.Rep_Tab_Y) &&
+           same(a.Rep_Tab_Auto, b.Rep_Tab_Auto) &&
+           same(a.Rep_Tab_Col_Width, b.Rep_Tab_Col_Width) &&
+           same(a.Rep_Tab_Row_Height, b.Rep_Tab_Row_Height) &&
+           same(a.Rep_Tab_Rows, b.Rep_Tab_Rows) &&
+           same(a.Rep_Tab_Cols, b.Rep_Tab_Cols) &&
+           same(a.Rep_Tab_First_Row, b.Rep_Tab_First_Row) &&
+           same(a.Rep_Tab_First_Col, b.Rep_Tab_First_Col) &&
+           same(a.Tab_Data, b.Tab_Data) &&
+           same(a.Out_Num_Table, b.Out_Num_Table);
 }
 
 } // namespace tolmar::fuzz

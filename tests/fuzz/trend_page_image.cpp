@@ -18,9 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const int screensMax = (data[0] & 1) ? 8 : 16;
-    auto t = std::make_unique<TrendTables>();
-    auto blocks = std::make_unique<BlockModel>();
-    fillTrendPalette(*t);
+    // Made once; each input starts from a fresh page.
+    static const std::unique_ptr<const TrendTables> fresh = [] {
+        auto t = std::make_unique<TrendTables>();
+        fillTrendPalette(*t);
+        return t;
+    }();
+    static const std::unique_ptr<TrendTables> t = std::make_unique<TrendTables>();
+    static const std::unique_ptr<const BlockModel> blocks = std::make_unique<BlockModel>();
+    *t = *fresh;
     t->GRAFIK_Page = (data[0] & 2) ? 200 : data[1];
     t->GRAFIK_Find_State(0) = (data[0] & 4) ? 1 : 0;
     const QByteArray image(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));

@@ -52,6 +52,14 @@ struct Marked {
             for (int p = 0; p < 4; ++p)
                 t.GRAFIK_Data(n, p) = static_cast<float>(n * 4 + p) + 0.125f;
     }
+
+    // Back to the marked values: the trend page and block 98's texts.
+    void reset(const Marked& from)
+    {
+        *trends = *from.trends;
+        for (int i = 0; i <= 60; ++i)
+            blocks->Block_Text(kTextBase + i) = from.blocks->Block_Text(kTextBase + i);
+    }
 };
 
 // Block 98's texts that a read may change.
@@ -81,8 +89,10 @@ bool survivesWindows1251(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    Marked page;
-    const Marked before;
+    // Made once; each input starts from the marked values.
+    static const Marked before;
+    static Marked page, again;
+    page.reset(before);
 
     TextLineReader in;
     in.setData(bytes);
@@ -118,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         textsSurvive = textsSurvive && survivesWindows1251(line) && !line.contains(QLatin1Char('\r'));
     if (!textsSurvive)
         return 0;
-    Marked again;
+    again.reset(before);
     TextLineReader back;
     back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
     FUZZ_CHECK(readTrendRecord(back, *again.trends, *again.blocks).ok);

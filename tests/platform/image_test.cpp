@@ -85,3 +85,41 @@ TEST(Image, StretchedPictureFollowsTheSizeAndThePicture)
     EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::green));
     EXPECT_EQ(shown.pixelColor(75, 10), QColor(Qt::green));
 }
+
+TEST(Image, AStretchedPictureLargerThanItsParentDrawsOnlyTheShownPart)
+{
+    // Four quadrants, so that the scale and the offset of the shown part both show.
+    QPixmap quads(20, 20);
+    quads.fill(Qt::red);
+    {
+        QPainter p(&quads);
+        p.fillRect(0, 0, 10, 10, Qt::blue);
+        p.fillRect(10, 0, 10, 10, Qt::green);
+        p.fillRect(0, 10, 10, 10, Qt::yellow);
+    }
+    struct Case {
+        QRect geometry; // in a 200 x 100 parent
+        QPoint at;      // a point of the parent
+        QColor colour;
+    };
+    const Case cases[] = {
+        {{0, 0, 32767, 32767}, {199, 99}, Qt::blue},
+        {{-16300, 0, 32767, 32767}, {150, 50}, Qt::green},
+        {{0, -16400, 32767, 32767}, {150, 50}, Qt::yellow},
+        {{-200, -100, 400, 200}, {5, 5}, Qt::red},
+        {{-100, 0, 400, 200}, {50, 50}, Qt::blue},
+        {{-100, 0, 400, 200}, {150, 50}, Qt::green},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+        QWidget parent;
+        parent.resize(200, 100);
+        auto* img = new Image(&parent);
+        img->setStretch(true);
+        img->setPicture(quads);
+        img->setGeometry(c.geometry);
+        const QImage shown = parent.grab().toImage();
+        EXPECT_EQ(shown.size(), QSize(200, 100));
+        EXPECT_EQ(shown.pixelColor(c.at), c.colour);
+    }
+}

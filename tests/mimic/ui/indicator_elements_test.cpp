@@ -10,6 +10,7 @@
 #include "project/ui/open_project.h"
 #include "tests/support/element_section_lines.h"
 #include "tests/support/prt_fixture.h"
+#include "tests/support/prt_records.h"
 
 #include <QDir>
 #include <QImage>
@@ -431,4 +432,109 @@ TEST_F(ScreenSectionsWindow, ABadRecordChangesNothing)
     EXPECT_EQ(state->screens.Parametr_Exist(0, 3), 1);
     EXPECT_EQ(state->screens.Text_Signal_Exist(1, 1), 0);
     EXPECT_EQ(mimic->elements().count(), 1);
+}
+
+TEST_F(ScreenSectionsWindow, ElementsLargerThanTheirScreenAreLeftOutAndNamedOnce)
+{
+    start();
+    struct Case {
+        ElementKind kind;
+        int s, j;         // the element's key
+        int w, h;
+        bool shown;
+        const char* named; // its line in the message
+    };
+    const Case cases[] = {
+        {ElementKind::LevelBar, 0, 1, 800, 480, true, nullptr},
+        {ElementKind::LevelBar, 0, 2, 801, 10, false, "сторінка 1, елемент 2: індикатор рівня 801 x 10"},
+        {ElementKind::LevelBar, 1, 3, 10, 481, false, "сторінка 2, елемент 3: індикатор рівня 10 x 481"},
+        {ElementKind::Shape, 0, 4, -5, 480, true, nullptr},
+        {ElementKind::Shape, 2, 5, 32767, 32767, false, "сторінка 3, елемент 5: контур 32767 x 32767"},
+        {ElementKind::TrendPicture, 1, 0, 800, 480, true, nullptr},
+        {ElementKind::TrendPicture, 2, 0, 32767, 32767, false, "сторінка 2: графік 32767 x 32767"},
+        {ElementKind::TrendPicture, 3, 0, 16000, 5, false, "сторінка 3: графік 16000 x 5"},
+        {ElementKind::OperatorControl, 0, 6, 800, 480, true, nullptr},
+        {ElementKind::OperatorControl, 3, 7, 900, 100, false, "сторінка 4, елемент 7: кнопка керування 900 x 100"},
+    };
+    E indicators(8);
+    SectionLines trends(PrtSection::TrendPictures, 0, 8, kTrendPictureLines);
+    SectionLines controls(PrtSection::OperatorControls, 0, 8, kControlLines);
+    const auto n = [](int v) { return QString::number(v); };
+    for (const Case& c : cases) {
+        switch (c.kind) {
+        case ElementKind::LevelBar: indicators.set(c.s, c.j, E::Level, {"1", "5", "5", n(c.w), n(c.h)}); break;
+        case ElementKind::Shape: indicators.set(c.s, c.j, E::Shape, {"1", "5", "5", n(c.w), n(c.h)}); break;
+        case ElementKind::TrendPicture: trends.set(c.s, 2, {"1", "0", "0", n(c.w), n(c.h)}); break;
+        default: controls.set(controlRecord(c.s, c.j), 2, {"1", "5", "5", "0", "0", "", n(c.w), n(c.h)}); break;
+        }
+    }
+    PrtFixture f;
+    f.sections[PrtSection::ElementsI] = indicators.lines();
+    f.sections[PrtSection::TrendPictures] = trends.lines;
+    f.sections[PrtSection::OperatorControls] = controls.lines;
+    const QString path = dir.filePath("big.prt");
+    ASSERT_TRUE(f.write(path, state->catalogue));
+    for (int opening = 0; opening < 2; ++opening) {
+        MessageRecorder messages;
+        OpenFileScript script;
+        script.answer(path);
+        w->menus().item("mnuLoad").trigger();
+        ASSERT_EQ(state->run.Project_Loaded, 1);
+        ASSERT_EQ(messages.messages.size(), 1u) << opening;
+        const QString text = messages.messages[0].text;
+        EXPECT_TRUE(text.contains("більші за екран (800 x 480 точок)")) << qPrintable(text);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(c.kind) << " (" << c.s << ", " << c.j << ")");
+            QWidget* made = control(c.kind, c.s, c.j);
+            EXPECT_EQ(made != nullptr, c.shown);
+            if (made) { // at most the screen, and an operator control's click area round it
+                EXPECT_LE(made->width(), 820);
+                EXPECT_LE(made->height(), 500);
+            }
+            if (c.named)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(c.named))) << qPrintable(text);
+        }
+        EXPECT_EQ(text.count(QLatin1Char('\n')), 6) << qPrintable(text); // the heading and one line each
+    }
+    EXPECT_EQ(state->screens.Grafik_Image_Exist(2), 1); // the table keeps the record
+
+    // A long list names the first ten.
+    E many(8);
+    for (int j = 1; j <= 12; ++j)
+        many.set(0, j, E::Level, {"1", "0", "0", "1000", "10"});
+    PrtFixture crowded;
+    crowded.sections[PrtSection::ElementsI] = many.lines();
+    const QString text = open(crowded, "many.prt");
+    EXPECT_TRUE(text.contains("елемент 10: ")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("елемент 11: ")) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith("та ще 2")) << qPrintable(text);
+}
+
+TEST_F(ScreenSectionsWindow, AScreenKeepsWhatItsBoxShowsOfAPictureAndLeavesATooLargeOne)
+{
+    start();
+    QImage wide(QSize(1000, 600), QImage::Format_RGB32);
+    wide.fill(QColor(10, 20, 30));
+    for (int y = 0; y < 600; ++y)
+        wide.setPixelColor(799, y, QColor(200, 0, 0));
+    ASSERT_TRUE(wide.save(dir.filePath("Wide.bmp"), "BMP"));
+    ASSERT_TRUE(wide.save(dir.filePath("Wide.png"), "PNG"));
+    writePicture("Huge.bmp", QColor(1, 2, 3), QSize(4097, 2));
+    PrtFixture f;
+    f.prtClass = 1;
+    f.sections[PrtSection::PictureNames] = {"\\Wide.bmp", "\\Wide.png", "\\Huge.bmp"};
+    f.sections[PrtSection::ScreenFlags] = {"1", "1", "1", "1", "0", "0", "0", "0", "0"};
+    const QString text = open(f);
+    ASSERT_EQ(state->run.Project_Loaded, 1);
+    EXPECT_TRUE(text.contains("більші за 4096 x 4096 точок")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("сторінка 3: \\Huge.bmp 4097 x 2")) << qPrintable(text);
+    for (int i : {0, 1}) {
+        const QImage& kept = w->SCADA_Picture(i).picture();
+        EXPECT_EQ(kept.size(), QSize(800, 480)) << i;
+        EXPECT_EQ(kept.pixelColor(799, 479), QColor(200, 0, 0)) << i;
+        EXPECT_EQ(kept.pixelColor(0, 0), QColor(10, 20, 30)) << i;
+    }
+    EXPECT_TRUE(w->SCADA_Picture(2).picture().isNull());
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(0), "Wide");
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(2), "Сторінка 3");
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include "mimic/ui/screen_elements.h"
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace tolmar {
+
+// A screen's picture box: what one mimic screen can show, in pixels.
+inline constexpr int kScreenBoxWidth = 800;
+inline constexpr int kScreenBoxHeight = 480;
+
+// Whether an element of this width and height (negative counts as 0) fits in a screen
+// box. A larger one is not made: no control, picture or image bigger than what the
+// screen shows comes from a project file.
+bool fitsScreenBox(int width, int height);
+
+// The elements a project opening left out for their size, told in one message at the end.
+class OversizedElements {
+public:
+    struct Entry {
+        ElementKind kind;
+        int tab;    // 1..16, the screen's tab
+        int item;
+        int width;
+        int height;
+    };
+
+    // True when the element fits; otherwise it is noted and false.
+    bool check(ElementKind kind, int tab, int item, int width, int height);
+    // A screen's picture file left unread for its size.
+    void notePicture(int tab, const QString& name, int width, int height);
+    void clear() { entries_.clear(); pictures_.clear(); }
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The message naming the left-out elements (the first few of a long list); empty
+    // when there are none.
+    QString message() const;
+    // Shows the message, if any, and forgets the elements.
+    void report();
+
+private:
+    struct Picture {
+        int tab;
+        QString name;
+        int width;
+        int height;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Picture> pictures_;
+};
+
+} // namespace tolmar

@@ -1,0 +1,207 @@
+// Fuzz target: opening a project in the main window (offscreen), its screen sections read
+// by their own readers and made into elements on the screens, over a small project opened
+// before.
+//
+// Input: the project file, then a line "==netlist==" and the netlist file it names (without
+// that line the netlist file is empty). Both go to a folder of their own, which is the
+// current folder while the project opens.
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/program.h"
+#include "mimic/ui/element_limits.h"
+#include "mimic/ui/mimic_elements.h"
+#include "platform/message_sink.h"
+#include "platform/tab_control.h"
+#include "platform/text_file.h"
+#include "platform/window_registry.h"
+#include "project/project_load.h"
+#include "project/project_model.h"
+#include "project/ui/open_project.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/table_compare.h"
+#include "tests/support/prt_fixture.h"
+#include "tests/support/prt_records.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+using namespace tolmar;
+using tolmar::fuzz::sameDesigner;
+using tolmar::fuzz::sameScreens;
+
+namespace {
+
+const QByteArray kNetlistLine = QByteArrayLiteral("\n==netlist==\n");
+
+QString tempTemplate()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A small project with a few elements, opened before every input.
+PrtFixture baseProject()
+{
+    PrtFixture f;
+    f.prtClass = 5;
+    f.projectName = QStringLiteral("Базовий");
+    f.schemaLine = QStringLiteral("\\base.net");
+    f.sections[PrtSection::TrendPictures] =
+        SectionLines(PrtSection::TrendPictures, 5, 8, kTrendPictureLines).set(2, 2, {"1", "10", "20", "300", "200"}).lines;
+    f.sections[PrtSection::TextLabels] = SectionLines(PrtSection::TextLabels, 5, 8, kTextLabelLines)
+                                             .set(textLabelRecord(0, 4), 2, {"1", "30", "40", "255", "Котел"})
+                                             .lines;
+    f.sections[PrtSection::OperatorControls] = SectionLines(PrtSection::OperatorControls, 5, 8, kControlLines)
+                                                   .set(controlRecord(1, 3), 2, {"1", "50", "50", "1", "1", "", "40", "40"})
+                                                   .lines;
+    return f;
+}
+
+struct Rig {
+    QTemporaryDir dir{tempTemplate()};
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    WindowRegistry windows;
+    Program program;
+    std::unique_ptr<Config_SCADA> window;
+    std::unique_ptr<ScreenTables> screensBefore = std::make_unique<ScreenTables>();
+    std::unique_ptr<DesignerTables> designerBefore = std::make_unique<DesignerTables>();
+
+    Rig()
+    {
+        FUZZ_CHECK(dir.isValid());
+        program = assembleProgram(*state, windows);
+        window = std::move(program.window);
+        FUZZ_CHECK(QDir::setCurrent(dir.path()));
+        FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("base.net")), "(netlist \"base\"\r\n)\r\n"));
+        // Pictures the seeds name for their screens.
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(QColor(200, 220, 240));
+        for (const char* name : {"dryer.png", "bunker.png"})
+            FUZZ_CHECK(picture.save(dir.filePath(QString::fromLatin1(name))));
+    }
+
+    // Opens the project of the folder's p.prt; the messages shown.
+    std::vector<MessageRecorder::Message> open(const QString& name)
+    {
+        MessageRecorder messages;
+        program.openProject->openFile(dir.filePath(name));
+        return std::move(messages.messages);
+    }
+
+    QWidget* box(int screen) { return window->SCADA_Picture.exists(screen) ? &window->SCADA_Picture(screen) : nullptr; }
+};
+
+Rig& rig()
+{
+    // Made after the application and so gone before it.
+    static Rig r;
+    return r;
+}
+
+ProjectModel modelOf(AppState& s)
+{
+    return ProjectModel{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
+                        s.trends, s.screens, s.designer, s.compiler};
+}
+
+using Controls = std::map<ElementKey, std::vector<QWidget*>>;
+
+Controls controlsOf(const ScreenElements& e)
+{
+    Controls out;
+    for (const ElementKey& k : e.keys())
+        for (int part = 0; QWidget* w = e.control(k, part); ++part)
+            out[k].push_back(w);
+    return out;
+}
+
+// Every element in range, in its own screen's box and no larger than the box (an operator
+// control's click area reaches 10 pixels round it).
+void checkElements(Rig& r)
+{
+    const ScreenElements& e = r.program.elements->elements();
+    for (const ElementKey& k : e.keys()) {
+        FUZZ_CHECK(k.screen >= 0 && k.screen <= 16);
+        const int items = k.kind == ElementKind::TextLabel ? 64 : k.kind == ElementKind::MenuButton ? 8 : 32;
+        FUZZ_CHECK(k.item >= 0 && k.item <= items);
+        const bool byRecord = k.kind == ElementKind::TrendPicture || k.kind == ElementKind::Clock;
+        QWidget* box = r.box(byRecord ? k.screen - 1 : k.screen);
+        FUZZ_CHECK(box != nullptr);
+        for (int part = 0; QWidget* w = e.control(k, part); ++part) {
+            FUZZ_CHECK(w->parentWidget() == box);
+            FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20 && w->height() <= kScreenBoxHeight + 20);
+        }
+    }
+    FUZZ_CHECK(r.state->run.Cur_Screen >= 0 && r.state->run.Cur_Screen <= 15);
+    FUZZ_CHECK(r.window->SCADA_SSTab->tab() >= 0 && r.window->SCADA_SSTab->tab() < r.window->SCADA_SSTab->tabs());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TOLMAR_BUILD_CONTROLS_REGISTRY
+    if (qEnvironmentVariableIsEmpty("TOLMAR_CONTROLS"))
+        qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY);
+#endif
+    static QApplication app(*argc, *argv);
+    Rig& r = rig();
+    FUZZ_CHECK(baseProject().write(r.dir.filePath(QStringLiteral("base.prt")), r.state->catalogue));
+    (void)r.open(QStringLiteral("base.prt"));
+    FUZZ_CHECK(r.state->run.Project_Loaded == 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Rig& r = rig();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const qsizetype split = bytes.indexOf(kNetlistLine);
+    const QByteArray project = split < 0 ? bytes : bytes.left(split + 1);
+    const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
+    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("p.prt")), project));
+    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("scheme.net")), netlist));
+
+    // Whether the reader refuses the file, asked on its own beforehand.
+    bool refused = false;
+    {
+        auto staged = std::make_unique<StagedProject>();
+        QString message;
+        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message);
+    }
+    *r.screensBefore = r.state->screens;
+    *r.designerBefore = r.state->designer;
+    const Controls before = controlsOf(r.program.elements->elements());
+    const auto messages = r.open(QStringLiteral("p.prt"));
+    if (refused) {
+        FUZZ_CHECK(messages.size() == 1 && messages[0].icon == MsgIcon::Critical);
+        FUZZ_CHECK(controlsOf(r.program.elements->elements()) == before);
+        // Nothing of a refused file reaches the tables or the screens.
+        FUZZ_CHECK(sameScreens(r.state->screens, *r.screensBefore));
+        FUZZ_CHECK(sameDesigner(r.state->designer, *r.designerBefore));
+        return 0;
+    }
+    if (r.state->run.Project_Loaded == 1)
+        checkElements(r);
+    // Back to the small project for the next input.
+    (void)r.open(QStringLiteral("base.prt"));
+    FUZZ_CHECK(r.state->run.Project_Loaded == 1);
+    return 0;
+}
