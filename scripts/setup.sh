@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-serialport-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          cmake ninja-build g++ clang lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
+          cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config python3 fonts-dejavu-core socat unzip poppler-utils
           fonts-liberation qt6-translations-l10n)
 # One query for all of them: a query per package costs seconds on a busy machine.
 installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"
