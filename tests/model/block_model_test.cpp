@@ -61,7 +61,7 @@ TEST_F(OutputRule, CellsPerReader)
     struct Case { int block, out; std::optional<int> scan, screen, alg; };
     const Case cases[] = {
         {1, 0, 29, 29, 29},         {1, 9, 35, 35, 35},          {1, 12, 32, 32, 32},
-        {1, 15, 44, 44, 44},        {2, 2, 51, 51, 51},          {2, 8, 45, 45, 45},
+        {1, 15, 44, 44, 44},        {2, 2, 51, 51, 51},          {2, 8, 45, 49, 45}, // a screen element wraps 8 to 0
         {3, 31, B + 160, B + 160, std::nullopt},
         {3, 3, B + 132, B + 132, B + 36},
         {4, 3, B + 3, B + 4, B + 4},
