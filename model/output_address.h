@@ -97,7 +97,30 @@ enum class ScreenSource {
 // Cell of output o of block s for a screen element; std::nullopt for a block without a
 // type (a negative type too). Output numbers are not range checked: a cell or table
 // entry outside its table raises Fault(Index).
-std::optional<long long> screenOutputCell(const BlockModel& m, const Catalogue& c, int s, int o, ScreenSource rule);
+inline std::optional<long long> screenOutputCell(const BlockModel& m, const Catalogue& c, int s, int o,
+                                                ScreenSource rule)
+{
+    const int t = m.Block_Type(s);
+    if (t <= 0)
+        return std::nullopt;
+    const long long base = m.Block_Base(s);
+    switch (rule) {
+    case ScreenSource::Output:
+    case ScreenSource::Level:
+        // A level bar takes an ALG block's cells from its first; outputs past 7 wrap, but
+        // for A_I, whose second eight follow.
+        if (t == ALG)
+            return base + (rule == ScreenSource::Level ? o : outputOffset(c, ALG, o));
+        if (t == A_I)
+            return base + analogInputOutputOffset(c, o);
+        return base + c.Type_OUT_Cell(o & 7, t);
+    case ScreenSource::Direct:
+        return base + (t == ALG ? outputOffset(c, ALG, o) : c.Type_OUT_Cell(o, t));
+    case ScreenSource::Control:
+        return base + c.Type_OUT_Cell(2 * o + 1, t);
+    }
+    return std::nullopt;
+}
 
 // Offset of output row k of the block inspector for a block of the type: A_I and ALG as
 // the scan, every other type (TOU too) through Type_OUT_Cell(k % 8).
