@@ -16,9 +16,10 @@ TEST(InterfaceSetup, ArialAndMsSansSerifShowInLiberationSans)
     for (const char* family : {"Arial", "MS Sans Serif"}) {
         const QStringList substitutes = QFont::substitutes(QString::fromLatin1(family));
         EXPECT_EQ(substitutes.filter(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive).size(), 1) << family;
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
             EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), QStringLiteral("Liberation Sans"))
                 << family;
+        }
     }
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
