@@ -163,7 +163,7 @@ void Config_SCADA::mnuJurnal_Click()
 {
     windows_.showModal(kJurnal, *this);
     JournalTables& j = state_.journal;
-    j.JURNAL_Page = 200;
+    j.JURNAL_Page = kCurrentPage;
     j.JURNAL_Find = 0;
     j.JURNAL_Request = 1;
 }
@@ -172,7 +172,7 @@ void Config_SCADA::requestCurrentTrendPage()
 {
     TrendTables& t = state_.trends;
     t.GRAFIK_Group = 0;
-    t.GRAFIK_Page = 200;
+    t.GRAFIK_Page = kCurrentPage;
     windows_.get<GRAFIK_sheet>(kGrafik).requestPage();
     windows_.show(kGrafik);
 }

@@ -388,7 +388,7 @@ InspectorChanges InspectorModel::refresh(int n)
     if (t == ALG) {
         const int s = view_.scroll;
         for (int k = 0; k < INSPECTOR_ROWS; ++k) {
-            setRowValue(InspectorField::OutputData, k, cellOf(n, 129 + k), ch);
+            setRowValue(InspectorField::OutputData, k, cellOf(n, inspectorOutputOffset(cat_, ALG, k)), ch);
             setRowValue(InspectorField::SpData, k, cellOf(n, 1 + s + k), ch);
             setRowValue(InspectorField::TimerData, k, alg_.ALG_Timer(k), ch);
             const uint8_t flag = alg_.ALG_Flag_State(k);
@@ -401,8 +401,7 @@ InspectorChanges InspectorModel::refresh(int n)
 
     const int outs = rowCount(cat_.Type_Max_OUT(t - 1));
     for (int k = 0; k < outs; ++k) {
-        const int offset = t == A_I ? analogInputOutputOffset(cat_, k) : cat_.Type_OUT_Cell(k % 8, t);
-        setRowValue(InspectorField::OutputData, k, cellOf(n, offset), ch);
+        setRowValue(InspectorField::OutputData, k, cellOf(n, inspectorOutputOffset(cat_, t, k)), ch);
     }
     return ch;
 }

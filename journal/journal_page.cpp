@@ -84,7 +84,7 @@ JournalView decodeJournalPage(JournalTables& j, const BlockModel& blocks)
 {
     JournalView v;
     v.highlight = j.JURNAL_Byte(kCurrentRecordByte) & 31;
-    if (j.JURNAL_Page != kJournalCurrentPage && j.JURNAL_Find == 0)
+    if (j.JURNAL_Page != kCurrentPage && j.JURNAL_Find == 0)
         v.highlight = 1;
 
     j.JURNAL_Page = j.JURNAL_Byte(kPageByte);

@@ -12,7 +12,6 @@
 namespace tolmar {
 
 constexpr int kJournalRecords = 32;
-constexpr int kJournalCurrentPage = 200;
 
 // Decimal text of a byte, two digits at least: 0 "00", 9 "09", 10 "10", 255 "255".
 QString Format_Byte(uint8_t Number);

@@ -61,7 +61,7 @@ int journalArrowTick(JournalTables& j, int interval, const JournalArrows& keys, 
 
 void requestCurrentJournalPage(JournalTables& j)
 {
-    j.JURNAL_Page = kJournalCurrentPage;
+    j.JURNAL_Page = kCurrentPage;
     requestSteps(j);
 }
 

@@ -11,47 +11,18 @@ namespace tolmar {
 
 namespace {
 
-// How an element finds its source cell.
-enum class Rule {
-    Output,  // value label, text signal, banner: A_I outputs 8..15 two cells on, ALG from 129
-    Level,   // level bar: as Output, but an ALG source reads B + o
-    Direct,  // signal indicator, mechanism: Type_OUT_Cell(o) as it stands, ALG from 129
-    Control, // operator control: output 2o + 1 of every type
-};
-
 [[noreturn]] void skip(const char* why)
 {
     throw Fault(Fault::Kind::BadValue, why);
 }
 
 // Value of output o of block b by the element's rule. A block without a type gives 0.
-float sourceValue(const RefreshModel& m, int b, int o, Rule rule)
+float sourceValue(const RefreshModel& m, int b, int o, ScreenSource rule)
 {
-    const int t = m.blocks.Block_Type(b);
-    if (t <= 0)
+    const std::optional<long long> cell = screenOutputCell(m.blocks, m.cat, b, o, rule);
+    if (!cell)
         return 0.0f;
-    const long long base = m.blocks.Block_Base(b);
-    long long cell = 0;
-    switch (rule) {
-    case Rule::Output:
-    case Rule::Level:
-        // A level bar takes an ALG block's cells from its first; outputs past 7 wrap, but
-        // for A_I, whose second eight follow.
-        if (t == ALG)
-            cell = base + (rule == Rule::Level ? o : outputOffset(m.cat, ALG, o));
-        else if (t == A_I)
-            cell = base + analogInputOutputOffset(m.cat, o);
-        else
-            cell = base + outputOffset(m.cat, t, o & 7, TouOutputs::ByTable);
-        break;
-    case Rule::Direct:
-        cell = base + (t == ALG ? outputOffset(m.cat, ALG, o) : m.cat.Type_OUT_Cell(o, t));
-        break;
-    case Rule::Control:
-        cell = base + m.cat.Type_OUT_Cell(2 * o + 1, t);
-        break;
-    }
-    const float v = m.blocks.Block_Value(cell);
+    const float v = m.blocks.Block_Value(*cell);
     if (std::isnan(v))
         skip("not a number");
     return v;
@@ -107,7 +78,7 @@ ValueLabelView valueLabel(const RefreshModel& m, int s, int j, const QLocale& lo
 {
     const int b = m.screens.Parametr_Block(s, j);
     const int out = m.screens.Parametr_Out(s, j);
-    const float v = out >= 128 ? setPointValue(m, b, out - 128) : sourceValue(m, b, out, Rule::Output);
+    const float v = out >= 128 ? setPointValue(m, b, out - 128) : sourceValue(m, b, out, ScreenSource::Output);
     if (std::isnan(v))
         skip("not a number");
     const QString text = generalNumberText(v, locale);
@@ -118,7 +89,7 @@ ValueLabelView valueLabel(const RefreshModel& m, int s, int j, const QLocale& lo
 
 LevelBarView levelBar(const RefreshModel& m, int s, int j)
 {
-    const float v = sourceValue(m, m.screens.Level_Block(s, j), m.screens.Level_Out(s, j), Rule::Level);
+    const float v = sourceValue(m, m.screens.Level_Block(s, j), m.screens.Level_Out(s, j), ScreenSource::Level);
     const double w = m.screens.Level_W(s, j);
     const double h = m.screens.Level_H(s, j);
     const double scale = m.screens.Level_Scale(s, j);
@@ -147,7 +118,7 @@ LevelBarView levelBar(const RefreshModel& m, int s, int j)
 TextSignalView textSignal(const RefreshModel& m, int s, int j, const RefreshHooks& hooks, const QLocale& locale)
 {
     const int out = m.screens.Text_Signal_Out(s, j);
-    const float v = sourceValue(m, m.screens.Text_Signal_Block(s, j), out & 127, Rule::Output);
+    const float v = sourceValue(m, m.screens.Text_Signal_Block(s, j), out & 127, ScreenSource::Output);
     const int y = m.screens.Text_Signal_Y(s, j);
     const int font = m.screens.Text_Signal_FontSize(s, j);
     if (font <= 0)
@@ -190,7 +161,7 @@ std::optional<ControlPictureView> controlPicture(const RefreshModel& m, int s, i
     }
     if (m.screens.Control_Exist(s, j) != 1)
         return std::nullopt;
-    const float v = sourceValue(m, m.screens.Control_Block(s, j), m.screens.Control_Out(s, j), Rule::Control);
+    const float v = sourceValue(m, m.screens.Control_Block(s, j), m.screens.Control_Out(s, j), ScreenSource::Control);
     if (v == 0.0f)
         return ControlPictureView{kind == 4 ? ControlPicture::Tumbler_OFF : ControlPicture::STOP_Image, kind};
     return ControlPictureView{on, kind};
@@ -215,7 +186,7 @@ void refreshItem(RefreshModel& m, int s, int j, ItemView& item, const RefreshHoo
         guarded([&] { item.level = levelBar(m, s, j); });
     if (t.Signal_Exist(s, j) == 1)
         guarded([&] {
-            const float v = sourceValue(m, t.Signal_Block(s, j), t.Signal_Out(s, j), Rule::Direct);
+            const float v = sourceValue(m, t.Signal_Block(s, j), t.Signal_Out(s, j), ScreenSource::Direct);
             item.signalColor = v == 0.0f ? t.Signal_Color_OFF(s, j) : t.Signal_Color_ON(s, j);
         });
     if (t.Text_Signal_Exist(s, j) == 1)
@@ -223,7 +194,7 @@ void refreshItem(RefreshModel& m, int s, int j, ItemView& item, const RefreshHoo
     guarded([&] { item.control = controlPicture(m, s, j); });
     if (t.Vent_Exist(s, j) == 1)
         guarded([&] {
-            const float v = sourceValue(m, t.Vent_Block(s, j), t.Vent_Out(s, j), Rule::Direct);
+            const float v = sourceValue(m, t.Vent_Block(s, j), t.Vent_Out(s, j), ScreenSource::Direct);
             m.screens.Vent_State(s, j) = toInt16(v);
         });
 }
@@ -236,7 +207,7 @@ BannerView banner(RefreshModel& m)
         last = 0;
         return {};
     }
-    const int v = toInt16(sourceValue(m, t.Varning_Block, t.Varning_Out, Rule::Output));
+    const int v = toInt16(sourceValue(m, t.Varning_Block, t.Varning_Out, ScreenSource::Output));
     if (v <= 0) {
         last = 0;
         return {BannerView::Action::Hide, {}};

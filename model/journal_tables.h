@@ -1,5 +1,6 @@
 #pragma once
 #include "checked_array.h"
+#include "current_page.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ struct JournalTables {
     // 323 the controller's current record, 324 the page (199 = 0), 325/326 the fill level,
     // high byte first.
     Array1<uint8_t, 0, 330> JURNAL_Byte{"JURNAL_Byte"};
-    int16_t JURNAL_Page = 0;    // page 0..31; 200 = the controller's current page
+    int16_t JURNAL_Page = 0;    // page 0..31, or kCurrentPage: the controller's current page
     int32_t JURNAL_Count = 0;   // fill level in record bytes (10 a record, 320 a page), 0..65535
     int16_t JURNAL_Find = 0;    // date-search request
     uint8_t JURNAL_Request = 0; // page request flag

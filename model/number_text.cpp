@@ -149,6 +149,169 @@ QString blankedAscii(bool blankBefore, const char* first, const char* last)
 
 } // namespace
 
+namespace {
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    return v < base ? v : -1;
+}
+
+// Reads "&H..." or "&O..." at s[i]; returns the value and moves i past the digits read.
+// nullopt when s[i] does not start such a prefix.
+std::optional<double> radixNumber(const std::string& s, size_t& i)
+{
+    if (i + 1 >= s.size() || s[i] != '&')
+        return std::nullopt;
+    const char p = s[i + 1];
+    const int base = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
+    if (base == 0)
+        return std::nullopt;
+    i += 2;
+    double v = 0;
+    for (int d; i < s.size() && (d = digitValue(s[i], base)) >= 0; ++i)
+        v = v * base + d;
+    return v;
+}
+
+// Longest decimal number at s[i]: sign, digits, one ".", digits, exponent. Returns the
+// number of characters it takes (0 when there is no digit).
+size_t decimalLength(const std::string& s, size_t i)
+{
+    size_t j = i;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+        ++j;
+    size_t digits = 0;
+    while (j < s.size() && isDigitChar(s[j])) {
+        ++j;
+        ++digits;
+    }
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        while (j < s.size() && isDigitChar(s[j])) {
+            ++j;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (j < s.size() && (s[j] == 'E' || s[j] == 'e')) {
+        size_t k = j + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
+            ++k;
+        if (k < s.size() && isDigitChar(s[k])) {
+            while (k < s.size() && isDigitChar(s[k]))
+                ++k;
+            j = k;
+        }
+    }
+    return j - i;
+}
+
+double decimalValue(const std::string& s, size_t from, size_t len)
+{
+    // from_chars knows no leading "+" and never follows the locale.
+    size_t b = from;
+    bool negative = false;
+    if (s[b] == '+' || s[b] == '-') {
+        negative = s[b] == '-';
+        ++b;
+    }
+    std::string body = s.substr(b, from + len - b);
+    if (!body.empty() && body[0] == '.')
+        body.insert(body.begin(), '0');
+    double v = 0;
+    const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0, overflow as infinity (which no whole type takes).
+        const size_t e = body.find_first_of("eE");
+        const bool tiny = e != std::string::npos && e + 1 < body.size() && body[e + 1] == '-';
+        v = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -v : v;
+}
+
+// The characters that can belong to a number; anything else stops the reading anyway.
+std::string toAscii(QStringView text, bool dropBlanks)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) {
+        if (dropBlanks && isBlank(c))
+            continue;
+        const char16_t u = c.unicode();
+        s.push_back(u < 128 ? static_cast<char>(u) : '\x7f');
+    }
+    return s;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text, NumberReading reading)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && isBlank(text[i]))
+        ++i;
+    const auto digitAt = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    // A whole number of up to 15 digits is exact in a double: read it directly.
+    {
+        qsizetype j = i;
+        const bool negative = j < n && text[j] == u'-';
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        const qsizetype first = j;
+        int64_t whole = 0;
+        while (j - first < 16 && digitAt(j))
+            whole = whole * 10 + (text[j++].unicode() - u'0');
+        const qsizetype digits = j - first;
+        const bool more = j < n && (digitAt(j) || text[j] == u'.' || text[j] == u'e' || text[j] == u'E' ||
+                                    (reading.blanks == NumberBlanks::Anywhere && isBlank(text[j])));
+        if (digits > 0 && digits <= 15 && !more) {
+            const double v = static_cast<double>(whole);
+            return negative ? -v : v;
+        }
+    }
+    const std::string s = toAscii(text.mid(i), reading.blanks == NumberBlanks::Anywhere);
+    size_t k = 0;
+    if (reading.radixPrefixes)
+        if (auto v = radixNumber(s, k))
+            return *v;
+    const size_t len = decimalLength(s, 0);
+    return len == 0 ? 0.0 : decimalValue(s, 0, len);
+}
+
+std::optional<double> wholeNumber(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const std::string s = toAscii(text.mid(b, e - b), false);
+    if (s.empty())
+        return std::nullopt;
+    size_t i = 0;
+    if (auto v = radixNumber(s, i)) {
+        if (i == s.size() && i > 2)
+            return v;
+        return std::nullopt;
+    }
+    const size_t len = decimalLength(s, 0);
+    if (len == 0 || len != s.size())
+        return std::nullopt;
+    return decimalValue(s, 0, len);
+}
+
 QString recordNumberText(float v)
 {
     if (v == 0.0f)

@@ -25,6 +25,29 @@ std::optional<double> readTypedDouble(const QString& text);
 // The same taken as a whole number, halves to even; std::nullopt outside lo..hi.
 std::optional<int> readTypedWhole(const QString& text, int lo, int hi);
 
+// How a leading number is read: where blanks and tabs are skipped, and whether "&H"
+// and "&O" read hexadecimal and octal.
+enum class NumberBlanks { Leading, Anywhere };
+struct NumberReading {
+    NumberBlanks blanks = NumberBlanks::Anywhere;
+    bool radixPrefixes = true;
+};
+// Project files: blanks anywhere ("5 16" is 516), "&H"/"&O" prefixes.
+constexpr NumberReading kLenientReading{};
+// Flowchart texts: blanks anywhere, no prefixes.
+constexpr NumberReading kFlowchartReading{NumberBlanks::Anywhere, false};
+// Step records: blanks before the number only, no prefixes.
+constexpr NumberReading kStepRecordReading{NumberBlanks::Leading, false};
+
+// The number at the start of a text: a sign, digits, one "." and an exponent are taken up
+// to the first character that cannot continue the number (non-ASCII characters never
+// do); no number gives 0. Not rounded. Too small reads 0, too large an infinity.
+double leadingNumber(QStringView text, NumberReading reading = kLenientReading);
+
+// The whole text as one number by the lenient reading, blanks and tabs around it
+// allowed; nullopt for anything else, an empty text included.
+std::optional<double> wholeNumber(QStringView text);
+
 // Line text of a number in the data files: the general form with ".", a blank in the
 // place of the sign before a number that is not negative and one blank after every
 // number (" 17 ", "-1.5 "). Whole numbers are written in full (" 16777215 ").

@@ -4,37 +4,17 @@
 
 namespace tolmar {
 
-namespace {
-
-void checkOutput(int k, int hi, int type)
+void outputOutOfRange(int k, int type)
 {
-    if (k < 0 || k > hi)
-        throw Fault(Fault::Kind::Index, "Output " + std::to_string(k) + " outside 0 to " + std::to_string(hi) +
-                                            " for block type " + std::to_string(type));
+    throw Fault(Fault::Kind::Index, "Output " + std::to_string(k) + " does not exist on a block of type " +
+                                        std::to_string(type));
 }
 
-int outputCell(const BlockModel& m, const Catalogue& c, int s, int t, int k, TouOutputs tou)
+int inspectorOutputOffset(const Catalogue& c, int type, int k)
 {
-    checkOutput(k, t == TOU && tou == TouOutputs::ByTable ? lastOutput(0) : lastOutput(t), t);
-    return m.Block_Base(s) + outputOffset(c, t, k, tou);
-}
-
-} // namespace
-
-std::optional<int> scanOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
-{
-    const int t = m.Block_Type(s);
-    if (t == 0)
-        return std::nullopt;
-    return outputCell(m, c, s, t, k, TouOutputs::ByCell);
-}
-
-std::optional<int> screenOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
-{
-    const int t = m.Block_Type(s);
-    if (t == 0)
-        return std::nullopt;
-    return outputCell(m, c, s, t, k, TouOutputs::ByTable);
+    if (type == A_I || type == ALG)
+        return outputOffset(c, type, k);
+    return c.Type_OUT_Cell(k % 8, type);
 }
 
 int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
@@ -42,14 +22,9 @@ int algOperandOutputCell(const BlockModel& m, const Catalogue& c, int s, int k)
     const int t = m.Block_Type(s);
     if (t == A_I)
         return m.Block_Base(s) + c.ALG_AI_Cell(k & 15);
-    checkOutput(k, lastOutput(0), t);
+    if (k < 0 || k > lastOutput(0))
+        outputOutOfRange(k, t);
     return m.Block_Base(s) + c.Type_OUT_Cell(k, t);
-}
-
-float scanOutputValue(const BlockModel& m, const Catalogue& c, int s, int k)
-{
-    const auto cell = scanOutputCell(m, c, s, k);
-    return cell ? m.Block_Value(*cell) : 0.0f;
 }
 
 } // namespace tolmar

@@ -1,5 +1,6 @@
 #pragma once
 #include "checked_array.h"
+#include "io_graf.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ struct ScanState {
     int16_t PRO_Step_Latch = 0;                   // PRO block whose hand step is in progress, 0 = free
     // Per block number: a code translator's input 4 as last computed; the screen refresh reads it.
     Array1<int16_t, 0, 100> COD_Value{"COD_Value", 0};
-    Array2<float, 0, 45, 0, 5000> IO_Record{"IO_Record"}; // recorded I/O samples (channel, sample)
+    IoRecord IO_Record{"IO_Record"}; // recorded I/O samples (channel, sample)
     int16_t IO_Record_Count = 0;
     int16_t IO_Record_On = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "checked_array.h"
+#include "current_page.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace tolmar {
 struct TrendTables {
     // The page.
     uint8_t GRAFIK_Group = 0;      // trend group 0..7
-    int16_t GRAFIK_Page = 0;       // archive page 0..101, or 200 = the controller's current page
+    int16_t GRAFIK_Page = 0;       // archive page 0..101, or kCurrentPage: the controller's current page
     uint8_t GRAFIK_Page_Tek = 0;   // the controller's current page as it last reported it
     int16_t GRAFIK_Count = 0;      // points on the page
     int16_t GRAFIK_Zero_Y = 0;     // y of the chart's zero line: 420, or 220

@@ -62,7 +62,7 @@ QString NetlistItemReader::next()
     return item;
 }
 
-NetlistCollection collectNetlistItems(const QString& text)
+NetlistCollection collectNetlistItems(const QString& text, int maxItems)
 {
     NetlistCollection out;
     NetlistItemReader in(text);
@@ -78,7 +78,7 @@ NetlistCollection collectNetlistItems(const QString& text)
         QString item = in.next();
         if (in.atEnd())
             break; // the read that reaches the end stores nothing
-        if (out.items.size() == kMaxNetlistItems) {
+        if (out.items.size() >= maxItems) {
             out.tooMany = true;
             break;
         }

@@ -32,15 +32,15 @@ constexpr int kMaxNetlistItems = 10000;
 struct NetlistCollection {
     QStringList items;           // stored items; the item that reaches the end is never stored
     bool netlistFound = false;   // a "(netlist " item was met
-    bool tooMany = false;        // more than kMaxNetlistItems items followed it
+    bool tooMany = false;        // more items than the collector's limit followed it
 
     // The count the compiler is called with: stored items + 1, or 0 without "(netlist ".
     int compileCount() const { return netlistFound ? static_cast<int>(items.size()) + 1 : 0; }
 };
 
-// Collects the items of a netlist text. Stops at the first item past kMaxNetlistItems
-// (tooMany is set then).
-NetlistCollection collectNetlistItems(const QString& text);
+// Collects the items of a netlist text. Stops at the first item past maxItems (tooMany
+// is set then).
+NetlistCollection collectNetlistItems(const QString& text, int maxItems = kMaxNetlistItems);
 
 // Reads a Windows-1251 netlist file and collects its items; false with `error` set when
 // the file cannot be read.

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/number_text.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -10,16 +12,6 @@ namespace tolmar {
 
 // Whole-number fields of the project file.
 enum class FieldType { Byte, Integer, Long };
-
-// The number at the start of a text as the lenient reading sees it: blanks and tabs
-// anywhere are skipped ("5 16" is 516), "&H" and "&O" read hexadecimal and octal, a
-// sign, digits, one "." and an exponent are taken up to the first character that cannot
-// continue the number; no number gives 0. Not rounded.
-double leadingNumber(QStringView text);
-
-// The whole text as one number, blanks and tabs around it allowed; nullopt for anything
-// else, an empty text included.
-std::optional<double> wholeNumber(QStringView text);
 
 // Rounds halves to even and checks the range of the field; nullopt outside it.
 std::optional<int32_t> fitField(double value, FieldType type);

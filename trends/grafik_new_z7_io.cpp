@@ -345,7 +345,7 @@ void Grafik_NEW_Z7_IO::selectChannel(int k)
     for (int i = 0; i < 6; ++i)
         paintBack(&Name_IO_Z7(i), palette().color(QPalette::Button));
     paintBack(&Name_IO_Z7(k), colourFromBgr(kOscScaleFrameColour));
-    g_.IO_Graf_Channel = static_cast<int16_t>(45 - k);
+    g_.IO_Graf_Channel = static_cast<int16_t>(ioBoxChannel(k));
 }
 
 void Grafik_NEW_Z7_IO::Name_IO_Z7_Click(int k)
@@ -465,8 +465,8 @@ void Grafik_NEW_Z7_IO::OFF_ON_IO_DblClick(int c)
         BusyPointer busy(self);
         if (c >= kOscDigital) {
             self->Timer4_Timer();
-            self->valueText_.at(static_cast<std::size_t>(45 - c)) = colour;
-            self->setValueBoxColours(45 - c);
+            self->valueText_.at(static_cast<std::size_t>(ioBoxChannel(c))) = colour;
+            self->setValueBoxColours(ioBoxChannel(c));
         } else {
             self->rowRedraw(c);
         }
@@ -556,11 +556,11 @@ void Grafik_NEW_Z7_IO::applyReadFile(std::uint32_t background)
         setLamp(k, background);
         Name_IO_Z7(k).setText(g_.IO_Graf_Name(k));
     }
-    for (int k = 0; k < 6; ++k) {
-        const auto colour = static_cast<std::uint32_t>(g_.IO_Graf_Color(45 - k));
+    for (int k = 0; k < kIoValueBoxes; ++k) {
+        const auto colour = static_cast<std::uint32_t>(g_.IO_Graf_Color(ioBoxChannel(k)));
         valueText_.at(static_cast<std::size_t>(k)) = colour;
         setValueBoxColours(k);
-        setLamp(45 - k, colour);
+        setLamp(ioBoxChannel(k), colour);
     }
 }
 

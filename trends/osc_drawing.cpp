@@ -50,8 +50,8 @@ void oscLoadChannels(IoGrafTables& g, const BlockModel& blocks)
         g.IO_Graf_Color(k) = static_cast<std::int32_t>(kOscDarkGrey);
     }
     for (int i = 0; i <= 3; ++i) {
-        g.IO_Graf_Max(45 - i) = blocks.Block_Value(9 + i);
-        g.IO_Graf_Min(45 - i) = blocks.Block_Value(5 + i);
+        g.IO_Graf_Max(ioBoxChannel(i)) = blocks.Block_Value(9 + i);
+        g.IO_Graf_Min(ioBoxChannel(i)) = blocks.Block_Value(5 + i);
     }
 }
 
@@ -190,11 +190,11 @@ OscReading oscReading(const IoGrafTables& g, const IoRecord& record, int n)
     OscReading r;
     for (int c = 0; c < kOscDigital; ++c)
         r.lampOn[c] = record(c, n) != 0.0f;
-    for (int k = 0; k < 6; ++k)
-        r.values[k] = generalNumberText(record(45 - k, n));
+    for (int k = 0; k < kIoValueBoxes; ++k)
+        r.values[k] = generalNumberText(record(ioBoxChannel(k), n));
     r.time = QString::number(2 * n);
     const int ch = std::clamp<int>(g.IO_Graf_Channel, 0, kOscChannels - 1);
-    r.readout = g.IO_Graf_Name(45 - ch) + QStringLiteral(" = ") + generalNumberText(record(ch, n));
+    r.readout = g.IO_Graf_Name(ioBoxChannel(ch)) + QStringLiteral(" = ") + generalNumberText(record(ch, n));
     r.readoutColour = colourOf(g.IO_Graf_Color(ch));
     return r;
 }

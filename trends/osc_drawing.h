@@ -18,15 +18,15 @@ constexpr int kOscWidth = 15010;
 constexpr int kOscHeight = 640;
 constexpr int kOscBandTop = 520;
 constexpr int kOscBandBottom = 620;
-constexpr int kOscLastSample = 5000;
-constexpr int kOscDigital = 40;     // channels 0..39 are digital, 40..45 analog
-constexpr int kOscChannels = 46;
+constexpr int kOscLastSample = kIoLastSample;
+constexpr int kOscDigital = kIoDigitalChannels;
+constexpr int kOscChannels = kIoChannels;
 constexpr int kOscHandleMax = 15000;
 constexpr std::uint32_t kOscDarkGrey = 0x404040;
 constexpr std::uint32_t kOscScaleFrameColour = 0xFFC0C0;
 constexpr std::uint32_t kOscValueTextColour = 0xFFFF00;
 
-// Default text of name label k (channel 45 - k).
+// Default text of name label k (channel ioBoxChannel(k)).
 QString oscDefaultName(int k);
 
 // The window's load: default names, every colour dark grey, the scales of channels 42..45
@@ -73,7 +73,7 @@ int oscCursorSample(int lineLeft);
 // What the cursor shows at sample n.
 struct OscReading {
     std::array<bool, kOscDigital> lampOn{};     // lamps 0..39
-    std::array<QString, 6> values;              // value boxes 0..5 (channel 45 - k)
+    std::array<QString, kIoValueBoxes> values;  // value boxes (channel ioBoxChannel(k))
     QString time;                               // ms, 2 per sample
     QString readout;                            // "<name> = <value>" of the selected channel
     std::uint32_t readoutColour = 0;

@@ -55,14 +55,14 @@ void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t b
     out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_State}));
     out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_Port}));
     out.writeLine(recordNumberText(static_cast<std::int32_t>(background & 0xFFFFFFu)));
-    for (int k = 0; k < 46; ++k) {
+    for (int k = 0; k < kIoChannels; ++k) {
         out.writeLine(recordNumberText(g.IO_Graf_Color(k)));
         out.writeLine(recordNumberText(g.IO_Graf_Max(k)));
         out.writeLine(recordNumberText(g.IO_Graf_Min(k)));
         out.writeLine(g.IO_Graf_Name(k));
     }
-    for (int c = 0; c < 46; ++c)
-        for (int n = 0; n <= 5000; ++n)
+    for (int c = 0; c < kIoChannels; ++c)
+        for (int n = 0; n <= kIoLastSample; ++n)
             out.writeLine(recordNumberText(record(c, n)));
 }
 
@@ -107,7 +107,7 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
     const std::optional<std::int32_t> back = take(backColour);
     if (!back)
         return lineFailure(no);
-    for (int k = 0; k < 46; ++k) {
+    for (int k = 0; k < kIoChannels; ++k) {
         const std::optional<std::int32_t> colour = take(colourLine);
         if (!colour)
             return lineFailure(no);
@@ -125,8 +125,8 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
         s->g.IO_Graf_Min(k) = *min;
         s->g.IO_Graf_Name(k) = *name;
     }
-    for (int c = 0; c < 46; ++c)
-        for (int n = 0; n <= 5000; ++n) {
+    for (int c = 0; c < kIoChannels; ++c)
+        for (int n = 0; n <= kIoLastSample; ++n) {
             const std::optional<float> v = take(readSample);
             if (!v)
                 return lineFailure(no);

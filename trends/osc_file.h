@@ -11,8 +11,8 @@ namespace tolmar {
 
 // The oscilloscope file ("*.grf"): state and port bytes, background, four lines per
 // channel block, then every sample channel by channel.
-constexpr int kOscFileHeaderLines = 3 + 46 * 4;
-constexpr int kOscFileLines = kOscFileHeaderLines + 46 * 5001;
+constexpr int kOscFileHeaderLines = 3 + kIoChannels * 4;
+constexpr int kOscFileLines = kOscFileHeaderLines + kIoChannels * (kIoLastSample + 1);
 
 inline const QString kOscFileFilter = QStringLiteral("Grafik file|*.grf");
 inline const QString kOscWriteError = QStringLiteral("Помилка запису файла!!!");

@@ -100,7 +100,7 @@ void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& bloc
     s.text(k * 190, k * 4, QStringLiteral("Графіки: "));
     s.text(k * 485, k * 4, QStringLiteral("Сторінка - "));
     s.box(k * 555, k * 4, k * 590, k * 15, kTrendWhite, true);
-    s.text(k * 555, k * 4, QString::number((t.GRAFIK_Page == 200 ? t.GRAFIK_Page_Tek : t.GRAFIK_Page) + 1));
+    s.text(k * 555, k * 4, QString::number((t.GRAFIK_Page == kCurrentPage ? t.GRAFIK_Page_Tek : t.GRAFIK_Page) + 1));
 
     s.text(k * 640, k * (zeroY - 3), QStringLiteral("Т"));
 
@@ -176,7 +176,7 @@ void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
     const int z = t_.GRAFIK_Zero_Y;
     const int count = t_.GRAFIK_Count;
     const int last = std::min(count, kLastSlot);
-    const bool currentPage = t_.GRAFIK_Page == 200;
+    const bool currentPage = t_.GRAFIK_Page == kCurrentPage;
 
     bool stop = false;
     for (int n = 0; n <= last && !stop; ++n) {

@@ -1,8 +1,8 @@
 #include "trends/trend_download.h"
 
+#include "model/number_text.h"
 #include "platform/desktop.h"
 #include "platform/message_sink.h"
-#include "project/prt_reading.h"
 #include "trends/trend_page_image.h"
 
 #include <cmath>

@@ -10,7 +10,6 @@ namespace tolmar {
 
 namespace {
 
-constexpr int kCurrentPage = 200;
 constexpr int kLastPage = 101;
 constexpr int kLastGroup = 7;
 

@@ -125,7 +125,7 @@ void decodeTrendPageImage(TrendTables& t, const QByteArray& bytes, int screensMa
         if (t.GRAFIK_Find_State(0) > 0)
             t.GRAFIK_Page = b(kFoundPage);
         t.GRAFIK_Find_State(0) = 0;
-        if (!(t.GRAFIK_Page < 103 || (t.GRAFIK_Page == 200 && n < t.GRAFIK_Count)))
+        if (!(t.GRAFIK_Page < 103 || (t.GRAFIK_Page == kCurrentPage && n < t.GRAFIK_Count)))
             break;
         t.GRAFIK_Data(n, p) = v;
         if (p == 0 && n % 60 == 0)

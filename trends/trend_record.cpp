@@ -22,7 +22,7 @@ void writeTrendRecord(const TrendTables& t, const BlockModel& blocks, TextFileWr
     const auto single = [&out](float v) { out.writeLine(recordNumberText(v)); };
 
     whole(t.GRAFIK_Group);
-    whole(t.GRAFIK_Page == 200 ? t.GRAFIK_Page_Tek : t.GRAFIK_Page);
+    whole(t.GRAFIK_Page == kCurrentPage ? t.GRAFIK_Page_Tek : t.GRAFIK_Page);
     whole(t.GRAFIK_Count);
     whole(t.GRAFIK_Zero_Y);
     out.writeLine(t.GRAFIK_Time_Str);

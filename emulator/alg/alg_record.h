@@ -1,5 +1,6 @@
 #pragma once
 #include "model/block_model.h"
+#include "model/number_text.h"
 #include "model/numeric.h"
 
 #include <QStringView>
@@ -8,7 +9,6 @@
 namespace tolmar {
 
 namespace alg_record_detail {
-double leadingNumber(QStringView text);
 [[noreturn]] void throwNegativePosition(long long pos);
 } // namespace alg_record_detail
 
@@ -31,7 +31,7 @@ inline double recordNumber(QStringView text)
         if (i == n)
             return static_cast<double>(v);
     }
-    return alg_record_detail::leadingNumber(text);
+    return leadingNumber(text, kStepRecordReading);
 }
 
 // Entry k of the step record at position pos of ALG block b, read by its leading number.

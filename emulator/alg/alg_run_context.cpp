@@ -1,15 +1,15 @@
 #include "emulator/alg/alg_run_context.h"
 #include "emulator/alg/alg_record.h"
 #include "model/fault.h"
+#include "model/output_address.h"
 
 namespace tolmar {
 
 namespace {
 
 constexpr int kFirstSetPointCell = 1;
-constexpr int kFirstOutputCell = 129;
 constexpr int kLastSetPoint = 127;
-constexpr int kLastOutput = 31;
+constexpr int kLastOutput = lastOutput(ALG);
 
 } // namespace
 
@@ -17,7 +17,7 @@ float& AlgRun::output(long long n)
 {
     if (n < 0 || n > kLastOutput)
         throwIndexFault("ALG output", n, 0, kLastOutput);
-    return ctx.cell(block, kFirstOutputCell + static_cast<int>(n));
+    return ctx.cell(block, kAlgFirstOutputCell + static_cast<int>(n));
 }
 
 const QString* AlgRun::entriesInPlace(int k, int n) const
@@ -36,7 +36,7 @@ const QString* AlgRun::entriesInPlace(int k, int n) const
 float* AlgRun::outputsInPlace()
 {
     BlockModel& m = ctx.model;
-    const long long first = static_cast<long long>(m.Block_Base(block)) + kFirstOutputCell;
+    const long long first = static_cast<long long>(m.Block_Base(block)) + kAlgFirstOutputCell;
     using Values = decltype(m.Block_Value);
     if (first < Values::lo || first + kLastOutput > Values::hi)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "emulator/blocks/panel.h"
 #include "emulator/blocks/input_inversion.h"
 #include "model/fault.h"
+#include "model/output_address.h"
 
 #include <cmath>
 #include <map>
@@ -136,15 +137,11 @@ bool pressPanelKey(BlockModel& blocks, const Catalogue& cat, int b, const PanelK
         const int mode = keyWhole(c.get(Mode));
 
         if (key.onPanel && mode >= 0 && mode <= 5) {
-            // Input k (output o of block src) reads 0; it is taken through the table row.
+            // Input k (output o of block src) reads 0, as the scan would fetch it.
             const auto inputReadsZero = [&] {
                 const int o = blocks.Link_Table(2 * k, b);
                 const int src = blocks.Link_Table(2 * k + 1, b);
-                const int t = blocks.Block_Type(src);
-                if (t == 0)
-                    return true;
-                const long long cell = static_cast<long long>(blocks.Block_Base(src)) + cat.Type_OUT_Cell(o, t);
-                return roundsToZero(blocks.Block_Value(cell));
+                return roundsToZero(scanOutputValue(blocks, cat, src, o));
             };
             switch (mode) {
             case 0:

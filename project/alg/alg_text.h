@@ -1,15 +1,16 @@
 #pragma once
+#include "model/number_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace tolmar::alg {
 
-// The number at the start of a text: blanks and tabs anywhere are skipped, an
-// optional sign, digits, one "." and an optional exponent; reading stops at the
-// first character that cannot continue the number; no number gives 0. A value too
-// large for a double gives an infinity (every store of it faults).
-double leadingValue(QStringView text);
+// The number at the start of a flowchart text: blanks and tabs anywhere are skipped, no
+// "&H"/"&O" prefixes. A value too large for a double gives an infinity (every store of
+// it faults).
+inline double leadingValue(QStringView text) { return leadingNumber(text, kFlowchartReading); }
 
 // Text slices counted from character 1, as the step texts are described.
 // mid: `len` characters from `start` (fewer at the end, "" past it); a negative
@@ -24,11 +25,8 @@ int findFrom(const QString& s, const QString& key, long long from = 1);
 bool found(const QString& s, const QString& key);
 bool beginsWith(const QString& s, const QString& key);
 
-// The items of a flowchart netlist after its "(netlist " item, read free-format:
-// leading blanks of an item are dropped and an item ends at a comma or at its
-// line end; an item that starts with a double quote is read up to the closing
-// quote, without the quotes. The item whose reading reaches the end of the text
-// is not kept.
+// The items of a flowchart netlist after its "(netlist " item, read as a scheme
+// netlist's (collectNetlistItems); none are kept when there are more than maxItems.
 struct NetItems {
     enum class Status { Ok, NoNetlist, TooMany };
     Status status = Status::Ok;

@@ -71,8 +71,9 @@ TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
             SCOPED_TRACE(name.toStdString());
             Form& f = windows.touch(name);
             EXPECT_FALSE(f.windowTitle().isEmpty());
-            if (const auto it = classes.find(name); it != classes.end())
+            if (const auto it = classes.find(name); it != classes.end()) {
                 EXPECT_TRUE(it->second(f));
+            }
         }
         windows.unloadAll(names);
     }

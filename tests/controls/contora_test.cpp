@@ -190,8 +190,9 @@ TEST(Contora, OutlineShowsItsFullWidthOnEverySide)
             EXPECT_EQ(run({fig.right(), midY}, {-1, 0}), width) << "right";
             EXPECT_EQ(run({midX, fig.top()}, {0, 1}), width) << "top";
             EXPECT_EQ(run({midX, fig.bottom()}, {0, -1}), width) << "bottom";
-            if (square)
+            if (square) {
                 EXPECT_NE(img.pixel(fig.left() - 1, midY), border) << "nothing outside the figure";
+            }
         }
     }
 }

@@ -114,9 +114,11 @@ TEST(ReportTableFill, StopsAtTheFirstRecordOrColumnOutsideTheData)
         EXPECT_EQ(f.failed, c.failed) << c.firstRow << "," << c.firstCol;
         const int expected = c.cells + (c.failed ? 0 : 2); // table 3 only after a good table 2
         EXPECT_EQ(int(f.cells.size()), expected) << c.firstRow << "," << c.firstCol;
-        for (const ReportTableCell& cell : f.cells)
-            if (c.failed)
+        for (const ReportTableCell& cell : f.cells) {
+            if (c.failed) {
                 EXPECT_EQ(cell.table, 2);
+            }
+        }
     }
     TableSlots s;
     s.table(2, 3, 2, 24, 1);

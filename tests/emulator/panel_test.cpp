@@ -1,6 +1,7 @@
 #include "placed_rig.h"
 #include "emulator/blocks/panel.h"
 #include "model/fault.h"
+#include "model/output_address.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -205,4 +206,41 @@ TEST(PanelBlock, WholeNumbersBeyondSixteenBitsFault)
         r.b(0) = c.b0;
         EXPECT_THROW(r.scan(c.in), Fault) << c.what;
     }
+}
+
+// A key of the first row in mode 1 acts only while the channel's input reads 0; the key
+// reads that input from the cell the scan fetches it from (A_I outputs 8..15 two cells
+// after the first eight, ALG outputs from cell 129, TOU output k at cell k).
+TEST(PanelBlock, KeyReadsItsInputWhereTheScanFetchesIt)
+{
+    constexpr int kSrc = 30;
+    constexpr int kSrcBase = 1000;
+    struct Case { Type_Code type; int out; };
+    const Case cases[] = {{A_I, 3}, {A_I, 8}, {A_I, 12}, {ALG, 3}, {ALG, 20}, {TOU, 5}, {TOU, 200}, {MUL, 2}};
+    for (const Case& c : cases) {
+        for (const bool sourceZero : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "type " << c.type << " output " << c.out << " zero " << sourceZero);
+            PanRig r(1);
+            r.place(kSrc, c.type, kSrcBase);
+            for (int k = 0; k < 300; ++k)
+                r.model->Block_Value(kSrcBase + k) = sourceZero ? 1.0f : 0.0f;
+            const int cell = *scanOutputCell(*r.model, *r.cat, kSrc, c.out);
+            r.model->Block_Value(cell) = sourceZero ? 0.0f : 1.0f;
+            r.model->Link_Table(0, kPan) = static_cast<uint8_t>(c.out);
+            r.model->Link_Table(1, kPan) = kSrc;
+            PanelKey key{.group = 32, .channel = 0, .code = 32, .kind = 0, .onPanel = true};
+            PanelKeyState state;
+            EXPECT_TRUE(pressPanelKey(*r.model, *r.cat, kPan, key, state));
+            EXPECT_EQ(r.b(0), sourceZero ? 1.0f : 0.0f);
+        }
+    }
+    // An output the block does not have drops the press whole.
+    PanRig r(1);
+    r.place(kSrc, MUL, kSrcBase);
+    r.model->Link_Table(0, kPan) = 9;
+    r.model->Link_Table(1, kPan) = kSrc;
+    PanelKey key{.group = 32, .channel = 0, .code = 32, .kind = 0, .onPanel = true};
+    PanelKeyState state;
+    EXPECT_FALSE(pressPanelKey(*r.model, *r.cat, kPan, key, state));
+    EXPECT_EQ(r.b(0), 0.0f);
 }

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(samePage(again, j));
 
     // Any image decodes.
-    const bool request = j.JURNAL_Page == kJournalCurrentPage || j.JURNAL_Find != 0;
+    const bool request = j.JURNAL_Page == kCurrentPage || j.JURNAL_Find != 0;
     const JournalView v = decodeJournalPage(j, *f.blocks);
     FUZZ_CHECK(v.highlight >= 0 && v.highlight <= 31);
     FUZZ_CHECK(request || v.highlight == 1);

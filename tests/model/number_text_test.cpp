@@ -154,3 +154,38 @@ TEST(NumberText, RecordTextsMatchTheGeneralFormAndReadBackAlikeFromAView)
         EXPECT_EQ(readRecordNumber(QStringView(framed).sliced(2, line.size())), readRecordNumber(line)) << line.toStdString();
     }
 }
+
+// One leading-number reader for project files, flowchart texts and step records: they
+// differ only in where blanks are skipped and in the "&H"/"&O" prefixes.
+TEST(NumberText, LeadingNumberReadings)
+{
+    struct Case { const char* text; double lenient, flowchart, stepRecord; };
+    const Case cases[] = {
+        {"  42", 42, 42, 42},
+        {"5 16", 516, 516, 5},
+        {"- 3", -3, -3, 0},
+        {"1 E2", 100, 100, 1},
+        {"&H1F", 31, 0, 0},
+        {"& o17", 15, 0, 0},
+        {"-0", -0.0, -0.0, -0.0},
+        {"+7x", 7, 7, 7},
+        {"123456789012345", 123456789012345.0, 123456789012345.0, 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0, 1234567890123456.0, 1234567890123456.0},
+        {"12 3456789012345", 123456789012345.0, 123456789012345.0, 12},
+        {"2.5e1", 25, 25, 25},
+        {".5", 0.5, 0.5, 0.5},
+        {"1e-999", 0, 0, 0},
+        {"\u0661", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingNumber(text, kLenientReading), c.lenient);
+        EXPECT_EQ(leadingNumber(text, kFlowchartReading), c.flowchart);
+        EXPECT_EQ(leadingNumber(text, kStepRecordReading), c.stepRecord);
+        EXPECT_EQ(std::signbit(leadingNumber(text, kStepRecordReading)), std::signbit(c.stepRecord));
+    }
+    EXPECT_EQ(leadingNumber(u"-1e999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(wholeNumber(u" &H10 "), 16.0);
+    EXPECT_EQ(wholeNumber(u"1 6"), std::nullopt);
+}

@@ -63,7 +63,7 @@ TEST(ChooseDialogs, ScriptedFontsIncludingCancelAndSizesKeptWithinBounds)
     bold.font.strikeOut = true;
     script.answerFont(bold);
     script.cancelFont();
-    script.answerFont(sans(5000, 0x1000000FF));
+    script.answerFont(sans(5000, 0xFF0000FF));
     std::vector<FontAnswer> got;
     auto ask = [&](const FontChoice& start) {
         askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got.push_back(a); });

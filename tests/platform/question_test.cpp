@@ -28,7 +28,7 @@ TEST(Question, ScriptedAnswersComeInOrderAndAnEmptyScriptClosesTheBox)
     script.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
     std::vector<Answer> got;
     auto ask = [&](QuestionKind kind) {
-        askQuestion({"Видалити дані?", kind}, [&](Answer a) { got.push_back(a); });
+        askQuestion({"Видалити дані?", kind, MsgIcon::Question, QString()}, [&](Answer a) { got.push_back(a); });
     };
     ask(QuestionKind::YesNo);
     ask(QuestionKind::YesNo);
@@ -56,14 +56,14 @@ TEST(Question, TheBoxAnswersThroughItsCallbackWithoutWaiting)
     EXPECT_EQ(got, Answer::No);
 
     got.reset();
-    askQuestion({"Зберегти?", QuestionKind::YesNoCancel}, [&](Answer a) { got = a; });
+    askQuestion({"Зберегти?", QuestionKind::YesNoCancel, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
     box = openBox();
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(got, Answer::Cancel);
 
     got.reset();
-    askQuestion({"Видалити?", QuestionKind::YesNo}, [&](Answer a) { got = a; });
+    askQuestion({"Видалити?", QuestionKind::YesNo, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
     box = openBox();
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);   // Yes is the default button

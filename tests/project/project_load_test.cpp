@@ -352,8 +352,9 @@ TEST_F(ProjectLoad, NetlistFailuresNameTheFileAndChangeNothing)
         QString message;
         EXPECT_FALSE(load(write(f), &message));
         EXPECT_TRUE(message.contains(dir.path() + "/" + QString::fromLatin1(schema + 1))) << message.toStdString();
-        if (QByteArray(schema) == "\\missing.net")
+        if (QByteArray(schema) == "\\missing.net") {
             EXPECT_TRUE(message.contains(QStringLiteral("\nфайл не знайдено\n"))) << message.toStdString();
+        }
         EXPECT_EQ(tables.blocks->Block_Type(2), PID);
         EXPECT_EQ(tables.project->PRT_Class, 0);
         EXPECT_EQ(tables.catalogue->Type_Texts(ALG), 5248);

@@ -439,7 +439,8 @@ void waitForAnswer(GRAFIK_sheet& g, ControllerLink& link)
 {
     const bool on = g.Timer_Opros_GRAFIK.enabled();
     g.Timer_Opros_GRAFIK.setEnabled(false);
-    QTest::qWaitFor([&] { return link.bytesWaiting() >= 251; }, 2000);
+    // An answer that does not come shows in the caller's checks.
+    (void)QTest::qWaitFor([&] { return link.bytesWaiting() >= 251; }, 2000);
     g.Timer_Opros_GRAFIK.setEnabled(on);
 }
 
