@@ -3,6 +3,7 @@
 #include "emulator/obs_file.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace tolmar;
+using tolmar::fuzz::tempTemplate;
 
 namespace {
 
@@ -64,13 +66,6 @@ bool survivesWindows1251(const QString& text)
     return missing.isEmpty() && decode1251(bytes) == text;
 }
 
-// In memory where there is such a place: a save syncs its file to disk.
-QString tempTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
-}
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "project/project_model.h"
 #include "project/ui/open_project.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_files.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
@@ -37,23 +38,12 @@
 using namespace tolmar;
 using tolmar::fuzz::sameDesigner;
 using tolmar::fuzz::sameScreens;
+using tolmar::fuzz::tempTemplate;
+using tolmar::fuzz::writeFile;
 
 namespace {
 
 const QByteArray kNetlistLine = QByteArrayLiteral("\n==netlist==\n");
-
-QString tempTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A small project with a few elements, opened before every input.
 PrtFixture baseProject()

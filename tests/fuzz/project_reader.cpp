@@ -15,6 +15,7 @@
 #include "project/prt_format.h"
 #include "project/prt_layout.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_files.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
@@ -32,31 +33,20 @@ using tolmar::fuzz::same;
 using tolmar::fuzz::sameBlocks;
 using tolmar::fuzz::sameDesigner;
 using tolmar::fuzz::sameScreens;
+using tolmar::fuzz::tempTemplate;
+using tolmar::fuzz::writeFile;
 
 namespace {
 
 const QByteArray kNetlistLine = QByteArrayLiteral("\n==netlist==\n");
 const QByteArray kScreensLine = QByteArrayLiteral("\n==screens==\n");
 
-// In memory where there is such a place.
-QString tempTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
-}
 
 QTemporaryDir& folder()
 {
     static QTemporaryDir dir(tempTemplate());
     FUZZ_CHECK(dir.isValid());
     return dir;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 // Runs with the folder as the current folder, as the open dialog leaves it.

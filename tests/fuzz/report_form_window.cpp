@@ -16,6 +16,7 @@
 #include "platform/paint_recorder.h"
 #include "platform/window_registry.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_files.h"
 #include "tests/fuzz/table_compare.h"
 #include "trends/trend_chart.h"
 
@@ -33,21 +34,10 @@
 
 using namespace tolmar;
 using tolmar::fuzz::sameDesigner;
+using tolmar::fuzz::tempTemplate;
+using tolmar::fuzz::writeFile;
 
 namespace {
-
-QString tempTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/tolmar-fuzz-XXXXXX");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 struct Rig {
     QTemporaryDir dir{tempTemplate()};
