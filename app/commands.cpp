@@ -6,10 +6,18 @@
 #include "app/config_scada.h"
 
 #include "app/app_state.h"
+#include "app/windows.h"
+#include "designer/ui/rep_form.h"
 #include "emulator/tick.h"
+#include "emulator/ui/algoritm_step.h"
+#include "emulator/ui/debug_alg.h"
+#include "emulator/ui/simuliator.h"
 #include "journal/jurnal_sheet.h"
 #include "platform/message_sink.h"
 #include "platform/window_registry.h"
+#include "project/ui/config_project_window.h"
+#include "report/report_window.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
@@ -35,9 +43,6 @@ QString refreshFaultMessage()
 {
     return QStringLiteral("СТОП програми!!!. Помилка оновлення екрана");
 }
-
-const QString kGrafik = QStringLiteral("GRAFIK_sheet");
-const QString kJurnal = QStringLiteral("JURNAL_sheet");
 
 } // namespace
 
@@ -96,25 +101,21 @@ void Config_SCADA::Toolbar1_ButtonClick(int button)
 void Config_SCADA::mnuGRAFIK_Click()
 {
     // Shown first, so that the file dialog opens over the window rather than behind it.
-    auto& grafik = windows_.get<GRAFIK_sheet>(kGrafik);
-    windows_.show(kGrafik);
-    grafik.LOAD_Click();
+    windows_.trend.show().LOAD_Click();
     setEnabled(false);
 }
 
 void Config_SCADA::mnuJurnalOpen_Click()
 {
     // Shown first, so that the file dialog opens over the window rather than behind it.
-    auto& journal = windows_.get<JURNAL_sheet>(kJurnal);
-    windows_.show(kJurnal);
-    journal.LOAD_Click();
+    windows_.journal.show().LOAD_Click();
     setEnabled(false);
 }
 
 void Config_SCADA::mnuNastrojki_Click()
 {
     // The dialog fills itself from the shared tables when it loads.
-    windows_.showModal(QStringLiteral("Config_Project"), *this);
+    windows_.configProject.showModal(*this);
 }
 
 void Config_SCADA::mnuSCHEMA_Click()
@@ -131,37 +132,37 @@ void Config_SCADA::mnuSCADA_Click()
 
 void Config_SCADA::mnu_SIMULIATOR_Click()
 {
-    windows_.show(QStringLiteral("SIMULIATOR"));
+    windows_.simulator.show();
 }
 
 void Config_SCADA::mnuDebug_Click()
 {
-    windows_.show(QStringLiteral("Debug_ALG"));
+    windows_.algDebug.show();
 }
 
 void Config_SCADA::mnuStep_ALGORITM_Click()
 {
-    windows_.show(QStringLiteral("ALGORITM_Step"));
+    windows_.algTrace.show();
 }
 
 void Config_SCADA::mnuOsc_Click()
 {
-    windows_.show(QStringLiteral("Grafik_NEW_Z7_IO"));
+    windows_.oscilloscope.show();
 }
 
 void Config_SCADA::mnuReportList_Click()
 {
-    windows_.showModal(QStringLiteral("Rep_form"), *this);
+    windows_.reportForm.showModal(*this);
 }
 
 void Config_SCADA::mnuReportEXCEL_Click()
 {
-    windows_.showModal(QStringLiteral("Report"), *this);
+    windows_.report.showModal(*this);
 }
 
 void Config_SCADA::mnuJurnal_Click()
 {
-    windows_.showModal(kJurnal, *this);
+    windows_.journal.showModal(*this);
     JournalTables& j = state_.journal;
     j.JURNAL_Page = kCurrentPage;
     j.JURNAL_Find = 0;
@@ -173,8 +174,8 @@ void Config_SCADA::requestCurrentTrendPage()
     TrendTables& t = state_.trends;
     t.GRAFIK_Group = 0;
     t.GRAFIK_Page = kCurrentPage;
-    windows_.get<GRAFIK_sheet>(kGrafik).requestPage();
-    windows_.show(kGrafik);
+    windows_.trend.get().requestPage();
+    windows_.trend.show();
 }
 
 void Config_SCADA::startSimulation()
@@ -209,7 +210,7 @@ void Config_SCADA::MICRO_START_Timer()
             if (SCADA_WIEW)
                 SCADA_WIEW();
         });
-        refreshAlgTraceWindow(windows_);
+        refreshAlgTraceWindow(windows_.algTrace.find());
     } catch (const Fault&) {
         result = StopResult::onFault(refreshFaultMessage());
     }
@@ -239,13 +240,8 @@ void Config_SCADA::Block_IMAGE_Click(int index)
         run.IO_Block_Num = static_cast<uint8_t>(block);
         if (type == TOU)
             return;
-        const QString name = QStringLiteral("Input_Output_Block");
-        if (auto* w = dynamic_cast<Input_Output_Block*>(&windows_.touch(name))) {
-            if (w->blockImageClick(index) == IconAction::ShowBlock)
-                windows_.show(name);
-        } else {
-            windows_.show(name);
-        }
+        if (windows_.inspector.get().blockImageClick(index) == IconAction::ShowBlock)
+            windows_.inspector.show();
     }
 }
 

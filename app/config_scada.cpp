@@ -35,12 +35,11 @@ void setBase(QWidget& w, const QColor& back)
 
 } // namespace
 
-Config_SCADA::Config_SCADA(AppState& state, WindowRegistry& windows)
+Config_SCADA::Config_SCADA(AppState& state, const WindowCatalogue& windows)
     : QMainWindow(nullptr), state_(state), windows_(windows),
       scan_{state.blocks, state.catalogue, state.run, state.scan}
 {
     setObjectName(QStringLiteral("Config_SCADA"));
-    windows.setMainWindow(this);
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
     // Fixed single border, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -239,7 +238,7 @@ void Config_SCADA::Form_Unload()
     // No tick may run on a window that is being torn down.
     for (Timer* t : {&MICRO_START, &OSC_f1_1, &Timer_Vent, &Timer1, &Timer_Key_Pause, &Timer2})
         t->setEnabled(false);
-    windows_.unloadAll(exitUnloadOrder());
+    windows_.unloadAtExit();
 }
 
 } // namespace tolmar

@@ -20,7 +20,7 @@
 namespace tolmar {
 
 struct AppState;
-class WindowRegistry;
+struct WindowCatalogue;
 
 // The main window: the program's first window and its last. Its client area below the
 // menu bar is a persistent drawing surface whose top-left corner is the origin of every
@@ -33,11 +33,13 @@ public:
     static constexpr int ClientWidth = 804;
     static constexpr int ClientHeight = 566;
 
-    Config_SCADA(AppState& state, WindowRegistry& windows);
+    // `windows` opens the secondary windows; it may be filled after this constructor, and
+    // outlives the window.
+    Config_SCADA(AppState& state, const WindowCatalogue& windows);
     ~Config_SCADA() override;
 
     AppState& state() const { return state_; }
-    WindowRegistry& windows() const { return windows_; }
+    const WindowCatalogue& windows() const { return windows_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
 
@@ -125,7 +127,7 @@ private:
     void Form_Unload();
 
     AppState& state_;
-    WindowRegistry& windows_;
+    const WindowCatalogue& windows_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
     ScanContext scan_;

@@ -1,12 +1,11 @@
 #include "program.h"
 
 #include "app/app_state.h"
-#include "app/command_windows.h"
 #include "app/config_scada.h"
 #include "app/operator_keys_window.h"
 #include "app/mimic_refresh.h"
 #include "app/windows.h"
-#include "emulator/ui/alg_windows.h"
+#include "emulator/ui/input_output_block.h"
 #include "mimic/operator_keys.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
@@ -46,7 +45,7 @@ MimicElements* buildElements(Config_SCADA& w)
     c.SCADA_SSTab = w.SCADA_SSTab;
     c.SCADA_Picture = &w.SCADA_Picture;
     c.Timer_Vent = &w.Timer_Vent;
-    c.windows = &w.windows();
+    c.vent = w.windows().vent;
     MimicControls& m = w.mimic;
     c.indicators.Parametr_Label = &m.Parametr_Label;
     c.indicators.Signal_Picture = &m.Signal_Picture;
@@ -86,13 +85,10 @@ OpenProject* buildOpenProject(Config_SCADA& w, MimicElements& elements)
     c.Timer_Vent = &w.Timer_Vent;
     c.menus = &w.menus();
     c.link = &w.state().link;
-    WindowRegistry* windows = &w.windows();
-    const QString trend = QStringLiteral("GRAFIK_sheet");
-    c.trendLinkSetUp = [windows, trend](bool tcp) {
-        windows->get<GRAFIK_sheet>(trend).Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170);
-    };
-    c.trendProjectOpened = [windows, trend] {
-        if (auto* t = dynamic_cast<GRAFIK_sheet*>(windows->find(trend)))
+    const WindowOpener<GRAFIK_sheet> trend = w.windows().trend;
+    c.trendLinkSetUp = [trend](bool tcp) { trend.get().Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170); };
+    c.trendProjectOpened = [trend] {
+        if (GRAFIK_sheet* t = trend.find())
             t->projectOpened();
     };
     auto* command = new OpenProject(projectModel(w.state()), c, elements, &w);
@@ -111,12 +107,11 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
     c.window = &w;
     c.SCADA_SSTab = w.SCADA_SSTab;
     c.SCADA_Picture = &w.SCADA_Picture;
-    c.windows = &w.windows();
+    c.setPoint = w.windows().setPoint;
+    c.netNumber = w.windows().netNumber;
     c.elements = &elements;
     auto* screens = new MimicScreens(model, c, &w);
-    screens->registerDialogs();
-    WindowRegistry* registry = &w.windows();
-    QObject::connect(&w, &Config_SCADA::unloaded, screens, [registry] { registry->unload(Num_Net_Z7::Name); });
+    QObject::connect(&w, &Config_SCADA::unloaded, screens, [netNumber = c.netNumber] { netNumber.unload(); });
     QObject::connect(&elements.events(), &ElementEvents::clicked, screens,
                      [screens](const ElementKey& key, int part) { screens->elementClicked(key, part); });
     // What the previous project left on the screens goes with it; the banner it emptied
@@ -130,14 +125,27 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
 
 } // namespace
 
+Program::Program() = default;
+Program::Program(Program&&) noexcept = default;
+Program& Program::operator=(Program&&) noexcept = default;
+Program::~Program() = default;
+
 Program assembleProgram(AppState& state, WindowRegistry& windows)
 {
     Program p;
-    registerStandardWindows(windows);
-    registerAlgWindows(windows, state.alg, state.algBreakpoint);
-    p.window = std::make_unique<Config_SCADA>(state, windows);
+    // Every window is registered once, here; each factory runs at the window's first touch.
+    p.services = std::make_unique<WindowServices>(WindowServices{state, {}, nullptr});
+    p.windows = std::make_unique<WindowCatalogue>(registerWindows(windows, *p.services));
+    p.services->windows = p.windows.get();
+    p.window = std::make_unique<Config_SCADA>(state, *p.windows);
     Config_SCADA& w = *p.window;
-    registerCommandWindows(w);
+    p.services->main = &w;
+    windows.setMainWindow(&w);
+    // The scan reports each block to the block inspector while it is loaded.
+    w.scanContext().inspectorHook = [inspector = p.windows->inspector](uint8_t n) {
+        if (Input_Output_Block* i = inspector.find())
+            i->Input_Output_BLOCK_ind(n);
+    };
 
     p.elements = buildElements(w);
     p.openProject = buildOpenProject(w, *p.elements);

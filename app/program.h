@@ -13,10 +13,19 @@ class MimicScreens;
 class OpenProject;
 class OperatorKeys;
 class WindowRegistry;
+struct WindowCatalogue;
+struct WindowServices;
 
 // The program's parts as the assembler builds them. The window owns every part; the
 // pointers stay valid for as long as it lives.
 struct Program {
+    Program();
+    Program(Program&&) noexcept;
+    Program& operator=(Program&&) noexcept;
+    ~Program();
+
+    std::unique_ptr<WindowServices> services; // what the window factories build from
+    std::unique_ptr<WindowCatalogue> windows; // every secondary window, by its opener
     std::unique_ptr<Config_SCADA> window;
     MimicElements* elements = nullptr;   // the screens' elements and their mouse events
     OpenProject* openProject = nullptr;  // "&Відкрити проект"
@@ -25,8 +34,8 @@ struct Program {
     OperatorKeys* keys = nullptr;        // the screens' operator controls
 };
 
-// The program as it starts, not yet shown: the main window over `state`, every window
-// registered in `windows` and each part handed the parts it works with.
+// The program as it starts, not yet shown: the main window over `state`, every window of
+// the catalogue registered in `windows` and each part handed the parts it works with.
 Program assembleProgram(AppState& state, WindowRegistry& windows);
 
 // The display-control registry folders built or installed beside the program in

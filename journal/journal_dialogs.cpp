@@ -44,9 +44,7 @@ QComboBox* list(QWidget* parent, int first, int count, QRect place)
 
 void unloadOrClose(Form& form)
 {
-    if (WindowRegistry* r = form.registry())
-        r->unload(form.formName());
-    else
+    if (!form.unload())
         form.close();
 }
 
@@ -54,7 +52,8 @@ void unloadOrClose(Form& form)
 
 const QString Go_Jurnal::Name = QStringLiteral("Go_Jurnal");
 
-Go_Jurnal::Go_Jurnal(JournalTables& journal) : Form(Name, QStringLiteral("Перехід")), journal_(journal)
+Go_Jurnal::Go_Jurnal(JournalTables& journal, std::function<void()> pageRequest)
+    : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), journal_(journal)
 {
     setWindowFlags(kFixedDialog);
     setFixedSize(304, 108);   // 4560 x 1620 twips
@@ -80,8 +79,8 @@ void Go_Jurnal::Ok_Click()
 {
     if (const std::optional<QString> shown = requestJournalPageByNumber(journal_, Text1->text()))
         Text1->setText(*shown);
-    if (pageRequest)
-        pageRequest();
+    if (pageRequest_)
+        pageRequest_();
     leave();
 }
 

@@ -13,6 +13,13 @@ class QPushButton;
 
 namespace tolmar {
 
+// The alarm window; it shows nothing of its own.
+class Jurnal_ALARM_ON : public Form {
+public:
+    static constexpr const char* Name = "Jurnal_ALARM_ON";
+    Jurnal_ALARM_ON() : Form(Name, QStringLiteral("Jurnal_ALARM_ON")) {}
+};
+
 // The journal's go-to dialog "Перехід": a page number 1..32.
 class Go_Jurnal : public Form {
     Q_OBJECT
@@ -20,15 +27,13 @@ class Go_Jurnal : public Form {
 public:
     static const QString Name;
 
-    explicit Go_Jurnal(JournalTables& journal);
+    // `pageRequest` is the journal window's part of a page request (its busy pointer).
+    explicit Go_Jurnal(JournalTables& journal, std::function<void()> pageRequest = {});
     ~Go_Jurnal() override;
 
     // Asks for the typed page (held to 1..32) and closes.
     void Ok_Click();
     void Cancel_Click();
-
-    // The journal window's part of a page request (its busy pointer).
-    std::function<void()> pageRequest;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -41,6 +46,7 @@ protected:
 private:
     void leave();
 
+    std::function<void()> pageRequest_;
     JournalTables& journal_;
 };
 

@@ -44,7 +44,7 @@ constexpr int kAlarmCol = 3;
 
 JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue,
                            QWidget* mainWindow, JournalDialogs dialogs)
-    : Form(QStringLiteral("JURNAL_sheet"), QStringLiteral("Журнал")), Timer1(this, kJournalKeyInterval, false),
+    : Form(Name, QStringLiteral("Журнал")), Timer1(this, kJournalKeyInterval, false),
       Timer2(this, kRequestPointerMs, false), journal_(journal), blocks_(blocks), catalogue_(catalogue),
       main_(mainWindow), dialogs_(std::move(dialogs))
 {
@@ -240,13 +240,7 @@ void JURNAL_sheet::Jurnal_INC_Click()
 
 void JURNAL_sheet::Jurnal_GO_Click()
 {
-    if (auto* go = qobject_cast<Go_Jurnal*>(openDialogOf(*this, dialogs_.showGo))) {
-        QPointer<JURNAL_sheet> self(this);
-        go->pageRequest = [self] {
-            if (self)
-                self->requestSteps();
-        };
-    }
+    openDialogOf(*this, dialogs_.showGo);
 }
 
 void JURNAL_sheet::Image4_Click()

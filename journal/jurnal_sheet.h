@@ -33,6 +33,7 @@ class JURNAL_sheet : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "JURNAL_sheet";
     // `mainWindow` is enabled again when this window unloads.
     JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue, QWidget* mainWindow,
                  JournalDialogs dialogs = {});
@@ -80,6 +81,9 @@ public:
     Timer Timer1;
     Timer Timer2;
 
+    // The steps of a page request that the go-to dialog raises: the busy pointer.
+    void requestSteps();
+
 protected:
     void formLoad() override;
     void formUnload() override;
@@ -88,7 +92,6 @@ private:
     void buildControls();
     void applySelection(int untint, int tint, const QStringList& alarms);
     void listAlarms(const QStringList& alarms);
-    void requestSteps();
     void readPageFile(const QString& path);
     void writePageFile(const QString& path);
 

@@ -23,6 +23,14 @@ void Form::placeOnScreen()
     placeSecondaryWindow(*this, registry_ ? registry_->mainWindow() : nullptr);
 }
 
+bool Form::unload()
+{
+    if (!registry_)
+        return false;
+    registry_->unload(name_);
+    return true;
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     // While a dialog of this window is open, the window is disabled and stays.
@@ -57,6 +65,7 @@ void WindowRegistry::add(const QString& name, Factory make)
         order_.append(name);
     } else {
         it->second.make = std::move(make);
+        it->second.type = nullptr;
     }
 }
 
@@ -101,6 +110,14 @@ Form& WindowRegistry::touch(const QString& name)
     e.window = w.release();
     e.window->formLoad();
     return *e.window;
+}
+
+Form& WindowRegistry::touchAs(const QString& name, const std::type_info& type)
+{
+    const Entry& e = entry(name);
+    if (!e.type || *e.type != type)
+        throw Fault(Fault::Kind::BadValue, "window " + name.toStdString() + " is not of the requested class");
+    return touch(name);
 }
 
 Form& WindowRegistry::show(const QString& name, QWidget* opener)

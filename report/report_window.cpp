@@ -26,8 +26,9 @@ constexpr Qt::WindowFlags kFixedDialog =
 const QString Report::Name = QStringLiteral("Report");
 const QString Name_sobytie::Name = QStringLiteral("Name_sobytie");
 
-Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow)
-    : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), project_(project), main_(mainWindow)
+Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, WindowOpener<Name_sobytie> nameDialog)
+    : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), project_(project), main_(mainWindow),
+      nameDialog_(nameDialog)
 {
     setWindowFlags(kFixedDialog);
     setFixedSize(260, 166); // 3900 x 2490 twips
@@ -105,10 +106,10 @@ void Report::mnuRapWiew_Click()
 
 void Report::mnuName_Click()
 {
-    if (!registry())
+    if (!nameDialog_)
         return;
     setEnabled(false);
-    registry()->show(Name_sobytie::Name, this);
+    nameDialog_.show(this);
 }
 
 void Report::mnuSave_Click()

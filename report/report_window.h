@@ -15,6 +15,8 @@ namespace tolmar {
 class ControllerLink;
 struct ProjectTables;
 
+class Name_sobytie;
+
 // "Звіт EXCEL Z7": the report's rounding, signal number and archive option, their
 // settings file, and the opening of the serial port. Shown beside a disabled main window.
 class Report : public Form {
@@ -24,7 +26,8 @@ public:
     static const QString Name;
 
     // `mainWindow` is enabled again when this window unloads.
-    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow);
+    // `nameDialog` opens the dialog "Номер текстового  сигналу".
+    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, WindowOpener<Name_sobytie> nameDialog = {});
     ~Report() override;
 
     MenuItems& menus() { return *menus_; }
@@ -51,6 +54,7 @@ private:
     ControllerLink& link_;
     ProjectTables& project_;
     QPointer<QWidget> main_;
+    WindowOpener<Name_sobytie> nameDialog_;
     std::unique_ptr<MenuItems> menus_;
 };
 

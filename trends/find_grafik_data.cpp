@@ -24,8 +24,10 @@ QComboBox* dateList(QWidget* parent, int first, int count, const QRect& place)
 
 } // namespace
 
-Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link)
-    : Form(Name, QStringLiteral("Пошук графіка по даті")), exchange_(link)
+Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, QWidget* trendWindow,
+                                   std::function<void()> downloadRequest)
+    : Form(Name, QStringLiteral("Пошук графіка по даті")), trendWindow_(trendWindow),
+      downloadRequest_(std::move(downloadRequest)), exchange_(link)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(304, 202); // 4560 x 3030 twips
@@ -92,24 +94,22 @@ void Find_GRAFIK_DATA::Timer1_Timer()
 
 void Find_GRAFIK_DATA::enableTrendWindow()
 {
-    if (trendWindow)
-        trendWindow->setEnabled(true);
+    if (trendWindow_)
+        trendWindow_->setEnabled(true);
 }
 
 bool Find_GRAFIK_DATA::startDownload()
 {
-    if (!trendWindow || !downloadRequest)
+    if (!trendWindow_ || !downloadRequest_)
         return false;
-    downloadRequest();
+    downloadRequest_();
     return true;
 }
 
 void Find_GRAFIK_DATA::closeDialog()
 {
     Timer1.setEnabled(false);
-    if (WindowRegistry* r = registry())
-        r->unload(formName());
-    else
+    if (!unload())
         close();
 }
 

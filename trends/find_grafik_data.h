@@ -24,17 +24,15 @@ class Find_GRAFIK_DATA : public Form, private TrendSearchWindow {
 public:
     static inline const QString Name = QStringLiteral("Find_GRAFIK_DATA");
 
-    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link);
+    // `trendWindow` is the trend window that opens the dialog, enabled again when the
+    // dialog goes; `downloadRequest` has it start its page download.
+    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, QWidget* trendWindow = nullptr,
+                     std::function<void()> downloadRequest = {});
     ~Find_GRAFIK_DATA() override;
 
     void Ok_Click();
     void Cancel_Click();
     void Timer1_Timer();
-
-    // The trend window that opened the dialog, enabled again when the dialog goes, and how
-    // it starts its page download.
-    QPointer<QWidget> trendWindow;
-    std::function<void()> downloadRequest;
 
     QComboBox* Hour = nullptr;
     QComboBox* Number = nullptr; // day
@@ -52,6 +50,9 @@ protected:
     void formUnload() override;
 
 private:
+    QPointer<QWidget> trendWindow_;
+    std::function<void()> downloadRequest_;
+
     void setTimer(bool on) override { Timer1.setEnabled(on); }
     void setTimerInterval(int ms) override { Timer1.setInterval(ms); }
     void enableTrendWindow() override;

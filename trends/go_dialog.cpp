@@ -26,8 +26,8 @@ const char* const kHeadings[8] = {"Група 1", "Група 2", "Група 3"
 
 } // namespace
 
-GO::GO(TrendTables& trends, const BlockModel& blocks)
-    : Form(QStringLiteral("GO"), QStringLiteral("Перехід")), trends_(trends), blocks_(blocks)
+GO::GO(TrendTables& trends, const BlockModel& blocks, std::function<void()> pageRequest)
+    : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), trends_(trends), blocks_(blocks)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(366, 290);
@@ -83,8 +83,8 @@ void GO::Ok_Click()
         showMessage(badTrendGroupMessage());
         return;
     }
-    if (pageRequest)
-        pageRequest();
+    if (pageRequest_)
+        pageRequest_();
     leave();
 }
 
@@ -95,9 +95,7 @@ void GO::Cancel_Click()
 
 void GO::leave()
 {
-    if (WindowRegistry* r = registry())
-        r->unload(formName());
-    else
+    if (!unload())
         close();
 }
 

@@ -16,16 +16,15 @@ class GO : public Form {
     Q_OBJECT
 
 public:
-    GO(TrendTables& trends, const BlockModel& blocks);
+    static constexpr const char* Name = "GO";
+    // `pageRequest` asks the trend window that opens the dialog for the chosen page.
+    GO(TrendTables& trends, const BlockModel& blocks, std::function<void()> pageRequest = {});
     ~GO() override;
 
     // Checks the group, sets the group and page and asks for the page; a bad group leaves
     // everything as it was and the dialog open.
     void Ok_Click();
     void Cancel_Click();
-
-    // Asks the trend window that opened the dialog for the chosen page.
-    std::function<void()> pageRequest;
 
     QLabel* Grup_Gr[8] = {};
     QLabel* Name_grup[32] = {};
@@ -38,6 +37,7 @@ protected:
     void formLoad() override;
 
 private:
+    std::function<void()> pageRequest_;
     void leave();
 
     TrendTables& trends_;

@@ -70,7 +70,7 @@ int nameTop(int k)
 
 Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks,
                                    const ProjectTables& project, QWidget* mainWindow)
-    : Form(QStringLiteral("Grafik_NEW_Z7_IO"), QStringLiteral("Графік Z7_IO - QLM -")), g_(graf), record_(record),
+    : Form(Name, QStringLiteral("Графік Z7_IO - QLM -")), g_(graf), record_(record),
       blocks_(blocks), project_(project), main_(mainWindow)
 {
     auto* layout = new QVBoxLayout(this);

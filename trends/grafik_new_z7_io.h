@@ -28,6 +28,7 @@ class Grafik_NEW_Z7_IO : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Grafik_NEW_Z7_IO";
     // `mainWindow` is the window it is placed beside; the save dialog proposes the
     // project's name.
     Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks, const ProjectTables& project,

@@ -142,7 +142,7 @@ private:
 };
 
 GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
-    : Form(QStringLiteral("GRAFIK_sheet"), QStringLiteral("Графік")), links_(links),
+    : Form(Name, QStringLiteral("Графік")), links_(links),
       report_(std::make_unique<ReportTarget>(links.reportGraph))
 {
     setFont(designFont(QStringLiteral("Arial"), 9.75));
@@ -379,25 +379,12 @@ void GRAFIK_sheet::Image3_Click()
 void GRAFIK_sheet::Grafik_GO_Click()
 {
     links_.trends.GRAFIK_Find_State(0) = 0;
-    if (auto* go = qobject_cast<GO*>(openDialogOf(*this, links_.showGo))) {
-        QPointer<GRAFIK_sheet> self(this);
-        go->pageRequest = [self] {
-            if (self)
-                self->requestPage();
-        };
-    }
+    openDialogOf(*this, links_.showGo);
 }
 
 void GRAFIK_sheet::Image4_Click()
 {
-    if (auto* find = qobject_cast<Find_GRAFIK_DATA*>(openDialogOf(*this, links_.showFind))) {
-        QPointer<GRAFIK_sheet> self(this);
-        find->trendWindow = this;
-        find->downloadRequest = [self] {
-            if (self)
-                self->downloadFoundPage();
-        };
-    }
+    openDialogOf(*this, links_.showFind);
 }
 
 void GRAFIK_sheet::PRINT_ON()

@@ -49,6 +49,7 @@ class GRAFIK_sheet : public Form, private TrendChartWindow {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "GRAFIK_sheet";
     explicit GRAFIK_sheet(const TrendWindowLinks& links);
     ~GRAFIK_sheet() override;
 

@@ -24,9 +24,7 @@ void DesignerDialog::open()
 
 void DesignerDialog::leave()
 {
-    if (WindowRegistry* r = registry())
-        r->unload(formName());
-    else
+    if (!unload())
         close();
 }
 

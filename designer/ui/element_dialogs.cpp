@@ -98,9 +98,7 @@ T& memberFor(ControlArray<T>& array, int k)
 // Every way out of a dialog unloads it; its unload handler enables the designer.
 void leave(Form& dialog)
 {
-    if (dialog.registry())
-        dialog.registry()->unload(dialog.formName());
-    else
+    if (!dialog.unload())
         dialog.close();
 }
 
@@ -136,17 +134,6 @@ void enable(Rep_form* form)
 
 } // namespace
 
-void registerElementDialogs(WindowRegistry& registry, DesignerTables& designer)
-{
-    WindowRegistry* r = &registry;
-    DesignerTables* d = &designer;
-    const QString form = QStringLiteral("Rep_form");
-    registry.add(Text_Input::Name,
-                 [r, d, form] { return std::make_unique<Text_Input>(*d, &r->get<Rep_form>(form)); });
-    registry.add(Line_Rep::Name, [r, d, form] { return std::make_unique<Line_Rep>(*d, &r->get<Rep_form>(form)); });
-    registry.add(Rep_Image::Name,
-                 [r, d, form] { return std::make_unique<Rep_Image>(*d, &r->get<Rep_form>(form)); });
-}
 
 // Text.
 

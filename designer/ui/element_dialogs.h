@@ -15,10 +15,6 @@ class Image;
 class Rep_form;
 struct DesignerTables;
 
-// The text, line and picture dialogs, by their window names, made for the designer that
-// the registry holds under "Rep_form".
-void registerElementDialogs(WindowRegistry& registry, DesignerTables& designer);
-
 // The dialog of one text element: its slot number, colour, text and font.
 class Text_Input : public Form {
     Q_OBJECT

@@ -128,7 +128,7 @@ bool ReportPage::eventFilter(QObject* watched, QEvent* event)
 }
 
 Rep_form::Rep_form(const DesignerLinks& links)
-    : Form(QStringLiteral("Rep_form"), QStringLiteral("Звіт А4")),
+    : Form(Name, QStringLiteral("Звіт А4")),
       MSFlexGrid1(QStringLiteral("MSFlexGrid1"), nullptr,
                   [](const Grid& pattern, QWidget* parent) {
                       auto* g = new Grid(parent);
@@ -327,9 +327,7 @@ void Rep_form::formUnload()
 void Rep_form::mnu_close_Click()
 {
     clearFlags();
-    if (registry())
-        registry()->unload(formName());
-    else
+    if (!unload())
         close();
 }
 

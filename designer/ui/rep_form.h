@@ -31,6 +31,25 @@ struct TrendTables;
 enum class TipKind;
 
 // What the designer works on. The tables outlive the window.
+class Coord_Setka;
+class Line_Rep;
+class Rep_Grafik;
+class Rep_Image;
+class Rep_Par;
+class Tablycia;
+class Text_Input;
+
+// The designer's dialogs, each made afresh for every opening. None: the dialog does not open.
+struct DesignerDialogs {
+    WindowOpener<Text_Input> textInput;
+    WindowOpener<Line_Rep> lineRep;
+    WindowOpener<Rep_Image> repImage;
+    WindowOpener<Rep_Par> repPar;
+    WindowOpener<Coord_Setka> coordSetka;
+    WindowOpener<Rep_Grafik> repGrafik;
+    WindowOpener<Tablycia> tablycia;
+};
+
 struct DesignerLinks {
     DesignerTables& designer;
     TrendTables& trends;           // GRAFIK_To_Rep, Rep_Load_State and the shown trend page
@@ -42,6 +61,7 @@ struct DesignerLinks {
     // The trend chart, drawing on Grafik_Rep while GRAFIK_To_Rep is 1; asking for it loads
     // the trend window, hidden, when it is not loaded. None: the graph is not redrawn.
     std::function<TrendChart&()> trendChart = {};
+    DesignerDialogs dialogs = {};
 };
 
 // The A4 sheet the elements sit on; a click on its free area is reported.
@@ -72,6 +92,7 @@ class Rep_form : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Rep_form";
     explicit Rep_form(const DesignerLinks& links);
     ~Rep_form() override;
 

@@ -25,15 +25,13 @@ void showTemplate(Rep_form& form, QWidget& element)
 
 // The kind's dialog, loaded afresh for element `index`, with the designer disabled.
 template <class Dialog>
-void openDialog(Rep_form& form, const QString& name, int index)
+void openDialog(Rep_form& form, const WindowOpener<Dialog>& opener, int index)
 {
-    WindowRegistry* registry = form.registry();
-    if (!registry || !registry->knows(name))
+    if (!opener)
         return;
-    registry->unload(name);
     Dialog* dialog = nullptr;
     try {
-        dialog = &registry->get<Dialog>(name);
+        dialog = &opener.fresh();
     } catch (const Fault&) {
         return;
     }
@@ -61,17 +59,17 @@ void Rep_form::mnuImage_Click()
 
 void Rep_form::Label1_DblClick(int index)
 {
-    openDialog<Text_Input>(*this, Text_Input::Name, index);
+    openDialog(*this, links_.dialogs.textInput, index);
 }
 
 void Rep_form::Line_1_DblClick(int index)
 {
-    openDialog<Line_Rep>(*this, Line_Rep::Name, index);
+    openDialog(*this, links_.dialogs.lineRep, index);
 }
 
 void Rep_form::Image_Rep_DblClick(int index)
 {
-    openDialog<Rep_Image>(*this, Rep_Image::Name, index);
+    openDialog(*this, links_.dialogs.repImage, index);
 }
 
 } // namespace tolmar

@@ -21,15 +21,9 @@ namespace {
 
 // A dialog of the designer, made afresh for every opening and unloaded with it.
 template <class D>
-D* designerDialog(Rep_form& form, DesignerTables& designer)
+D* designerDialog(const WindowOpener<D>& opener)
 {
-    WindowRegistry* r = form.registry();
-    if (!r)
-        return nullptr;
-    const QString name = QString::fromLatin1(D::Name);
-    r->unload(name);
-    r->add(name, [&form, &designer] { return std::make_unique<D>(designer, form); });
-    return &r->get<D>(name);
+    return opener ? &opener.fresh() : nullptr;
 }
 
 // 10 pixels below the top of the page's visible part.
@@ -66,7 +60,7 @@ void Rep_form::mnu_Grafik_Click()
 void Rep_form::Grafik_Rep_DblClick()
 {
     d_.Rep_Graf_Placed = 1;
-    if (auto* dialog = designerDialog<Rep_Grafik>(*this, d_))
+    if (auto* dialog = designerDialog(links_.dialogs.repGrafik))
         dialog->showFor();
 }
 
@@ -82,7 +76,7 @@ void Rep_form::mnu_Tablycia_Click()
 
 void Rep_form::MSFlexGrid1_DblClick(int index)
 {
-    if (auto* dialog = designerDialog<Tablycia>(*this, d_))
+    if (auto* dialog = designerDialog(links_.dialogs.tablycia))
         dialog->showFor(index);
 }
 

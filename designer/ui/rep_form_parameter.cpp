@@ -19,16 +19,10 @@ namespace tolmar {
 namespace {
 
 // A dialog of the designer, made afresh for every opening and unloaded with it.
-template <class D, class Make>
-D* freshDialog(Rep_form& form, Make make)
+template <class D>
+D* freshDialog(const WindowOpener<D>& opener)
 {
-    WindowRegistry* r = form.registry();
-    if (!r)
-        return nullptr;
-    const QString name = QString::fromLatin1(D::Name);
-    r->unload(name);
-    r->add(name, std::move(make));
-    return &r->get<D>(name);
+    return opener ? &opener.fresh() : nullptr;
 }
 
 template <class T>
@@ -193,8 +187,7 @@ void Rep_form::Grafik_Rep_Click()
 
 void Rep_form::mnuCoordNet_Click()
 {
-    DesignerTables* d = &d_;
-    if (auto* dialog = freshDialog<Coord_Setka>(*this, [this, d] { return std::make_unique<Coord_Setka>(*d, *this); }))
+    if (auto* dialog = freshDialog(links_.dialogs.coordSetka))
         dialog->showFor();
 }
 
@@ -223,12 +216,7 @@ void Rep_form::mnuRepParametr_Click()
 
 void Rep_form::Rep_parametr_DblClick(int index)
 {
-    DesignerTables* d = &d_;
-    const BlockModel* blocks = &links_.blocks;
-    const CatalogueTables* catalogue = &links_.catalogue;
-    if (auto* dialog = freshDialog<Rep_Par>(*this, [this, d, blocks, catalogue] {
-            return std::make_unique<Rep_Par>(*d, *this, *blocks, *catalogue);
-        }))
+    if (auto* dialog = freshDialog(links_.dialogs.repPar))
         dialog->showFor(index);
 }
 

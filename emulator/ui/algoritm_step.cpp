@@ -7,7 +7,7 @@
 namespace tolmar {
 
 ALGORITM_Step::ALGORITM_Step(AlgState& state)
-    : Form(QStringLiteral("ALGORITM_Step"), QStringLiteral("Програма АЛГОРИТМ")), state_(state)
+    : Form(Name, QStringLiteral("Програма АЛГОРИТМ")), state_(state)
 {
     resize(FormWidth, FormHeight);
 }

@@ -10,6 +10,7 @@ class ALGORITM_Step : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "ALGORITM_Step";
     static constexpr int FormWidth = 770;  // 11550 twips
     static constexpr int FormHeight = 404; // 6060 twips
 

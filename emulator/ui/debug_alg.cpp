@@ -16,7 +16,7 @@ QRect twips(int left, int top, int width, int height)
 } // namespace
 
 Debug_ALG::Debug_ALG(AlgState& state, AlgBreakpoint& breakpoint)
-    : Form(QStringLiteral("Debug_ALG"), QStringLiteral("Налагодження АЛГОРИТМ")),
+    : Form(Name, QStringLiteral("Налагодження АЛГОРИТМ")),
       state_(state), breakpoint_(breakpoint)
 {
     // Fixed dialog border without minimise or maximise button and no task-bar entry.

@@ -16,6 +16,7 @@ class Debug_ALG : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Debug_ALG";
     static constexpr int FormWidth = 348; // 5220 twips
     static constexpr int FormHeight = 55; // 825 twips
 

@@ -33,7 +33,7 @@ Qt::CheckState qtState(CheckState s)
 
 Input_Output_Block::Input_Output_Block(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,
                                        const AlgState& alg, const PictureList* images, QWidget* mainWindow)
-    : Form(QStringLiteral("Input_Output_Block"), QStringLiteral("Входи\\Виходи блоку")),
+    : Form(Name, QStringLiteral("Входи\\Виходи блоку")),
       model_(model, cat, run, scan, alg), images_(images), main_(mainWindow)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -285,9 +285,7 @@ void Input_Output_Block::mouseMoveEvent(QMouseEvent* event)
 
 void Input_Output_Block::closeWindow()
 {
-    if (registry())
-        registry()->unload(formName());
-    else
+    if (!unload())
         close();
 }
 

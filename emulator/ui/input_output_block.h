@@ -22,6 +22,7 @@ class Input_Output_Block : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Input_Output_Block";
     static constexpr int FormHeight = 652; // 9780 twips
 
     Input_Output_Block(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,

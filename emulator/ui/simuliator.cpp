@@ -65,7 +65,7 @@ QPixmap plantPicture()
 
 } // namespace
 
-Object::Object() : Form(QStringLiteral("Object"), QStringLiteral("Об'єкт"))
+Object::Object() : Form(Name, QStringLiteral("Об'єкт"))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -79,8 +79,8 @@ Object::Object() : Form(QStringLiteral("Object"), QStringLiteral("Об'єкт"))
 
 void Object::formLoad() { placeOnScreen(); }
 
-SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
-    : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), project_(project)
+SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project, WindowOpener<Object> object)
+    : Form(Name, QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), object_(object), plant_(plant), project_(project)
 {
     setFixedSize(1194, 562);
     auto* bar = new QMenuBar(this);
@@ -168,8 +168,8 @@ void SIMULIATOR::mnu_Ins_Line_SIM_Click()
 
 void SIMULIATOR::mnuSCHEMA_Click()
 {
-    if (registry())
-        registry()->show(QStringLiteral("Object"), this);
+    if (object_)
+        object_.show(this);
 }
 
 void SIMULIATOR::gridMouseDown(int row, int column, Qt::MouseButton button)

@@ -15,6 +15,7 @@ class Object : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Object";
     Object();
 
 protected:
@@ -26,7 +27,9 @@ class SIMULIATOR : public Form {
     Q_OBJECT
 
 public:
-    SIMULIATOR(PlantTables& plant, const ProjectTables& project);
+    static constexpr const char* Name = "SIMULIATOR";
+    // `object` opens the scheme picture "Об'єкт".
+    SIMULIATOR(PlantTables& plant, const ProjectTables& project, WindowOpener<Object> object = {});
     ~SIMULIATOR() override;
 
     MenuItems& menus() { return *menus_; }
@@ -61,6 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WindowOpener<Object> object_;
     void storeEdit();
 
     // This window's own selection; -1 = none yet.

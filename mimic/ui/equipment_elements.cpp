@@ -114,8 +114,8 @@ void EquipmentElements::createMechanisms()
                     Image* base = baseCopy.release();
                     Image* overlay = overlayCopy.release();
                     // The base pictures are the Vent window's: touching them loads it, hidden.
-                    if (windows_ && windows_->knows(QStringLiteral("Vent")))
-                        windows_->touch(QStringLiteral("Vent"));
+                    if (vent_)
+                        vent_.get();
                     base->setGeometry(rect(t_.Vent_X(s, j), t_.Vent_Y(s, j), t_.Vent_W(s, j), t_.Vent_H(s, j)));
                     base->setPicture(PictureVent(kind));
                     base->show();

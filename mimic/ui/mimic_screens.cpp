@@ -33,20 +33,6 @@ MimicScreens::MimicScreens(const ClickModel& model, const MimicWindowControls& c
 
 MimicScreens::~MimicScreens() = default;
 
-void MimicScreens::registerDialogs()
-{
-    if (!c_.windows)
-        return;
-    const ClickModel model = model_;
-    const QPointer<QWidget> main(c_.window);
-    const QPointer<TabControl> tabs(c_.SCADA_SSTab);
-    c_.windows->add(Set_SP_US1::Name, [model, main] { return std::make_unique<Set_SP_US1>(model, main.data()); });
-    c_.windows->add(Num_Net_Z7::Name, [model, main, tabs] {
-        return std::make_unique<Num_Net_Z7>(
-            model.screens, [tabs] { return tabs ? tabs->tab() : -1; }, main.data());
-    });
-}
-
 QWidget* MimicScreens::control(ElementKind kind, int screen, int item, int part) const
 {
     return c_.elements ? c_.elements->elements().control(ElementKey{kind, screen, item}, part) : nullptr;
@@ -97,11 +83,11 @@ void MimicScreens::SCADA_SSTab_Click()
 
 void MimicScreens::SCADA_SSTab_DblClick()
 {
-    if (!c_.windows || !c_.SCADA_SSTab)
+    if (!c_.netNumber || !c_.SCADA_SSTab)
         return;
     const int tab = c_.SCADA_SSTab->tab();
     try {
-        auto& dialog = c_.windows->get<Num_Net_Z7>(Num_Net_Z7::Name);
+        auto& dialog = c_.netNumber.get();
         showAbove(dialog, c_.window);
         dialog.select(netNumberSelection(model_.screens, tab));
     } catch (const Fault&) {
@@ -191,12 +177,12 @@ void MimicScreens::hideZoomMarker()
 
 void MimicScreens::openSetPointDialog(const QString& entry)
 {
-    if (!c_.windows)
+    if (!c_.setPoint)
         return;
     const bool analog = model_.clicks.SP_AI_Mode != 0;
     Set_SP_US1* dialog = nullptr;
     try {
-        dialog = &c_.windows->get<Set_SP_US1>(Set_SP_US1::Name);
+        dialog = &c_.setPoint.get();
     } catch (const Fault&) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "mimic/element_clicks.h"
 #include "platform/control_array.h"
+#include "platform/window_registry.h"
 #include "mimic/ui/mimic_elements.h"
 
 #include <QLabel>
@@ -10,15 +11,17 @@
 namespace tolmar {
 
 class DrawSurface;
+class Num_Net_Z7;
+class Set_SP_US1;
 class TabControl;
-class WindowRegistry;
 
 // The controls of the main window that the mimic handlers work on.
 struct MimicWindowControls {
     QWidget* window = nullptr;                         // Config_SCADA
     TabControl* SCADA_SSTab = nullptr;
     ControlArray<DrawSurface>* SCADA_Picture = nullptr;
-    WindowRegistry* windows = nullptr;                 // Set_SP_US1, Num_Net_Z7
+    WindowOpener<Set_SP_US1> setPoint;                 // the set-point dialog
+    WindowOpener<Num_Net_Z7> netNumber;                // the controller-number dialog
     MimicElements* elements = nullptr;                 // show routine and the keyed elements
 };
 
@@ -32,9 +35,6 @@ public:
     ~MimicScreens() override;
 
     ElementClicks& clicks() { return clicks_; }
-
-    // Registers Set_SP_US1 and Num_Net_Z7 with the window registry.
-    void registerDialogs();
 
     // A click on an element's control: `part` 0 is the element's first control (a level
     // bar's back picture), 1 its second. The screen is the shown one whatever the key

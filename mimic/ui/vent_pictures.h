@@ -1,5 +1,6 @@
 #pragma once
 #include "mimic/ui/mimic_pictures.h"
+#include "platform/window_registry.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -24,5 +25,12 @@ const MechanismKind& mechanismKind(int kind);
 
 // Base picture of a kind; a null pixmap outside 0..21.
 QPixmap PictureVent(int kind);
+
+// The window that holds the base pictures: touching them loads it, and it stays hidden.
+class Vent : public Form {
+public:
+    static constexpr const char* Name = "Vent";
+    Vent() : Form(Name, QStringLiteral("Vent")) {}
+};
 
 } // namespace tolmar

@@ -18,7 +18,6 @@ namespace tolmar {
 
 namespace {
 
-const QString kName = QStringLiteral("Config_Project");
 
 // Design layout in pixels (twips / 15).
 template <class W>
@@ -32,7 +31,7 @@ W* place(W* w, const char* name, int left, int top, int width, int height)
 } // namespace
 
 Config_Project::Config_Project(const ConfigProjectTarget& target)
-    : Form(kName, QStringLiteral("Проект")), target_(target), main_(target.window)
+    : Form(Name, QStringLiteral("Проект")), target_(target), main_(target.window)
 {
     // Fixed single border, no minimise and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -179,15 +178,13 @@ void Config_Project::Ok_Click()
         target_.Draw_SCHEMA();
     if (a.reconnect && target_.link)
         target_.link->connectTcp();
-    if (WindowRegistry* reg = registry())
-        reg->unload(kName);
+    unload();
 }
 
 void Config_Project::Cancel_Click()
 {
     enableMain();
-    if (WindowRegistry* reg = registry())
-        reg->unload(kName);
+    unload();
 }
 
 } // namespace tolmar

@@ -36,6 +36,7 @@ class Config_Project : public Form {
     Q_OBJECT
 
 public:
+    static constexpr const char* Name = "Config_Project";
     explicit Config_Project(const ConfigProjectTarget& target);
     ~Config_Project() override;
 
