@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace tolmar {
 
@@ -125,20 +126,29 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
 
 } // namespace
 
-Program::Program() = default;
-Program::Program(Program&&) noexcept = default;
-Program& Program::operator=(Program&&) noexcept = default;
-Program::~Program() = default;
+namespace {
+
+// The catalogue and what its factories build from, owned by the main window.
+struct CatalogueHolder : QObject {
+    explicit CatalogueHolder(AppState& state) : services{state, {}, nullptr} {}
+    WindowServices services;
+    std::optional<WindowCatalogue> catalogue;
+};
+
+} // namespace
 
 Program assembleProgram(AppState& state, WindowRegistry& windows)
 {
     Program p;
     // Every window is registered once, here; each factory runs at the window's first touch.
-    p.services = std::make_unique<WindowServices>(WindowServices{state, {}, nullptr});
-    p.windows = std::make_unique<WindowCatalogue>(registerWindows(windows, *p.services));
-    p.services->windows = p.windows.get();
+    auto* holder = new CatalogueHolder(state);
+    holder->catalogue.emplace(registerWindows(windows, holder->services));
+    p.services = &holder->services;
+    p.windows = &*holder->catalogue;
+    p.services->windows = p.windows;
     p.window = std::make_unique<Config_SCADA>(state, *p.windows);
     Config_SCADA& w = *p.window;
+    holder->setParent(&w);
     p.services->main = &w;
     windows.setMainWindow(&w);
     // The scan reports each block to the block inspector while it is loaded.

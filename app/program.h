@@ -19,14 +19,9 @@ struct WindowServices;
 // The program's parts as the assembler builds them. The window owns every part; the
 // pointers stay valid for as long as it lives.
 struct Program {
-    Program();
-    Program(Program&&) noexcept;
-    Program& operator=(Program&&) noexcept;
-    ~Program();
-
-    std::unique_ptr<WindowServices> services; // what the window factories build from
-    std::unique_ptr<WindowCatalogue> windows; // every secondary window, by its opener
     std::unique_ptr<Config_SCADA> window;
+    WindowServices* services = nullptr; // what the window factories build from
+    WindowCatalogue* windows = nullptr; // every secondary window, by its opener
     MimicElements* elements = nullptr;   // the screens' elements and their mouse events
     OpenProject* openProject = nullptr;  // "&Відкрити проект"
     MimicScreens* screens = nullptr;     // tab change, show command, element clicks, dialogs

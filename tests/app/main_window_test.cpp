@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "platform/message_box.h"
 #include "platform/window_registry.h"
+#include "trends/grafik_new_z7_io.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +28,11 @@ QStringList visibleTopLevel(QMenuBar* bar)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() : state(std::make_unique<AppState>())
-    {
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
-    }
+    MainWindowTest() : state(std::make_unique<AppState>()) {}
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w;
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
 } // namespace
@@ -240,11 +238,14 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
                                "Name_sobytie", "JURNAL_sheet", "GRAFIK_sheet", "Rep_Image", "Line_Rep",
                                "Rep_form", "Rep_Par", "Text_Input", "ALGORITM_Step", "SIMULIATOR", "Debug_ALG",
                                "Object", "Grafik_NEW_Z7_IO"};
+    Program program = assembleProgram(*state, windows);
+    EXPECT_EQ(program.windows->exitOrder(), expected);
+    // Each window of the exit replaced by a probe that logs its unload.
     for (const QString& name : expected)
         windows.add(name, [=, &mainPtr, &log, &timerOn] {
             return std::make_unique<ExitProbe>(name, &mainPtr, &log, &timerOn);
         });
-    Config_SCADA w(*state, windows);
+    Config_SCADA& w = *program.window;
     mainPtr = &w;
     w.show();
     w.MICRO_START.setEnabled(true);   // a running simulation
@@ -288,7 +289,7 @@ TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<Config_SCADA*>(top)) {
                 // Another window open beside it does not keep the program alive.
-                m->windows().show("Grafik_NEW_Z7_IO");
+                m->windows().oscilloscope.show();
                 m->close();
             }
     });

@@ -23,14 +23,15 @@ protected:
     {
         qputenv("TOLMAR_CONTROLS", registry);
         state = std::make_unique<AppState>();
-        registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
+        program = assembleProgram(*state, windows);
+        w = program.window.get();
     }
     void TearDown() override { qunsetenv("TOLMAR_CONTROLS"); }
 
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w;
+    Program program;
+    Config_SCADA* w = nullptr;
 };
 
 } // namespace

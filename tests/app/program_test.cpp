@@ -64,7 +64,12 @@ TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
             {Name_sobytie::Name, is<Name_sobytie>}, {Find_GRAFIK_DATA::Name, is<Find_GRAFIK_DATA>},
         };
         const QStringList names = windows.names();
-        EXPECT_EQ(names.mid(0, exitUnloadOrder().size()), exitUnloadOrder());
+        const QStringList exit = p.windows->exitOrder();
+        EXPECT_EQ(names.mid(0, exit.size()), exit);
+        QStringList listed;
+        for (const WindowRow& r : p.windows->rows)
+            listed << r.name;
+        EXPECT_EQ(names, listed);
         for (const auto& [name, isClass] : classes)
             EXPECT_TRUE(names.contains(name)) << name.toStdString();
         for (const QString& name : names) {

@@ -1,10 +1,11 @@
 #include "app/windows.h"
-#include "platform/window_registry.h"
+#include "tests/app/main_window_rig.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace tolmar;
+using namespace tolmar::test;
 
 TEST(StandardWindows, EachLoadsShowsAndUnloadsWithItsCaption)
 {
@@ -33,18 +34,28 @@ TEST(StandardWindows, EachLoadsShowsAndUnloadsWithItsCaption)
         {"Object", "Об'єкт"},
         {"Grafik_NEW_Z7_IO", "Графік Z7_IO - QLM -"},
     };
-    WindowRegistry reg;
-    registerStandardWindows(reg);
-    EXPECT_EQ(reg.names(), exitUnloadOrder());
-    ASSERT_EQ(exitUnloadOrder().size(), 23);
+    MainWindowRig rig;
+    const WindowCatalogue& catalogue = *rig.program.windows;
+    QStringList exit;
     for (const auto& [name, caption] : windows) {
-        SCOPED_TRACE(name);
-        Form& f = reg.show(QString::fromLatin1(name));
+        exit << QString::fromLatin1(name);
+        EXPECT_EQ(catalogue.caption(QString::fromLatin1(name)), QString::fromUtf8(caption)) << name;
+    }
+    EXPECT_EQ(catalogue.exitOrder(), exit);
+    EXPECT_EQ(rig.windows.names().mid(0, exit.size()), exit);
+    EXPECT_TRUE(catalogue.caption(QStringLiteral("Unknown")).isEmpty());
+
+    // Every window of the catalogue, the exit's and the dialogs after them, shows the
+    // caption its row gives.
+    ASSERT_EQ(catalogue.rows.size(), 27u);
+    for (const WindowRow& row : catalogue.rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        Form& f = rig.windows.show(row.name);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(caption));
+        EXPECT_EQ(f.windowTitle(), row.caption);
         EXPECT_EQ(f.parentWidget(), nullptr);
-        reg.unload(QString::fromLatin1(name));
-        EXPECT_FALSE(reg.isLoaded(QString::fromLatin1(name)));
+        rig.windows.unload(row.name);
+        EXPECT_FALSE(rig.windows.isLoaded(row.name));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -30,7 +30,12 @@ struct DialogRig {
     DialogRig()
     {
         WindowRegistry* r = &windows;
-        windows.add(Go_Jurnal::Name, [this] { return std::make_unique<Go_Jurnal>(journal); });
+        windows.add<Go_Jurnal>([this] {
+            return std::make_unique<Go_Jurnal>(journal, [this] {
+                if (auto* s = qobject_cast<JURNAL_sheet*>(windows.find(QStringLiteral("JURNAL_sheet"))))
+                    s->requestSteps();
+            });
+        });
         windows.add(Find_JURNAL_DATA::Name, [this] { return std::make_unique<Find_JURNAL_DATA>(journal); });
         windows.add(QStringLiteral("JURNAL_sheet"), [this, r] {
             JournalDialogs d;

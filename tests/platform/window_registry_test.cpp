@@ -77,7 +77,7 @@ TEST_F(WindowRegistryTest, UnloadRunsTheHandlerThenDestroysAndALaterTouchLoadsAf
 
     Form& fresh = reg.touch("A");
     EXPECT_EQ(events.back(), "load A");
-    EXPECT_EQ(fresh.registry(), &reg);
+    EXPECT_TRUE(fresh.isLoaded());
 }
 
 TEST_F(WindowRegistryTest, CloseBoxUnloadsUnlessTheWindowIsDisabled)

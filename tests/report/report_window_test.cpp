@@ -36,10 +36,9 @@ class ReportWindowTest : public ::testing::Test {
 protected:
     ReportWindowTest()
     {
-        windows.add(Report::Name, [this] { return std::make_unique<Report>(link, *project, &main); });
-        windows.add(Name_sobytie::Name, [this] {
-            return std::make_unique<Name_sobytie>(*project, windows.find(Report::Name));
-        });
+        const WindowOpener<Name_sobytie> name = windows.add<Name_sobytie>(
+            [this] { return std::make_unique<Name_sobytie>(*project, windows.find(Report::Name)); });
+        windows.add<Report>([this, name] { return std::make_unique<Report>(link, *project, &main, name); });
         link.settings.Num_COM = 3;
         link.settings.Num_Net = 2;
     }

@@ -1,5 +1,11 @@
 #include "trends/grafik_sheet.h"
 
+#include "app/app_state.h"
+#include "app/config_scada.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "designer/ui/rep_form.h"
+
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/message_sink.h"
@@ -41,51 +47,45 @@ using namespace tolmar::test;
 
 namespace {
 
-// The trend window over the fixture page, with a report graph that counts its loads and a
-// registry holding the window and the go-to dialog.
+// The program over the fixture page: the trend window, its dialogs and the report form
+// made by the program's own window catalogue, as the menus make them.
 struct TrendWindowRig : TrendFixture {
-    std::unique_ptr<RunState> run = std::make_unique<RunState>();
-    std::unique_ptr<ControllerLink> link = std::make_unique<ControllerLink>();
-    std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
-    std::unique_ptr<DrawSurface> reportGraph;
-    QProgressBar* reportBar = nullptr;
-    int reportLoads = 0;
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RunState* run = &state->run;
+    ControllerLink* link = &state->link;
+    ProjectTables* project = &state->project;
     WindowRegistry windows;
-    QWidget main;
+    Program program;
+    Config_SCADA* mainWindow = nullptr;
 
     TrendWindowRig(int numCom = 3, int projectLoaded = 1)
     {
+        program = assembleProgram(*state, windows);
+        mainWindow = program.window.get();
+        // The fixture's tables are the program's from here on, over its start-up defaults.
+        state->trends = std::move(*trends);
+        state->blocks = std::move(*blocks);
+        trends.reset(&state->trends);
+        blocks.reset(&state->blocks);
         link->settings.Num_COM = static_cast<int16_t>(numCom);
         run->Project_Loaded = static_cast<int16_t>(projectLoaded);
-        windows.add(QStringLiteral("GRAFIK_sheet"), [this] {
-            TrendWindowLinks l{*trends, *blocks, *run, *link, *project, &main, {}, {}, {}, {}};
-            l.reportGraph = [this]() -> DrawSurface& { return report(); };
-            l.reportProgressBar = [this]() -> QProgressBar& {
-                report();
-                return *reportBar;
-            };
-            l.showGo = [this](QWidget& opener) -> Form& { return windows.show(QStringLiteral("GO"), &opener); };
-            l.showFind = [this](QWidget& opener) -> Form& {
-                return windows.show(QStringLiteral("Find_GRAFIK_DATA"), &opener);
-            };
-            return std::make_unique<GRAFIK_sheet>(l);
-        });
-        windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks); });
-        windows.add(Find_GRAFIK_DATA::Name, [this] { return std::make_unique<Find_GRAFIK_DATA>(*trends, *link); });
     }
-    ~TrendWindowRig() { windows.unloadAll(windows.names()); }
-
-    DrawSurface& report()
+    ~TrendWindowRig()
     {
-        if (!reportGraph) {
-            ++reportLoads;
-            reportGraph = std::make_unique<DrawSurface>();
-            reportBar = new QProgressBar(reportGraph.get());
-            reportBar->setRange(0, 34);
-        }
-        return *reportGraph;
+        windows.unloadAll(windows.names());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Owned by `state`.
+        (void)trends.release();
+        (void)blocks.release();
     }
-    GRAFIK_sheet& sheet() { return windows.get<GRAFIK_sheet>(QStringLiteral("GRAFIK_sheet")); }
+
+    const WindowCatalogue& catalogue() const { return *program.windows; }
+    QWidget& main() { return *mainWindow; }
+    // Whether the report form, with its graph and progress bar, has been loaded.
+    int reportLoads() const { return catalogue().reportForm.find() ? 1 : 0; }
+    QProgressBar* reportBar() const { return catalogue().reportForm.get().ProgressBar_GRAFIK; }
+    DrawSurface* reportGraph() const { return catalogue().reportForm.get().Grafik_Rep; }
+    GRAFIK_sheet& sheet() { return catalogue().trend.get(); }
 
     // The fixture page written as a file.
     QString pageFile(const QTemporaryDir& dir)
@@ -98,9 +98,8 @@ struct TrendWindowRig : TrendFixture {
     }
     bool printedAt(int x, int y, const QString& text) const
     {
-        for (const auto& p : windows.find(QStringLiteral("GRAFIK_sheet")) ? static_cast<GRAFIK_sheet*>(
-                                  windows.find(QStringLiteral("GRAFIK_sheet")))->surface().printed()
-                                                                          : std::vector<DrawSurface::PrintedText>{})
+        const GRAFIK_sheet* sheet = catalogue().trend.find();
+        for (const auto& p : sheet ? sheet->surface().printed() : std::vector<DrawSurface::PrintedText>{})
             if (p.pos == QPoint(x, y) && p.text == text)
                 return true;
         return false;
@@ -134,7 +133,7 @@ TEST(GrafikSheet, LoadSetsTheIntervalsByTheLinkAndFramesByTheProject)
         // The empty chart is drawn and the window has its size.
         EXPECT_FALSE(g.surface().printed().empty());
         EXPECT_EQ(g.frameGeometry().size().width() >= 804, true);
-        EXPECT_EQ(rig.reportLoads, 0);
+        EXPECT_EQ(rig.reportLoads(), 0);
     }
 }
 
@@ -183,40 +182,40 @@ TEST(GrafikSheet, TimersDriveBothBarsAndTheOneShotLoadsTheReportFormHidden)
     g.Command_Tekus_Click();
     rig.trends->GRAFIK_Packet(0) = 12;
     g.Timer_ProgressBar_GRAFIK.fire();
-    EXPECT_EQ(rig.reportLoads, 1);
+    EXPECT_EQ(rig.reportLoads(), 1);
     EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 12);
-    EXPECT_EQ(rig.reportBar->value(), 12);
+    EXPECT_EQ(rig.reportBar()->value(), 12);
     rig.trends->GRAFIK_Packet(0) = 33;
     g.Timer_ProgressBar_GRAFIK.fire();
     EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 0);
-    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_EQ(rig.reportBar()->value(), 0);
     EXPECT_FALSE(g.Timer_ProgressBar_GRAFIK.enabled());
     g.download().stop(); // no download runs: the one-shot clears up after one
 
-    rig.reportBar->setValue(5);
+    rig.reportBar()->setValue(5);
     rig.trends->Rep_Load_State = 1;
     g.Timer_Opros_GRAFIK.setEnabled(true);
     g.Timer_PUSK_Timer_05.fire();
     EXPECT_FALSE(g.Timer_PUSK_Timer_05.enabled());
     EXPECT_TRUE(g.ProgressBar_GRAFIK->isHidden());
-    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_EQ(rig.reportBar()->value(), 0);
     EXPECT_FALSE(g.Timer_Opros_GRAFIK.enabled());
     EXPECT_EQ(rig.trends->Rep_Load_State, 0);
-    EXPECT_FALSE(rig.reportGraph->isVisible());
+    EXPECT_FALSE(rig.reportGraph()->isVisible());
 }
 
 TEST(GrafikSheet, UnloadClearsTheRequestAndGivesBackTheMainWindow)
 {
     TrendWindowRig rig;
     GRAFIK_sheet& g = rig.sheet();
-    rig.main.setEnabled(false);
+    rig.main().setEnabled(false);
     g.Grafik_INC_Click();
     g.Timer_Opros_GRAFIK.setEnabled(true);
     rig.trends->GRAFIK_Packet(1) = 1;
-    rig.windows.unload(QStringLiteral("GRAFIK_sheet"));
+    rig.catalogue().trend.unload();
     EXPECT_EQ(rig.trends->GRAFIK_Packet(0), 0);
     EXPECT_EQ(rig.trends->GRAFIK_Packet(1), 0);
-    EXPECT_TRUE(rig.main.isEnabled());
+    EXPECT_TRUE(rig.main().isEnabled());
 }
 
 TEST(GrafikSheet, OpeningAProjectEnablesTheFramesUnlessADownloadRuns)
@@ -245,7 +244,7 @@ TEST(GrafikSheet, GoToDialog)
     g.Grafik_GO->click();
     EXPECT_EQ(t.GRAFIK_Find_State(0), 0);
     EXPECT_FALSE(g.isEnabled());
-    auto& go = rig.windows.get<GO>(QStringLiteral("GO"));
+    auto& go = rig.catalogue().trendGo.get();
     EXPECT_TRUE(go.isVisible());
     EXPECT_EQ(go.Text1->text(), QString());
     EXPECT_EQ(go.Text2->text(), QStringLiteral("1"));
@@ -266,7 +265,7 @@ TEST(GrafikSheet, GoToDialog)
         EXPECT_EQ(messages.messages[0].text, QStringLiteral("Невірний номер групи!!!"));
         EXPECT_EQ(t.GRAFIK_Group, 2);
         EXPECT_EQ(t.GRAFIK_Page, 5);
-        EXPECT_TRUE(rig.windows.isLoaded(QStringLiteral("GO")));
+        EXPECT_TRUE(rig.catalogue().trendGo.find());
         EXPECT_FALSE(g.isEnabled());
     }
     go.Text2->setText(QStringLiteral("8"));
@@ -276,21 +275,21 @@ TEST(GrafikSheet, GoToDialog)
     EXPECT_EQ(t.GRAFIK_Page, 4);
     EXPECT_EQ(t.GRAFIK_Packet(0), 1);
     EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
-    EXPECT_FALSE(rig.windows.isLoaded(QStringLiteral("GO")));
+    EXPECT_FALSE(rig.catalogue().trendGo.find());
     EXPECT_TRUE(g.isEnabled());
 
     // Every other way out gives the window back too; so does leaving the date search.
     g.Grafik_GO_Click();
-    rig.windows.get<GO>(QStringLiteral("GO")).Cancel->click();
+    rig.catalogue().trendGo.get().Cancel->click();
     EXPECT_TRUE(g.isEnabled());
     g.Grafik_GO_Click();
-    rig.windows.find(QStringLiteral("GO"))->close();
+    rig.catalogue().trendGo.find()->close();
     EXPECT_TRUE(g.isEnabled());
     EXPECT_EQ(t.GRAFIK_Group, 7);
     g.Image4->click();
     EXPECT_FALSE(g.isEnabled());
-    EXPECT_TRUE(rig.windows.find(QStringLiteral("Find_GRAFIK_DATA"))->isVisible());
-    rig.windows.find(QStringLiteral("Find_GRAFIK_DATA"))->close();
+    EXPECT_TRUE(rig.catalogue().trendFind.find()->isVisible());
+    rig.catalogue().trendFind.find()->close();
     EXPECT_TRUE(g.isEnabled());
 }
 
@@ -327,7 +326,7 @@ TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
     EXPECT_TRUE(rig.printedAt(150, 436, QStringLiteral("05/03/24")));
     EXPECT_TRUE(rig.printedAt(250, 4, QStringLiteral("Сушарка 1")));
     EXPECT_TRUE(g.Frame1->isEnabled());
-    EXPECT_EQ(rig.reportLoads, 0);
+    EXPECT_EQ(rig.reportLoads(), 0);
 }
 
 TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)
@@ -551,7 +550,7 @@ TEST(GrafikSheetDownload, NoControllerEndsInTheTransferMessage)
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Помилка передачі!!!"));
     EXPECT_EQ(rig.trends->GRAFIK_Data(2, 2), 4.0f);
     EXPECT_TRUE(g.ProgressBar_GRAFIK->isHidden());
-    EXPECT_EQ(rig.reportBar->value(), 0);
+    EXPECT_EQ(rig.reportBar()->value(), 0);
     EXPECT_TRUE(g.Frame1->isEnabled());
 }
 
@@ -673,20 +672,20 @@ struct SearchRig {
     Find_GRAFIK_DATA& open()
     {
         sheet().Image4->click();
-        return rig.windows.get<Find_GRAFIK_DATA>(Find_GRAFIK_DATA::Name);
+        return rig.catalogue().trendFind.get();
     }
-    bool dialogOpen() const { return rig.windows.isLoaded(Find_GRAFIK_DATA::Name); }
+    bool dialogOpen() const { return rig.catalogue().trendFind.find(); }
     // Ticks the dialog's timer, then waits (its timer held) until the controller has
     // taken `requests` requests in all.
     void tick(int requests)
     {
-        Find_GRAFIK_DATA& f = rig.windows.get<Find_GRAFIK_DATA>(Find_GRAFIK_DATA::Name);
+        Find_GRAFIK_DATA& f = rig.catalogue().trendFind.get();
         f.Timer1.fire();
         waitForRequests(requests);
     }
     void waitForRequests(int n)
     {
-        Form* f = rig.windows.find(Find_GRAFIK_DATA::Name);
+        Form* f = rig.catalogue().trendFind.find();
         auto* dialog = qobject_cast<Find_GRAFIK_DATA*>(f);
         const bool on = dialog && dialog->Timer1.enabled();
         if (dialog)
@@ -949,7 +948,7 @@ TEST(FindGrafikData, ClosingTheTrendWindowMidDownloadFreesTheSearch)
     s.tick(1);
     s.tick(1);
     ASSERT_EQ(s.rig.trends->GRAFIK_Find_State(0), 2);
-    s.rig.windows.unload(QStringLiteral("GRAFIK_sheet"));
+    s.rig.catalogue().trend.unload();
     EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 0);
 }
 

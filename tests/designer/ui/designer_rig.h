@@ -1,6 +1,10 @@
 #pragma once
 // What a designer window test works on: the tables, a main window and the window registry.
+#include "designer/ui/element_dialogs.h"
+#include "designer/ui/parameter_dialogs.h"
 #include "designer/ui/rep_form.h"
+#include "designer/ui/rep_grafik.h"
+#include "designer/ui/tablycia.h"
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/designer_tables.h"
@@ -11,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace tolmar::test {
 
@@ -23,7 +28,36 @@ struct DesignerRig {
     QWidget mainWindow;
     WindowRegistry registry;
 
-    DesignerLinks links() { return DesignerLinks{*designer, *trends, *blocks, *catalogue, *project, &mainWindow}; }
+    // The designer's links; its dialogs are registered in `registry` at the first call, each
+    // made for the designer the registry holds under "Rep_form".
+    DesignerLinks links()
+    {
+        DesignerLinks l{*designer, *trends, *blocks, *catalogue, *project, &mainWindow};
+        l.dialogs = dialogs();
+        return l;
+    }
+
+private:
+    std::optional<DesignerDialogs> dialogs_;
+
+    Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
+    const DesignerDialogs& dialogs()
+    {
+        if (!dialogs_) {
+            DesignerTables* d = designer.get();
+            dialogs_ = DesignerDialogs{
+                registry.add<Text_Input>([this, d] { return std::make_unique<Text_Input>(*d, &form()); }),
+                registry.add<Line_Rep>([this, d] { return std::make_unique<Line_Rep>(*d, &form()); }),
+                registry.add<Rep_Image>([this, d] { return std::make_unique<Rep_Image>(*d, &form()); }),
+                registry.add<Rep_Par>(
+                    [this, d] { return std::make_unique<Rep_Par>(*d, form(), *blocks, *catalogue); }),
+                registry.add<Coord_Setka>([this, d] { return std::make_unique<Coord_Setka>(*d, form()); }),
+                registry.add<Rep_Grafik>([this, d] { return std::make_unique<Rep_Grafik>(*d, form()); }),
+                registry.add<Tablycia>([this, d] { return std::make_unique<Tablycia>(*d, form()); }),
+            };
+        }
+        return *dialogs_;
+    }
 };
 
 } // namespace tolmar::test

@@ -51,7 +51,6 @@ protected:
             return std::make_unique<Rep_form>(
                 links());
         });
-        registerElementDialogs(registry, *designer);
         mainWindow.setEnabled(false);
         form = &registry.get<Rep_form>("Rep_form");
         form->show();

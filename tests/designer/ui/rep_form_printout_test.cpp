@@ -117,7 +117,6 @@ protected:
         installInterfaceFonts();
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links()); });
-        registerElementDialogs(registry, *designer);
         form().show();
     }
     void TearDown() override

@@ -21,7 +21,9 @@ const QString kDebug = QStringLiteral("Debug_ALG");
 
 struct Windows : AlgCallRig {
     WindowRegistry reg;
-    Windows() { registerAlgWindows(reg, *alg, *brk); }
+    WindowOpener<ALGORITM_Step> trace = reg.add<ALGORITM_Step>([this] { return std::make_unique<ALGORITM_Step>(*alg); });
+    WindowOpener<Debug_ALG> debugger =
+        reg.add<Debug_ALG>([this] { return std::make_unique<Debug_ALG>(*alg, *brk); });
     ~Windows()
     {
         reg.unloadAll({kTrace, kDebug});
@@ -106,10 +108,10 @@ TEST(AlgWindows, RefreshLoadsNothing)
 {
     Windows w;
     w.scanOnce();
-    refreshAlgTraceWindow(w.reg);
+    refreshAlgTraceWindow(w.trace.find());
     EXPECT_FALSE(w.reg.isLoaded(kTrace));
-    w.reg.touch(kTrace); // loaded, hidden
-    refreshAlgTraceWindow(w.reg);
+    w.trace.get(); // loaded, hidden
+    refreshAlgTraceWindow(w.trace.find());
     EXPECT_FALSE(w.reg.find(kTrace)->isVisible());
 }
 

@@ -22,8 +22,8 @@ struct PlantWindowRig {
     PlantWindowRig()
     {
         QLocale::setDefault(QLocale::c());
-        registry.add(QStringLiteral("SIMULIATOR"), [this] { return std::make_unique<SIMULIATOR>(*plant, *project); });
-        registry.add(QStringLiteral("Object"), [] { return std::make_unique<Object>(); });
+        const WindowOpener<Object> object = registry.add<Object>([] { return std::make_unique<Object>(); });
+        registry.add<SIMULIATOR>([this, object] { return std::make_unique<SIMULIATOR>(*plant, *project, object); });
     }
     ~PlantWindowRig() { QLocale::setDefault(saved); }
     SIMULIATOR& show()

@@ -1,6 +1,6 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
-#include "app/command_windows.h"
+#include "app/program.h"
 #include "app/windows.h"
 #include "model/catalogue.h"
 #include "platform/message_sink.h"
@@ -25,9 +25,6 @@ class ConfigProjectTest : public ::testing::Test {
 protected:
     ConfigProjectTest() : state(std::make_unique<AppState>())
     {
-        registerStandardWindows(windows);
-        main = std::make_unique<Config_SCADA>(*state, windows);
-        registerCommandWindows(*main);
         main->show();
         LinkSettings& l = state->link.settings;
         l.Num_COM = 9;
@@ -45,7 +42,7 @@ protected:
     Config_Project& open()
     {
         main->menus().item("mnuNastrojki").trigger();
-        return windows.get<Config_Project>("Config_Project");
+        return program.windows->configProject.get();
     }
     bool tcpFieldsEnabled(const Config_Project& d) const
     {
@@ -58,7 +55,8 @@ protected:
 
     std::unique_ptr<AppState> state;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> main;
+    Program program = assembleProgram(*state, windows);
+    std::unique_ptr<Config_SCADA>& main = program.window;
     MessageRecorder messages;
 };
 
@@ -141,7 +139,7 @@ TEST_F(ConfigProjectTest, ListChoicesWaitForOkAndCancelDropsThem)
     EXPECT_EQ(state->link.settings.Num_COM, 9);
     EXPECT_EQ(state->link.settings.Num_Net, 3);
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
 
     // The close box does the same.
     Config_Project& again = open();
@@ -155,12 +153,12 @@ TEST_F(ConfigProjectTest, ListChoicesWaitForOkAndCancelDropsThem)
     escaped.Combo2_Click(6);
     QTest::keyClick(escaped.Combo2, Qt::Key_Escape);
     EXPECT_EQ(state->link.settings.Num_Net, 3);
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
     Config_Project& entered = open();
     entered.Combo2_Click(6);
     QTest::keyClick(entered.Combo2, Qt::Key_Return);
     EXPECT_EQ(state->link.settings.Num_Net, 7);
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
     EXPECT_TRUE(main->isEnabled());
 }
 
@@ -173,7 +171,7 @@ TEST_F(ConfigProjectTest, ValuesWithoutAListEntryAreShownUnselectedAndKept)
     EXPECT_EQ(d.Combo2->currentIndex(), -1);
     EXPECT_TRUE(tcpFieldsEnabled(d));
     d.Ok->click();
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
     EXPECT_EQ(state->link.settings.Num_COM, 12);
     EXPECT_EQ(state->link.settings.Num_Net, 0);
     EXPECT_TRUE(messages.messages.empty());
@@ -193,7 +191,7 @@ TEST_F(ConfigProjectTest, WithoutANetlistOkStaysDisabled)
     EXPECT_EQ(d.Name_Schema_text->text(), "Пусто");
     EXPECT_FALSE(d.Ok->isEnabled());
     d.Ok_Click();
-    EXPECT_TRUE(windows.isLoaded("Config_Project"));
+    EXPECT_TRUE(program.windows->configProject.find());
     d.Timer1.fire();
     EXPECT_FALSE(d.Timer1.enabled());
     EXPECT_FALSE(d.Ok->hasFocus());
@@ -211,7 +209,7 @@ TEST_F(ConfigProjectTest, OkRetitlesTheMainWindowAndDrawsTheMapOverTheScreens)
 
     EXPECT_EQ(main->windowTitle(), "SCADA Z7 - /srv/plant/plant.net");
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
     EXPECT_EQ(state->link.settings.Num_Net, 8);
     EXPECT_EQ(state->project.Project_Name, "Котельня");
     EXPECT_FALSE(main->SCADA_SSTab->isHidden());   // stays in front of the map
@@ -230,13 +228,13 @@ TEST_F(ConfigProjectTest, OkOnTheTcpLinkTakesHostAndPortAndConnects)
     d.Ok->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, ConfigProjectState::badPortMessage());
-    EXPECT_TRUE(windows.isLoaded("Config_Project"));
+    EXPECT_TRUE(program.windows->configProject.find());
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(state->link.settings.TCP_Port, 50502);
 
     d.Port->setText(QString::number(server.serverPort()));
     d.Ok->click();
-    EXPECT_FALSE(windows.isLoaded("Config_Project"));
+    EXPECT_FALSE(program.windows->configProject.find());
     EXPECT_EQ(state->link.settings.TCP_Port, server.serverPort());
     EXPECT_EQ(state->link.settings.TCP_Host, "127.0.0.1");
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000));
