@@ -214,3 +214,56 @@ TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
     EXPECT_EQ(placed.pos(), QPoint(123, 77));
     EXPECT_EQ(placed.windowHandle()->transientParent(), main.windowHandle());
 }
+
+namespace {
+
+// A window class as the catalogue registers one: it names itself.
+class NamedForm : public RecordingForm {
+public:
+    static constexpr const char* Name = "Named";
+    NamedForm() : RecordingForm(Name) {}
+};
+
+} // namespace
+
+TEST_F(WindowRegistryTest, TypedOpenerLoadsShowsAndMakesAfresh)
+{
+    const WindowOpener<NamedForm> opener = reg.add<NamedForm>([] { return std::make_unique<NamedForm>(); });
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener.find(), nullptr);   // registering loads nothing
+    NamedForm& w = opener.get();
+    EXPECT_EQ(opener.find(), &w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(&opener.show(), &w);
+    EXPECT_TRUE(w.isVisible());
+
+    QWidget owner;
+    owner.show();
+    NamedForm& fresh = opener.fresh();   // the shown one is unloaded first
+    EXPECT_EQ(events, (std::vector<QString>{"load Named", "unload Named", "load Named"}));
+    opener.showModal(owner);
+    EXPECT_FALSE(owner.isEnabled());
+    EXPECT_TRUE(fresh.isVisible());
+    fresh.unload();
+    EXPECT_EQ(opener.find(), nullptr);
+    flushDeletes();
+}
+
+TEST_F(WindowRegistryTest, EmptyOrReplacedOpenerOpensNothing)
+{
+    const WindowOpener<NamedForm> none;
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.find(), nullptr);
+    none.unload(); // nothing
+    EXPECT_THROW(none.get(), Fault);
+
+    // A window replaced by name is no longer of the opener's class.
+    const WindowOpener<NamedForm> opener = reg.add<NamedForm>([] { return std::make_unique<NamedForm>(); });
+    reg.add("Named", [] { return std::make_unique<RecordingForm>("Named"); });
+    EXPECT_THROW(opener.get(), Fault);
+    EXPECT_TRUE(events.empty());
+
+    // A window that no registry loaded unloads nothing.
+    NamedForm loose;
+    EXPECT_FALSE(loose.unload());
+}
