@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -34,11 +33,16 @@ public:
         }
     }
     QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    // Our own names: the stock ones (and Qt's "Folder") follow the system language, the
+    // rest of the program is Ukrainian.
     QString type(const QFileInfo& info) const override
     {
         if (info.isDir())
-            return QAbstractFileIconProvider::type(info);
-        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+            return QStringLiteral("Папка");
+        const QString suffix = info.suffix();
+        if (suffix.isEmpty())
+            return QStringLiteral("Файл");
+        return QStringLiteral("Файл \"%1\"").arg(suffix.toUpper());
     }
 };
 

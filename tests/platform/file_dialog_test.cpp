@@ -150,6 +150,10 @@ TEST(FileDialog, TheDialogNamesFileTypesWithoutReadingTheFiles)
         ASSERT_NE(dialog->iconProvider(), nullptr);
         const QString type = dialog->iconProvider()->type(QFileInfo(dir.filePath("page.grf")));
         EXPECT_FALSE(type.contains("PDF", Qt::CaseInsensitive)) << type.toStdString();
+        // The type column speaks Ukrainian whatever the system language.
+        EXPECT_EQ(type, QStringLiteral("Файл \"GRF\""));
+        EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(dir.path())), QStringLiteral("Папка"));
+        EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(dir.filePath("README"))), QStringLiteral("Файл"));
         ASSERT_NE(dialog->windowHandle(), nullptr);
         EXPECT_EQ(dialog->windowHandle()->transientParent(), owner.windowHandle());
         dialog->reject();
