@@ -41,7 +41,7 @@ const CommandWindow kCommandWindows[] = {
          t.run = &main.state().run;
          t.project = &main.state().project;
          t.link = &main.state().link;
-         return std::make_unique<Config_Project>(t);
+         return std::make_unique<Config_Project>(t, main.reporter());
      }},
     {"GRAFIK_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
@@ -57,20 +57,21 @@ const CommandWindow kCommandWindows[] = {
          links.showFind = [registry](QWidget& opener) -> Form& {
              return registry->show(QStringLiteral("Find_GRAFIK_DATA"), &opener);
          };
-         return std::make_unique<GRAFIK_sheet>(links);
+         return std::make_unique<GRAFIK_sheet>(links, main.reporter());
      }},
     {"Grafik_NEW_Z7_IO",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
-         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, s.project, parent);
+         return std::make_unique<Grafik_NEW_Z7_IO>(s.ioGraf, s.scan.IO_Record, s.blocks, s.project, parent,
+                                                   main.reporter());
      }},
     {"Find_GRAFIK_DATA",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
-         return std::make_unique<Find_GRAFIK_DATA>(main.state().trends, main.state().link);
+         return std::make_unique<Find_GRAFIK_DATA>(main.state().trends, main.state().link, main.reporter());
      }},
     {"GO",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
-         return std::make_unique<GO>(main.state().trends, main.state().blocks);
+         return std::make_unique<GO>(main.state().trends, main.state().blocks, main.reporter());
      }},
     {"JURNAL_sheet",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
@@ -81,7 +82,7 @@ const CommandWindow kCommandWindows[] = {
          dialogs.showFind = [registry](QWidget& opener) -> Form& {
              return registry->show(Find_JURNAL_DATA::Name, &opener);
          };
-         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent, dialogs);
+         return std::make_unique<JURNAL_sheet>(s.journal, s.blocks, s.catalogue, parent, main.reporter(), dialogs);
      }},
     {"Go_Jurnal",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
@@ -93,7 +94,7 @@ const CommandWindow kCommandWindows[] = {
      }},
     {"Report",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
-         return std::make_unique<Report>(main.state().link, main.state().project, parent);
+         return std::make_unique<Report>(main.state().link, main.state().project, parent, main.reporter());
      }},
     {"Name_sobytie",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
@@ -107,18 +108,18 @@ const CommandWindow kCommandWindows[] = {
          links.trendChart = [registry]() -> TrendChart& {
              return registry->get<GRAFIK_sheet>(QStringLiteral("GRAFIK_sheet")).chart();
          };
-         return std::make_unique<Rep_form>(links);
+         return std::make_unique<Rep_form>(links, main.reporter());
      }},
     {"Input_Output_Block",
      [](Config_SCADA& main, QWidget* parent) -> std::unique_ptr<Form> {
          AppState& s = main.state();
          return std::make_unique<Input_Output_Block>(s.blocks, s.catalogue, s.run, s.scan, s.alg,
-                                                     &main.Block_ImageList, parent);
+                                                     &main.Block_ImageList, parent, main.reporter());
      }},
     {"Object", [](Config_SCADA&, QWidget*) -> std::unique_ptr<Form> { return std::make_unique<Object>(); }},
     {"SIMULIATOR",
      [](Config_SCADA& main, QWidget*) -> std::unique_ptr<Form> {
-         return std::make_unique<SIMULIATOR>(main.state().plant, main.state().project);
+         return std::make_unique<SIMULIATOR>(main.state().plant, main.state().project, main.reporter());
      }},
 };
 
@@ -130,7 +131,7 @@ void registerCommandWindows(Config_SCADA& main)
     const QPointer<QWidget> window(&main);
     for (const CommandWindow& c : kCommandWindows)
         registry.add(QString::fromLatin1(c.name), [&main, window, make = c.make] { return make(main, window.data()); });
-    registerElementDialogs(registry, main.state().designer);
+    registerElementDialogs(registry, main.state().designer, main.reporter());
     main.scanContext().inspectorHook = [&registry](uint8_t n) {
         if (Form* f = registry.find(QStringLiteral("Input_Output_Block")))
             if (auto* w = dynamic_cast<Input_Output_Block*>(f))

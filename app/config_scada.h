@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/menu_items.h"
 #include "platform/picture_list.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/timer.h"
 #include "platform/toolbar.h"
@@ -33,11 +34,12 @@ public:
     static constexpr int ClientWidth = 804;
     static constexpr int ClientHeight = 566;
 
-    Config_SCADA(AppState& state, WindowRegistry& windows);
+    Config_SCADA(AppState& state, WindowRegistry& windows, Reporter& reporter);
     ~Config_SCADA() override;
 
     AppState& state() const { return state_; }
     WindowRegistry& windows() const { return windows_; }
+    Reporter& reporter() const { return reporter_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
 
@@ -126,6 +128,7 @@ private:
 
     AppState& state_;
     WindowRegistry& windows_;
+    Reporter& reporter_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
     ScanContext scan_;

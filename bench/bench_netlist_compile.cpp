@@ -8,7 +8,7 @@
 #include "model/project_tables.h"
 #include "model/run_state.h"
 #include "model/scan_state.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
 #include "project/netlist_compiler.h"

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "bench/full_screens.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/menu_items.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ public:
     static const QString Name;
 
     // `mainWindow` is enabled again when this window unloads.
-    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow);
+    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, Reporter& reporter);
     ~Report() override;
 
     MenuItems& menus() { return *menus_; }
@@ -49,6 +50,7 @@ protected:
 
 private:
     ControllerLink& link_;
+    Reporter& reporter_;
     ProjectTables& project_;
     QPointer<QWidget> main_;
     std::unique_ptr<MenuItems> menus_;

@@ -24,7 +24,7 @@ QComboBox* dateList(QWidget* parent, int first, int count, const QRect& place)
 
 } // namespace
 
-Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link)
+Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, Reporter& reporter)
     : Form(Name, QStringLiteral("Пошук графіка по даті")), exchange_(link)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -55,7 +55,7 @@ Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link)
 
     Timer1.setParent(this);
     Timer1.setHandler([this] { Timer1_Timer(); });
-    search_ = std::make_unique<TrendSearch>(trends, exchange_, static_cast<TrendSearchWindow&>(*this));
+    search_ = std::make_unique<TrendSearch>(trends, exchange_, static_cast<TrendSearchWindow&>(*this), reporter);
 }
 
 Find_GRAFIK_DATA::~Find_GRAFIK_DATA() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/controller_link.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "trends/trend_search.h"
@@ -24,7 +25,7 @@ class Find_GRAFIK_DATA : public Form, private TrendSearchWindow {
 public:
     static inline const QString Name = QStringLiteral("Find_GRAFIK_DATA");
 
-    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link);
+    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, Reporter& reporter);
     ~Find_GRAFIK_DATA() override;
 
     void Ok_Click();

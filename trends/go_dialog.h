@@ -1,6 +1,7 @@
 #pragma once
 #include "model/block_model.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class GO : public Form {
     Q_OBJECT
 
 public:
-    GO(TrendTables& trends, const BlockModel& blocks);
+    GO(TrendTables& trends, const BlockModel& blocks, Reporter& reporter);
     ~GO() override;
 
     // Checks the group, sets the group and page and asks for the page; a bad group leaves
@@ -42,6 +43,7 @@ private:
 
     TrendTables& trends_;
     const BlockModel& blocks_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/io_graf.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ struct DesignerTables;
 
 // The text, line and picture dialogs, by their window names, made for the designer that
 // the registry holds under "Rep_form".
-void registerElementDialogs(WindowRegistry& registry, DesignerTables& designer);
+void registerElementDialogs(WindowRegistry& registry, DesignerTables& designer, Reporter& reporter);
 
 // The dialog of one text element: its slot number, colour, text and font.
 class Text_Input : public Form {
@@ -25,7 +26,7 @@ class Text_Input : public Form {
 
 public:
     static const QString Name;
-    Text_Input(DesignerTables& designer, Rep_form* form);
+    Text_Input(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Label_Text_1 = nullptr;
     QLineEdit* Color_Text_Label = nullptr; // the colour shows as its background
@@ -50,6 +51,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 
@@ -59,7 +61,7 @@ class Line_Rep : public Form {
 
 public:
     static const QString Name;
-    Line_Rep(DesignerTables& designer, Rep_form* form);
+    Line_Rep(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Line_Rep = nullptr;
     QLineEdit* Color_Line_Rep = nullptr; // a click chooses the colour
@@ -85,6 +87,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 
@@ -94,7 +97,7 @@ class Rep_Image : public Form {
 
 public:
     static const QString Name;
-    Rep_Image(DesignerTables& designer, Rep_form* form);
+    Rep_Image(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QGroupBox* Frame1 = nullptr; // "Властивості"
     QLineEdit* Num_Rep_Image = nullptr;
@@ -120,6 +123,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 

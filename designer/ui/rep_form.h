@@ -3,6 +3,7 @@
 #include "platform/control_array.h"
 #include "platform/grid.h"
 #include "platform/image.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 
@@ -72,8 +73,11 @@ class Rep_form : public Form {
     Q_OBJECT
 
 public:
-    explicit Rep_form(const DesignerLinks& links);
+    Rep_form(const DesignerLinks& links, Reporter& reporter);
     ~Rep_form() override;
+
+    // Where the form and its dialogs report.
+    Reporter& reporter() const { return reporter_; }
 
     static constexpr int kOuterWidth = 788;
     static constexpr int kOuterHeight = 619;
@@ -188,6 +192,7 @@ private:
     QPointer<QWidget> handleLine_;
 
     DesignerLinks links_;
+    Reporter& reporter_;
     DesignerTables& d_;
     TrendTables& trends_;
     QPointer<QWidget> main_;

@@ -8,7 +8,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "trends/trend_chart.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ void Rep_form::writeForm(const QString& path)
 {
     const ReportFormSave r = saveReportForm(path, d_, Data_Time->text(), trends_, links_.blocks);
     if (!r.ok) {
-        showMessage(r.message, MsgIcon::Critical);
+        reporter_.showMessage(r.message, MsgIcon::Critical);
         return;
     }
     enterFolderOf(path);
@@ -61,7 +61,7 @@ void Rep_form::readForm(const QString& path)
 {
     const ReportFormRead r = loadReportForm(path, d_, links_.blocks);
     if (!r.form) {
-        showMessage(r.message, MsgIcon::Critical);
+        reporter_.showMessage(r.message, MsgIcon::Critical);
         return;
     }
     applyForm(*r.form);

@@ -194,7 +194,7 @@ void Rep_form::Grafik_Rep_Click()
 void Rep_form::mnuCoordNet_Click()
 {
     DesignerTables* d = &d_;
-    if (auto* dialog = freshDialog<Coord_Setka>(*this, [this, d] { return std::make_unique<Coord_Setka>(*d, *this); }))
+    if (auto* dialog = freshDialog<Coord_Setka>(*this, [this, d] { return std::make_unique<Coord_Setka>(*d, *this, reporter_); }))
         dialog->showFor();
 }
 
@@ -227,7 +227,7 @@ void Rep_form::Rep_parametr_DblClick(int index)
     const BlockModel* blocks = &links_.blocks;
     const CatalogueTables* catalogue = &links_.catalogue;
     if (auto* dialog = freshDialog<Rep_Par>(*this, [this, d, blocks, catalogue] {
-            return std::make_unique<Rep_Par>(*d, *this, *blocks, *catalogue);
+            return std::make_unique<Rep_Par>(*d, *this, *blocks, *catalogue, reporter_);
         }))
         dialog->showFor(index);
 }

@@ -3,7 +3,7 @@
 #include "emulator/obs_file.h"
 #include "emulator/plant_grid.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 
 #include <QAction>
@@ -24,10 +24,10 @@ namespace {
 
 const QString kObsFilter = QStringLiteral("object file|*.obs");
 
-void report(const ObsFileResult& r)
+void report(Reporter& reporter, const ObsFileResult& r)
 {
     if (!r.message.isEmpty())
-        showMessage(r.message, r.icon == ObsFileResult::Icon::Critical ? MsgIcon::Critical : MsgIcon::None);
+        reporter.showMessage(r.message, r.icon == ObsFileResult::Icon::Critical ? MsgIcon::Critical : MsgIcon::None);
 }
 
 // Twips.
@@ -79,8 +79,9 @@ Object::Object() : Form(QStringLiteral("Object"), QStringLiteral("Об'єкт"))
 
 void Object::formLoad() { placeOnScreen(); }
 
-SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project)
-    : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), project_(project)
+SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project, Reporter& reporter)
+    : Form(QStringLiteral("SIMULIATOR"), QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), plant_(plant), project_(project),
+      reporter_(reporter)
 {
     setFixedSize(1194, 562);
     auto* bar = new QMenuBar(this);
@@ -212,7 +213,7 @@ void SIMULIATOR::gridDblClick()
 
 void SIMULIATOR::storeEdit()
 {
-    const std::optional<QString> shown = plantStoreEdit(plant_, SIM_Edit_Row, SIM_Edit_Col, Data_ZAD->text());
+    const std::optional<QString> shown = plantStoreEdit(plant_, SIM_Edit_Row, SIM_Edit_Col, Data_ZAD->text(), reporter_);
     if (!shown)
         return; // refused: the editor stays for a correction
     MSFlexGrid1->setText(SIM_Edit_Row, SIM_Edit_Col, *shown);
@@ -241,7 +242,7 @@ void SIMULIATOR::mnuLoad_Click()
         if (!self || r.fileName.isEmpty())
             return;
         const ObsFileResult result = loadObsFile(r.fileName, self->plant_);
-        report(result);
+        report(self->reporter_, result);
         if (result.ok)
             self->Draw_TABLICA();
     });
@@ -254,7 +255,7 @@ void SIMULIATOR::mnuSave_Click()
         if (!self || r.fileName.isEmpty())
             return;
         const ObsFileResult result = saveObsFile(r.fileName, self->plant_);
-        report(result);
+        report(self->reporter_, result);
         if (result.ok)
             enterFolderOf(r.fileName);
     });

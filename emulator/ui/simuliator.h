@@ -3,6 +3,7 @@
 #include "model/project_tables.h"
 #include "platform/grid.h"
 #include "platform/menu_items.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QLineEdit>
@@ -26,7 +27,7 @@ class SIMULIATOR : public Form {
     Q_OBJECT
 
 public:
-    SIMULIATOR(PlantTables& plant, const ProjectTables& project);
+    SIMULIATOR(PlantTables& plant, const ProjectTables& project, Reporter& reporter);
     ~SIMULIATOR() override;
 
     MenuItems& menus() { return *menus_; }
@@ -74,6 +75,7 @@ private:
 
     PlantTables& plant_;
     const ProjectTables& project_;
+    Reporter& reporter_;
     std::unique_ptr<MenuItems> menus_;
 };
 

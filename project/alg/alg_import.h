@@ -3,6 +3,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/run_state.h"
+#include "platform/reporter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@ struct AlgImportModel {
     const Catalogue& catalogue;
     RunState& run;
     AlgSteps& steps;
+    Reporter& reporter;
     // Sets the project file's program lines (column 0, lines 0 .. lines - 1) to "0"
     // when an import is committed; may be empty.
     std::function<void(int lines)> clearProgramLines;

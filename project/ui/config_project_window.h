@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "project/config_project.h"
@@ -36,7 +37,7 @@ class Config_Project : public Form {
     Q_OBJECT
 
 public:
-    explicit Config_Project(const ConfigProjectTarget& target);
+    Config_Project(const ConfigProjectTarget& target, Reporter& reporter);
     ~Config_Project() override;
 
     QLabel* Label1 = nullptr;
@@ -73,6 +74,7 @@ private:
     void enableMain();
 
     ConfigProjectTarget target_;
+    Reporter& reporter_;
     QPointer<QWidget> main_;
     std::optional<ConfigProjectState> state_;
 };

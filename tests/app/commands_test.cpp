@@ -5,7 +5,7 @@
 #include "../project/netlist_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "project/ui/open_project.h"
 #include "trends/grafik_sheet.h"
 

@@ -4,7 +4,7 @@
 #include "emulator/ui/simuliator.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>

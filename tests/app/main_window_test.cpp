@@ -2,7 +2,7 @@
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
-#include "platform/message_box.h"
+#include "platform/desktop_reporter.h"
 #include "platform/window_registry.h"
 
 #include <QAction>

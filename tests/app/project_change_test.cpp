@@ -5,7 +5,7 @@
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"

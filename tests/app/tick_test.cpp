@@ -1,6 +1,6 @@
 #include "main_window_rig.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "designer/report_print.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "platform/print_recorder.h"
 

@@ -1,5 +1,5 @@
 #include "emulator/inspector_model.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 

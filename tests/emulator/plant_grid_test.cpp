@@ -1,5 +1,5 @@
 #include "emulator/plant_grid.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 

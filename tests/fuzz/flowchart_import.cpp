@@ -7,7 +7,7 @@
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/alg/alg_import.h"
 #include "project/netlist_collect.h"

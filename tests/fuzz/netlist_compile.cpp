@@ -5,7 +5,7 @@
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
 #include "project/netlist_compiler.h"

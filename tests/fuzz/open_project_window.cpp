@@ -10,7 +10,7 @@
 #include "app/program.h"
 #include "mimic/ui/element_limits.h"
 #include "mimic/ui/mimic_elements.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/text_file.h"
 #include "platform/window_registry.h"

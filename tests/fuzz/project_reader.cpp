@@ -9,7 +9,7 @@
 // Both files go to a folder of their own, which is the current folder while loading.
 #include "model/block_model.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/project_load.h"
 #include "project/prt_format.h"

@@ -12,7 +12,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "platform/window_registry.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -6,7 +6,7 @@
 // k of 128 or more an answer of k - 128 bytes.
 #include "link/crc.h"
 #include "link/frame.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/table_compare.h"

@@ -2,7 +2,7 @@
 #include "journal/jurnal_sheet.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/printer.h"
 #include "tests/journal/journal_fixture.h"
 #include "tests/platform/temp_folder.h"

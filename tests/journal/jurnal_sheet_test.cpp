@@ -4,7 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
 #include "platform/painter_target.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "tests/journal/journal_fixture.h"
 
 #include <QDir>

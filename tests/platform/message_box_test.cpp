@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/desktop_reporter.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"
 #include "temp_folder.h"

@@ -1,4 +1,4 @@
-#include "platform/question.h"
+#include "platform/reporter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "report/report_file.h"
 #include "tests/report/report_fixture.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QDir>
 #include <QFile>

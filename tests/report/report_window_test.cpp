@@ -3,7 +3,7 @@
 #include "link/controller_link.h"
 #include "model/project_tables.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "report/report_file.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/com_variable.h"

@@ -1,7 +1,7 @@
 // print_sample [FOLDER]: draws a sample page, prints it to a PDF and writes a sample
 // workbook in FOLDER (the current folder by default), then prints both paths. The files
 // are opened with the desktop's default applications.
-#include "platform/desktop_install.h"
+#include "platform/desktop_reporter.h"
 #include "platform/printer.h"
 #include "trends/trend_export.h"
 #include "trends/trend_page.h"

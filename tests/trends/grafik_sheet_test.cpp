@@ -2,7 +2,7 @@
 
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/table_compare.h"

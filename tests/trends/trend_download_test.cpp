@@ -2,7 +2,7 @@
 
 #include "link/frame.h"
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "scripted_exchange.h"
 #include "trend_page_fixture.h"

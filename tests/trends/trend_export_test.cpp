@@ -1,7 +1,7 @@
 #include "trends/trend_export.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/platform/sheet_cells.h"
 #include "tests/platform/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "trends/trend_search.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "scripted_exchange.h"
 
 #include <gtest/gtest.h>

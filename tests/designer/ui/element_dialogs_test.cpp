@@ -10,7 +10,7 @@
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "tests/designer/ui/designer_rig.h"
 

@@ -9,8 +9,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
-#include "platform/question.h"
+#include "platform/reporter.h"
 #include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>

@@ -8,10 +8,9 @@
 #include "platform/desktop.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/print_recorder.h"
 #include "platform/printer.h"
-#include "platform/question.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/designer/ui/designer_rig.h"
 

@@ -12,7 +12,7 @@
 #include "platform/grid.h"
 #include "platform/interface_setup.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/printer.h"
 #include "tests/designer/ui/designer_rig.h"
 #include "tests/platform/temp_folder.h"

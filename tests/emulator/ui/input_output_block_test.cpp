@@ -1,5 +1,5 @@
 #include "emulator/ui/input_output_block.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "emulator/ui/simuliator.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 
 #include <gtest/gtest.h>

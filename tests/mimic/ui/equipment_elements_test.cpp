@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/image.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "mimic/ui/mimic_pictures.h"
 #include "mimic/ui/vent_pictures.h"
 #include "platform/window_registry.h"

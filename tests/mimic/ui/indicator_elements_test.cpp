@@ -5,7 +5,7 @@
 #include "controls/common/control_ids.h"
 #include "platform/control_host/control_host.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
 #include "tests/support/element_section_lines.h"

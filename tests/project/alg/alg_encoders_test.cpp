@@ -1,7 +1,7 @@
 #include "project/alg/alg_encoders.h"
 
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 

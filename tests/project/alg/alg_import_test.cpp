@@ -1,6 +1,6 @@
 #include "project/alg/alg_import.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 
 #include <QFile>

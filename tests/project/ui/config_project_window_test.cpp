@@ -3,7 +3,7 @@
 #include "app/command_windows.h"
 #include "app/windows.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "project/ui/config_project_window.h"
 
 #include <QApplication>

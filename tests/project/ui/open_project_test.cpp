@@ -4,7 +4,7 @@
 #include "mimic/ui/mimic_elements.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
 #include "tests/support/prt_fixture.h"
