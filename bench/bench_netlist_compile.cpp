@@ -63,7 +63,7 @@ void BM_CompileNetlist96(benchmark::State& state)
     auto project = std::make_unique<ProjectTables>();
     for (int k = 1; k <= 129; ++k)
         project->ALG_PRT_Par(0, k) = QStringLiteral("0");
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     TextLineReader reader;
     reader.setData(generatedNetlist());
     const int count = collectNetlistItems(reader, *source);

@@ -38,8 +38,9 @@ void BM_OpenProject(benchmark::State& s)
     QTemporaryDir dir;
     const QString saved = QDir::currentPath();
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
     w->show();
     QCoreApplication::sendPostedEvents();
@@ -48,7 +49,7 @@ void BM_OpenProject(benchmark::State& s)
         s.SkipWithError("cannot write the project");
         return;
     }
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     for (auto _ : s) {
         OpenFileScript files;
         files.answer(path);

@@ -67,6 +67,15 @@ public:
         answers.push_back(a);
         return *this;
     }
+    // Forgets what was recorded; the answers still to give stay.
+    RecordingReporter& cleared()
+    {
+        messages.clear();
+        requests.clear();
+        opened.clear();
+        beeps = 0;
+        return *this;
+    }
     void beep() override { ++beeps; }
 
     std::vector<Message> messages;

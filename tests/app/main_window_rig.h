@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,9 @@ namespace tolmar::test {
 // The program over its own tables, as the assembler builds it.
 struct MainWindowRig {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 
     MainWindowRig() = default;

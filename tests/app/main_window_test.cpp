@@ -30,9 +30,10 @@ protected:
     MainWindowTest() : state(std::make_unique<AppState>())
     {
         registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
+        w = std::make_unique<Config_SCADA>(*state, windows, reporter);
     }
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     std::unique_ptr<Config_SCADA> w;
 };
@@ -231,6 +232,7 @@ private:
 TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
 {
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     Config_SCADA* mainPtr = nullptr;
     std::vector<QString> log;
@@ -255,7 +257,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
     windows.show("Grafik_NEW_Z7_IO");
     windows.showModal("JURNAL_sheet", w);
 
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     bool unloaded = false;
     QObject::connect(&w, &Config_SCADA::unloaded, [&] { unloaded = true; });
     w.close();
@@ -271,7 +273,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
 
 TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     w->show();
     bool unloaded = false;
     QObject::connect(w.get(), &Config_SCADA::unloaded, [&] { unloaded = true; });
@@ -283,7 +285,7 @@ TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened
 
 TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     QTimer::singleShot(0, [] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<Config_SCADA*>(top)) {

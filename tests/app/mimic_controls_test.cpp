@@ -24,11 +24,12 @@ protected:
         qputenv("TOLMAR_CONTROLS", registry);
         state = std::make_unique<AppState>();
         registerStandardWindows(windows);
-        w = std::make_unique<Config_SCADA>(*state, windows);
+        w = std::make_unique<Config_SCADA>(*state, windows, reporter);
     }
     void TearDown() override { qunsetenv("TOLMAR_CONTROLS"); }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     std::unique_ptr<Config_SCADA> w;
 };

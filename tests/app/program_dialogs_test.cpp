@@ -86,7 +86,7 @@ protected:
 
     QString previous = QDir::currentPath();
     QTemporaryDir dir;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 // Every dialog and secondary window the program opens is transient for the window it opened
@@ -276,7 +276,7 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         const QString ext = QString::fromLatin1(c.extension);
         {
             OpenFileScript files;
-            QuestionScript questions;
+            RecordingReporter& questions = reporter.cleared();
             questions.answers.push_back(Answer::Yes);   // the oscilloscope's question
             files.answer(saved + "/rec1");
             c.save();
@@ -294,7 +294,7 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         // the save and the current folder stays.
         {
             OpenFileScript files;
-            QuestionScript questions;
+            RecordingReporter& questions = reporter.cleared();
             questions.answers.push_back(Answer::Yes);
             questions.answers.push_back(Answer::Yes);
             files.answer(saved + "/REC2." + ext.toUpper());

@@ -86,10 +86,11 @@ protected:
 
     QTemporaryDir dir;
     QString savedDir = QDir::currentPath();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 };
 

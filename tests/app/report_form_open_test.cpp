@@ -19,7 +19,7 @@ class ReportFormOpen : public ::testing::Test, protected MainWindowRig {
 protected:
     ~ReportFormOpen() override { QDir::setCurrent(folder); }
     QString folder = QDir::currentPath();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace

@@ -13,21 +13,19 @@ namespace {
 
 // Notes what the main window looks like at the moment a message arrives, and lets the
 // test act then (as a tick firing while the box is on the screen would).
-class ProbeSink : public MessageSink {
+class ProbeSink : public RecordingReporter {
 public:
-    ProbeSink() : previous_(setMessageSink(this)) {}
-    ~ProbeSink() override { setMessageSink(previous_); }
-    void message(const QString& text, MsgIcon, const QString&) override
+    std::vector<QString> texts;
+    std::function<void()> onMessage;
+
+protected:
+    void message(const QString& text, MsgIcon icon, const QString& title) override
     {
+        RecordingReporter::message(text, icon, title);
         texts.push_back(text);
         if (onMessage)
             onMessage();
     }
-    std::vector<QString> texts;
-    std::function<void()> onMessage;
-
-private:
-    MessageSink* previous_;
 };
 
 class TickTest : public ::testing::Test, protected MainWindowRig {
@@ -82,7 +80,7 @@ TEST_F(TickTest, EachTickScansThenStepsThePlantThenRefreshes)
 
 TEST_F(TickTest, StartAndStopSwitchOnlyTheTimerAndTheirButtons)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     EXPECT_FALSE(w->MICRO_START.enabled());
     EXPECT_TRUE(startShown());
 

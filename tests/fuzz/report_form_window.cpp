@@ -80,9 +80,9 @@ struct Rig {
     }
 
     Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
-    std::vector<MessageRecorder::Message> open(const QString& path)
+    std::vector<RecordingReporter::Message> open(const QString& path)
     {
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         OpenFileScript script;
         script.answer(path);
         form().menus().item("mnu_open").trigger();

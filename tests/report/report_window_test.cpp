@@ -36,7 +36,7 @@ class ReportWindowTest : public ::testing::Test {
 protected:
     ReportWindowTest()
     {
-        windows.add(Report::Name, [this] { return std::make_unique<Report>(link, *project, &main); });
+        windows.add(Report::Name, [this] { return std::make_unique<Report>(link, *project, &main, reporter); });
         windows.add(Name_sobytie::Name, [this] {
             return std::make_unique<Name_sobytie>(*project, windows.find(Report::Name));
         });
@@ -81,6 +81,7 @@ protected:
     QWidget main;
     ControllerLink link;
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
+    RecordingReporter reporter;
     WindowRegistry windows;
 };
 
@@ -98,7 +99,7 @@ TEST_F(ReportWindowTest, OpeningAndLoadMoveThePortToNumComAndClosingLeavesItOpen
 
     link.settings.Num_COM = 5;
     project->REPORT_Round = 2;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     Report& w = open();
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(w.isVisible());
@@ -138,7 +139,7 @@ TEST_F(ReportWindowTest, APortWithoutDeviceOpensNothingAndSaysNothing)
     } cases[] = {{9, "COM 9"}, {0, "COM 0"}, {-3, "COM -3"}};
     for (const auto& c : cases) {
         link.settings.Num_COM = c.numCom;
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         Report& w = open();
         EXPECT_FALSE(link.MSComm1.portOpen()) << c.numCom;
         EXPECT_EQ(w.LabelCOM->text(), QString::fromLatin1(c.label));
@@ -194,7 +195,7 @@ TEST_F(ReportWindowTest, OpeningAFileTakesPortRoundingSignalAndTitle)
     EXPECT_EQ(w.LabelCOM->text(), QStringLiteral("COM 3"));
 
     // A bad file, a cancel: nothing moves.
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     const QString bad = writeFile(QStringLiteral("bad.rep"), reportBytes(" 6 ", " 7 ", " 5 ", " 2 "));
     {
         OpenFileScript files;

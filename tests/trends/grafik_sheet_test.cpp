@@ -50,6 +50,7 @@ struct TrendWindowRig : TrendFixture {
     std::unique_ptr<DrawSurface> reportGraph;
     QProgressBar* reportBar = nullptr;
     int reportLoads = 0;
+    RecordingReporter reporter;
     WindowRegistry windows;
     QWidget main;
 
@@ -68,10 +69,10 @@ struct TrendWindowRig : TrendFixture {
             l.showFind = [this](QWidget& opener) -> Form& {
                 return windows.show(QStringLiteral("Find_GRAFIK_DATA"), &opener);
             };
-            return std::make_unique<GRAFIK_sheet>(l);
+            return std::make_unique<GRAFIK_sheet>(l, reporter);
         });
-        windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks); });
-        windows.add(Find_GRAFIK_DATA::Name, [this] { return std::make_unique<Find_GRAFIK_DATA>(*trends, *link); });
+        windows.add(QStringLiteral("GO"), [this] { return std::make_unique<GO>(*trends, *blocks, reporter); });
+        windows.add(Find_GRAFIK_DATA::Name, [this] { return std::make_unique<Find_GRAFIK_DATA>(*trends, *link, reporter); });
     }
     ~TrendWindowRig() { windows.unloadAll(windows.names()); }
 
@@ -256,7 +257,7 @@ TEST(GrafikSheet, GoToDialog)
     EXPECT_EQ(go.Name_grup[22]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     {
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         for (const char* bad : {"8.5", "0"}) {
             go.Text2->setText(QString::fromLatin1(bad));
             go.Text1->setText(QStringLiteral("3"));
@@ -312,7 +313,7 @@ TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
     rig.run->Project_Loaded = 1; // opened after the window loaded
     OpenFileScript files;
     files.answer(path);
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     g.LOAD->click();
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].filter, QStringLiteral("file|*.grf"));
@@ -356,7 +357,7 @@ TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)
                           Case{dir.filePath(QStringLiteral("none.grf")), "Помилка файлу графіка!!! Файл не відкривається"}}) {
         OpenFileScript files;
         files.answer(c.path);
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         g.LOAD_Click();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(c.message));
@@ -390,7 +391,7 @@ TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
     // A target that cannot be written: here a folder of that name.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked.grf")));
     rig.trends->GRAFIK_Group = 5;
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     OpenFileScript files;
     files.answer(dir.filePath(QStringLiteral("locked.grf")));
     g.SAVE_Click();
@@ -542,7 +543,7 @@ TEST(GrafikSheetDownload, RequestMidDownloadStartsAgainFromPacketOne)
 TEST(GrafikSheetDownload, NoControllerEndsInTheTransferMessage)
 {
     TrendWindowRig rig(9); // TCP, never connected
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     GRAFIK_sheet& g = rig.sheet();
     rig.trends->GRAFIK_Data(2, 2) = 4;
     g.Grafik_INC_Click();
@@ -567,7 +568,7 @@ TEST(GrafikSheetDownload, PointerIsTheDefaultAgainAfterEachEnding)
         SCOPED_TRACE(c.ending);
         ServedPage served;
         TrendWindowRig rig(9);
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         rig.project->Screens_Max = 8;
         if (c.controller) {
             ASSERT_TRUE(served.fake.listenTcp());
@@ -607,7 +608,7 @@ TEST(GrafikSheetDownload, ControllerRestartedBetweenTwoDownloads)
     ASSERT_TRUE(served->fake.listenTcp());
     const quint16 port = served->fake.tcpPort();
     TrendWindowRig rig(9);
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     rig.project->Screens_Max = 8;
     rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
     rig.link->settings.TCP_Port = port;
@@ -858,7 +859,7 @@ TEST(FindGrafikData, LinkThatCannotSendSaysSoAndStartsNoDownload)
     for (const Case& c : {Case{"TCP, no listener", 9}, Case{"Num_COM 10", 10}, Case{"serial port not opened", 3}}) {
         SCOPED_TRACE(c.what);
         SearchRig s(c.numCom);
-        MessageRecorder messages;
+        RecordingReporter& messages = s.reporter.cleared();
         if (c.numCom == 9) {
             s.rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
             s.rig.link->settings.TCP_Port = freePort;

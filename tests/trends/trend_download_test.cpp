@@ -48,9 +48,9 @@ struct Rig {
     ScriptedExchange link;
     WindowLog window;
     int16_t screensMax = 8;
-    TrendDownload download{*t, link, window, screensMax};
-    MessageRecorder messages;
-    BeepRecorder beeps;
+    RecordingReporter messages;
+    RecordingReporter& beeps = messages;
+    TrendDownload download{*t, link, window, screensMax, messages};
     PageImage image = PageImage::demo();
 
     Rig()

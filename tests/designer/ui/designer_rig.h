@@ -6,6 +6,7 @@
 #include "model/designer_tables.h"
 #include "model/project_tables.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QWidget>
@@ -21,6 +22,7 @@ struct DesignerRig {
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QWidget mainWindow;
+    RecordingReporter reporter;
     WindowRegistry registry;
 
     DesignerLinks links() { return DesignerLinks{*designer, *trends, *blocks, *catalogue, *project, &mainWindow}; }

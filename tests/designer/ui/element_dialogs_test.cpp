@@ -49,9 +49,9 @@ protected:
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                links());
+                links(), reporter);
         });
-        registerElementDialogs(registry, *designer);
+        registerElementDialogs(registry, *designer, reporter);
         mainWindow.setEnabled(false);
         form = &registry.get<Rep_form>("Rep_form");
         form->show();
@@ -93,7 +93,7 @@ protected:
     }
 
     Rep_form* form = nullptr;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     ChooseScript choices;
 };
 

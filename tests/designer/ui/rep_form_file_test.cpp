@@ -48,7 +48,7 @@ protected:
                                                          form().Grafik_Rep->paintTarget());
                 return *chart;
             };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, reporter);
         });
     }
     void TearDown() override
@@ -173,7 +173,7 @@ protected:
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
     std::vector<int> toRepSeen;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     QTemporaryDir dir;
     QString folder;
 };

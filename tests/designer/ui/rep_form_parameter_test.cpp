@@ -44,7 +44,7 @@ protected:
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                links());
+                links(), reporter);
         });
         mainWindow.setEnabled(false);
         form = &registry.get<Rep_form>("Rep_form");
@@ -132,7 +132,7 @@ protected:
     }
 
     Rep_form* form = nullptr;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     ChooseScript choices;
 };
 

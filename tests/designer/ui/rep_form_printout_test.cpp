@@ -116,8 +116,8 @@ protected:
             GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
         installInterfaceFonts();
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links()); });
-        registerElementDialogs(registry, *designer);
+        registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links(), DesignerRig::reporter); });
+        registerElementDialogs(registry, *designer, DesignerRig::reporter);
         form().show();
     }
     void TearDown() override
@@ -146,7 +146,7 @@ protected:
     }
     QString print()
     {
-        OpenerRecorder opener;
+        RecordingReporter& opener = DesignerRig::reporter.cleared();
         menu("mnuPrint_REP");
         EXPECT_EQ(opener.opened.size(), 1u);
         return opener.opened.empty() ? QString() : opener.opened[0];
@@ -201,7 +201,7 @@ protected:
                 << "printed, not on the page: " << w.toStdString();
     }
 
-    MessageRecorder messages;
+    RecordingReporter& messages = DesignerRig::reporter.cleared();
 };
 
 TEST_F(RepFormPrintoutTest, ElementsOverTheGraphArePrintedOverItAndAMissingPictureIsNot)

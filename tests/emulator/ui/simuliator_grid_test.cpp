@@ -16,13 +16,14 @@ namespace {
 struct PlantWindowRig {
     std::unique_ptr<PlantTables> plant = std::make_unique<PlantTables>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
+    RecordingReporter reporter;
     WindowRegistry registry;
     QLocale saved;
 
     PlantWindowRig()
     {
         QLocale::setDefault(QLocale::c());
-        registry.add(QStringLiteral("SIMULIATOR"), [this] { return std::make_unique<SIMULIATOR>(*plant, *project); });
+        registry.add(QStringLiteral("SIMULIATOR"), [this] { return std::make_unique<SIMULIATOR>(*plant, *project, reporter); });
         registry.add(QStringLiteral("Object"), [] { return std::make_unique<Object>(); });
     }
     ~PlantWindowRig() { QLocale::setDefault(saved); }

@@ -26,7 +26,7 @@ protected:
     ConfigProjectTest() : state(std::make_unique<AppState>())
     {
         registerStandardWindows(windows);
-        main = std::make_unique<Config_SCADA>(*state, windows);
+        main = std::make_unique<Config_SCADA>(*state, windows, reporter);
         registerCommandWindows(*main);
         main->show();
         LinkSettings& l = state->link.settings;
@@ -57,9 +57,10 @@ protected:
     }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     std::unique_ptr<Config_SCADA> main;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace
