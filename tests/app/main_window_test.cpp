@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -246,7 +247,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
         windows.add(name, [=, &mainPtr, &log, &timerOn] {
             return std::make_unique<ExitProbe>(name, &mainPtr, &log, &timerOn);
         });
-    Config_SCADA w(*state, windows);
+    Config_SCADA w(*state, windows, reporter);
     mainPtr = &w;
     w.show();
     w.MICRO_START.setEnabled(true);   // a running simulation
@@ -285,8 +286,16 @@ TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened
 
 TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
 {
-    RecordingReporter& messages = reporter.cleared();
-    QTimer::singleShot(0, [] {
+    // The program shows its messages in boxes of its own.
+    const auto boxShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(top) && top->isVisible())
+                return true;
+        return false;
+    };
+    bool boxBeforeClose = false;
+    QTimer::singleShot(0, [&] {
+        boxBeforeClose = boxShown();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<Config_SCADA*>(top)) {
                 // Another window open beside it does not keep the program alive.
@@ -304,5 +313,6 @@ TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
     watchdog.start(10000);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(timedOut);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(boxBeforeClose);
+    EXPECT_FALSE(boxShown());
 }

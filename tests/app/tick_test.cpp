@@ -15,6 +15,15 @@ namespace {
 // test act then (as a tick firing while the box is on the screen would).
 class ProbeSink : public RecordingReporter {
 public:
+    // Forgets the messages and the hook.
+    ProbeSink& fresh()
+    {
+        cleared();
+        texts.clear();
+        onMessage = nullptr;
+        return *this;
+    }
+
     std::vector<QString> texts;
     std::function<void()> onMessage;
 
@@ -28,7 +37,7 @@ protected:
     }
 };
 
-class TickTest : public ::testing::Test, protected MainWindowRig {
+class TickTest : public ::testing::Test, protected tolmar::test::MainWindowRigOf<ProbeSink> {
 protected:
     TickTest()
     {
@@ -121,7 +130,7 @@ TEST_F(TickTest, StepProgramErrorStopStopsFirstThenTells)
     place(4, SYS, 5);
     state->blocks.Block_Value(5) = 7;   // rewritten when block 4 is computed
 
-    ProbeSink sink;
+    ProbeSink& sink = reporter.fresh();
     bool timerOnAtMessage = true;
     bool startShownAtMessage = false;
     int scansAtMessage = -1;
@@ -179,7 +188,7 @@ TEST_F(TickTest, AFaultInAStepStopsTheSimulationWithItsMessage)
             if (!c.inScan)
                 fault();
         };
-        ProbeSink sink;
+        ProbeSink& sink = reporter.fresh();
         bool timerOnAtMessage = true;
         sink.onMessage = [&] { timerOnAtMessage = w->MICRO_START.enabled(); };
         w->Toolbar1_ButtonClick(11);

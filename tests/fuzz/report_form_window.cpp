@@ -48,6 +48,7 @@ struct Rig {
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QWidget mainWindow;
+    RecordingReporter reporter;
     WindowRegistry registry;
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
@@ -67,7 +68,7 @@ struct Rig {
                     chart = std::make_unique<TrendChart>(*trends, *blocks, trendWindow, form().Grafik_Rep->paintTarget());
                 return *chart;
             };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, reporter);
         });
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 200));

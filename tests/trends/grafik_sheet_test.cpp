@@ -859,7 +859,7 @@ TEST(FindGrafikData, LinkThatCannotSendSaysSoAndStartsNoDownload)
     for (const Case& c : {Case{"TCP, no listener", 9}, Case{"Num_COM 10", 10}, Case{"serial port not opened", 3}}) {
         SCOPED_TRACE(c.what);
         SearchRig s(c.numCom);
-        RecordingReporter& messages = s.reporter.cleared();
+        RecordingReporter& messages = s.rig.reporter.cleared();
         if (c.numCom == 9) {
             s.rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
             s.rig.link->settings.TCP_Port = freePort;
