@@ -283,9 +283,9 @@ void JURNAL_sheet::Timer2_Timer()
 
 void JURNAL_sheet::readPageFile(const QString& path)
 {
-    const JournalFileResult r = loadJournalFile(path, journal_, catalogue_);
+    const FileOutcome r = loadJournalFile(path, journal_, catalogue_);
     if (!r.ok) {
-        reporter_.showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     JURNAL_SCREEN();
@@ -293,9 +293,9 @@ void JURNAL_sheet::readPageFile(const QString& path)
 
 void JURNAL_sheet::writePageFile(const QString& path)
 {
-    const JournalFileResult r = saveJournalFile(path, journal_, catalogue_);
+    const FileOutcome r = saveJournalFile(path, journal_, catalogue_);
     if (!r.ok) {
-        reporter_.showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

@@ -532,7 +532,7 @@ void Grafik_NEW_Z7_IO::mnuOpen_Click()
             return;
         if (!answer.fileName.isEmpty()) {
             std::uint32_t background = 0;
-            OscFileResult r;
+            FileOutcome r;
             {
                 BusyPointer busy(self);
                 r = loadOscFile(answer.fileName, self->g_, self->record_, background);
@@ -540,7 +540,7 @@ void Grafik_NEW_Z7_IO::mnuOpen_Click()
             if (r.ok)
                 self->applyReadFile(background);
             else
-                self->reporter_.showMessage(r.message, r.icon);
+                reportFileOutcome(self->reporter_, r);
         }
         self->redrawAfterRead();
     });
@@ -602,13 +602,13 @@ void Grafik_NEW_Z7_IO::mnuSave_Click()
 
 void Grafik_NEW_Z7_IO::writeFile(const QString& path)
 {
-    OscFileResult r;
+    FileOutcome r;
     {
         BusyPointer busy(this);
         r = saveOscFile(path, g_, record_, bgrFromColour(Grafik_K3->backColor()));
     }
     if (!r.ok) {
-        reporter_.showMessage(r.message, r.icon);
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

@@ -427,15 +427,9 @@ void GRAFIK_sheet::LOAD_Click()
 
 void GRAFIK_sheet::readPageFile(const QString& path)
 {
-    const QString bad = QStringLiteral("Помилка файлу графіка!!! ");
-    TextLineReader in;
-    if (!in.open(path)) {
-        reporter_.showMessage(bad + QStringLiteral("Файл не відкривається"), MsgIcon::Critical);
-        return;
-    }
-    const TrendRecordResult r = readTrendRecord(in, links_.trends, links_.blocks);
+    const FileOutcome r = loadTrendRecord(path, links_.trends, links_.blocks);
     if (!r.ok) {
-        reporter_.showMessage(bad + QStringLiteral("Рядок ") + QString::number(r.failedLine), MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     links_.trends.GRAFIK_Online = 0;
@@ -457,10 +451,9 @@ void GRAFIK_sheet::SAVE_Click()
 
 void GRAFIK_sheet::writePageFile(const QString& path)
 {
-    TextFileWriter out;
-    writeTrendRecord(links_.trends, links_.blocks, out);
-    if (!out.save(path)) {
-        reporter_.showMessage(QStringLiteral("Файл заблоковано!!!"), MsgIcon::Critical);
+    const FileOutcome r = saveTrendRecord(path, links_.trends, links_.blocks);
+    if (!r.ok) {
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

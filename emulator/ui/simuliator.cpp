@@ -24,12 +24,6 @@ namespace {
 
 const QString kObsFilter = QStringLiteral("object file|*.obs");
 
-void report(Reporter& reporter, const ObsFileResult& r)
-{
-    if (!r.message.isEmpty())
-        reporter.showMessage(r.message, r.icon == ObsFileResult::Icon::Critical ? MsgIcon::Critical : MsgIcon::None);
-}
-
 // Twips.
 constexpr int kNumberColumnWidth = 900;
 constexpr int kCaptionColumnWidth = 990;
@@ -241,8 +235,8 @@ void SIMULIATOR::mnuLoad_Click()
     askOpenFile(this, {kObsFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        const ObsFileResult result = loadObsFile(r.fileName, self->plant_);
-        report(self->reporter_, result);
+        const FileOutcome result = loadObsFile(r.fileName, self->plant_);
+        reportFileOutcome(self->reporter_, result);
         if (result.ok)
             self->Draw_TABLICA();
     });
@@ -254,8 +248,8 @@ void SIMULIATOR::mnuSave_Click()
     askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        const ObsFileResult result = saveObsFile(r.fileName, self->plant_);
-        report(self->reporter_, result);
+        const FileOutcome result = saveObsFile(r.fileName, self->plant_);
+        reportFileOutcome(self->reporter_, result);
         if (result.ok)
             enterFolderOf(r.fileName);
     });

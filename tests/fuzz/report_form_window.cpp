@@ -76,7 +76,7 @@ struct Rig {
         FUZZ_CHECK(picture.save(dir.filePath(QStringLiteral("plan.bmp")), "BMP"));
         // The empty page, written by the designer itself, to go back to after each input.
         emptyForm = dir.filePath(QStringLiteral("empty.ref"));
-        const ReportFormSave saved = saveReportForm(emptyForm, *designer, QString(), *trends, *blocks);
+        const FileOutcome saved = saveReportForm(emptyForm, *designer, QString(), *trends, *blocks);
         FUZZ_CHECK(saved.ok);
     }
 

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     }
 
     if (!obsFile.isEmpty()) {
-        const ObsFileResult r = loadObsFile(obsFile, s.plant);
+        const FileOutcome r = loadObsFile(obsFile, s.plant);
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(r.message));
             return 1;
