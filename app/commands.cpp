@@ -13,7 +13,7 @@
 #include "emulator/ui/debug_alg.h"
 #include "emulator/ui/simuliator.h"
 #include "journal/jurnal_sheet.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
 #include "report/report_window.h"
@@ -30,12 +30,12 @@ namespace {
 
 // Runs a command; a fault it raises ends the command with a message, never the program.
 template <class F>
-void runCommand(F&& command)
+void runCommand(Reporter& reporter, F&& command)
 {
     try {
         command();
     } catch (const Fault& f) {
-        showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
+        reporter.showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
     }
 }
 
@@ -69,15 +69,15 @@ void Config_SCADA::connectCommands()
     for (const Item& item : items) {
         const auto command = item.command;
         connect(&menus_->item(QString::fromLatin1(item.name)), &QAction::triggered, this,
-                [this, command] { runCommand([&] { (this->*command)(); }); });
+                [this, command] { runCommand(reporter_, [&] { (this->*command)(); }); });
     }
-    Toolbar1->setClickHandler([this](int button) { runCommand([&] { Toolbar1_ButtonClick(button); }); });
+    Toolbar1->setClickHandler([this](int button) { runCommand(reporter_, [&] { Toolbar1_ButtonClick(button); }); });
     connect(&Block_IMAGE, &ControlArrayBase::clicked, this,
-            [this](int index) { runCommand([&] { Block_IMAGE_Click(index); }); });
+            [this](int index) { runCommand(reporter_, [&] { Block_IMAGE_Click(index); }); });
     connect(&Block_IMAGE, &ControlArrayBase::mouseDown, this,
             [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
                 if (button == Qt::RightButton)
-                    runCommand([&] { Block_IMAGE_RightPress(index); });
+                    runCommand(reporter_, [&] { Block_IMAGE_RightPress(index); });
             });
     MICRO_START.setHandler([this] { MICRO_START_Timer(); });
 }
@@ -218,7 +218,7 @@ void Config_SCADA::MICRO_START_Timer()
         // Off first, so that no tick starts while the message is on the screen.
         stopSimulation();
         if (!result.message.isEmpty())
-            showMessage(result.message);
+            reporter_.showMessage(result.message);
     }
 }
 
@@ -256,11 +256,11 @@ void Config_SCADA::Block_IMAGE_RightPress(int index)
             return;
         AppState& st = self->state_;
         ProjectTables& project = st.project;
-        AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, [&project](int lines) {
+        AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, self->reporter_, [&project](int lines) {
                              for (int k = 0; k < lines && k <= 9184; ++k)
                                  project.ALG_PRT_Text(k, 0) = QStringLiteral("0");
                          }};
-        runCommand([&] { importAlgFlowchart(m, target, r.fileName); });
+        runCommand(self->reporter_, [&] { importAlgFlowchart(m, target, r.fileName); });
     });
 }
 

@@ -35,8 +35,8 @@ void setBase(QWidget& w, const QColor& back)
 
 } // namespace
 
-Config_SCADA::Config_SCADA(AppState& state, const WindowCatalogue& windows)
-    : QMainWindow(nullptr), state_(state), windows_(windows),
+Config_SCADA::Config_SCADA(AppState& state, const WindowCatalogue& windows, Reporter& reporter)
+    : QMainWindow(nullptr), state_(state), windows_(windows), reporter_(reporter),
       scan_{state.blocks, state.catalogue, state.run, state.scan}
 {
     setObjectName(QStringLiteral("Config_SCADA"));

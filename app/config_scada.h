@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/menu_items.h"
 #include "platform/picture_list.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/timer.h"
 #include "platform/toolbar.h"
@@ -34,12 +35,13 @@ public:
     static constexpr int ClientHeight = 566;
 
     // `windows` opens the secondary windows; it may be filled after this constructor, and
-    // outlives the window.
-    Config_SCADA(AppState& state, const WindowCatalogue& windows);
+    // outlives the window. `reporter` shows what the windows tell and ask.
+    Config_SCADA(AppState& state, const WindowCatalogue& windows, Reporter& reporter);
     ~Config_SCADA() override;
 
     AppState& state() const { return state_; }
     const WindowCatalogue& windows() const { return windows_; }
+    Reporter& reporter() const { return reporter_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
 
@@ -128,6 +130,7 @@ private:
 
     AppState& state_;
     const WindowCatalogue& windows_;
+    Reporter& reporter_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
     ScanContext scan_;

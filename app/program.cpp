@@ -11,8 +11,8 @@
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
 #include "platform/control_host/control_host.h"
-#include "platform/desktop_install.h"
-#include "platform/message_box.h"
+#include "platform/desktop.h"
+#include "platform/desktop_reporter.h"
 #include "platform/single_instance.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
@@ -72,7 +72,7 @@ MimicElements* buildElements(Config_SCADA& w)
         .Menu_Text = &w.Menu_Text,
         .Varning_Text = w.Varning_Text,
     };
-    return new MimicElements(projectModel(w.state()), c, &w);
+    return new MimicElements(projectModel(w.state()), c, w.reporter(), &w);
 }
 
 // "&Відкрити проект" (and so toolbar button 1): the dialog, the read, the commit and the
@@ -92,7 +92,7 @@ OpenProject* buildOpenProject(Config_SCADA& w, MimicElements& elements)
         if (GRAFIK_sheet* t = trend.find())
             t->projectOpened();
     };
-    auto* command = new OpenProject(projectModel(w.state()), c, elements, &w);
+    auto* command = new OpenProject(projectModel(w.state()), c, elements, w.reporter(), &w);
     QObject::connect(&w.menus().item(QStringLiteral("mnuLoad")), &QAction::triggered, command,
                      &OpenProject::mnuLoad_Click);
     return command;
@@ -130,23 +130,23 @@ namespace {
 
 // The catalogue and what its factories build from, owned by the main window.
 struct CatalogueHolder : QObject {
-    explicit CatalogueHolder(AppState& state) : services{state, {}, nullptr} {}
+    CatalogueHolder(AppState& state, Reporter& reporter) : services{state, reporter, {}, nullptr} {}
     WindowServices services;
     std::optional<WindowCatalogue> catalogue;
 };
 
 } // namespace
 
-Program assembleProgram(AppState& state, WindowRegistry& windows)
+Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter)
 {
     Program p;
     // Every window is registered once, here; each factory runs at the window's first touch.
-    auto* holder = new CatalogueHolder(state);
+    auto* holder = new CatalogueHolder(state, reporter);
     holder->catalogue.emplace(registerWindows(windows, holder->services));
     p.services = &holder->services;
     p.windows = &*holder->catalogue;
     p.services->windows = p.windows;
-    p.window = std::make_unique<Config_SCADA>(state, *p.windows);
+    p.window = std::make_unique<Config_SCADA>(state, *p.windows, reporter);
     Config_SCADA& w = *p.window;
     holder->setParent(&w);
     p.services->main = &w;
@@ -205,12 +205,11 @@ int runProgram()
         return 0;
     }
     rememberStartFolder();
-    installMessageBoxes();
     setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
-    installDesktopServices();
+    DesktopReporter reporter;
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     Config_SCADA* mainWindow = program.window.get();
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow, &Config_SCADA::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -12,6 +12,7 @@ class MimicRefresh;
 class MimicScreens;
 class OpenProject;
 class OperatorKeys;
+class Reporter;
 class WindowRegistry;
 struct WindowCatalogue;
 struct WindowServices;
@@ -31,7 +32,8 @@ struct Program {
 
 // The program as it starts, not yet shown: the main window over `state`, every window of
 // the catalogue registered in `windows` and each part handed the parts it works with.
-Program assembleProgram(AppState& state, WindowRegistry& windows);
+// `reporter` shows what the windows tell and ask, and outlives the program.
+Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter);
 
 // The display-control registry folders built or installed beside the program in
 // `programFolder`, for when neither $TOLMAR_CONTROLS nor the per-user folder has a class.

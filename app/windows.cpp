@@ -106,11 +106,11 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             target.run = &s->state.run;
             target.project = &s->state.project;
             target.link = &s->state.link;
-            return std::make_unique<Config_Project>(target);
+            return std::make_unique<Config_Project>(target, s->reporter);
         }),
         .trendGo = t.row<GO>("Перехід", [s, w] {
             QPointer<GRAFIK_sheet> trend = w().trend.find();
-            return std::make_unique<GO>(s->state.trends, s->state.blocks, [trend] {
+            return std::make_unique<GO>(s->state.trends, s->state.blocks, s->reporter, [trend] {
                 if (trend)
                     trend->requestPage();
             });
@@ -130,15 +130,16 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             Config_SCADA& main = mainOf(*s);
             AppState& st = s->state;
             return std::make_unique<Input_Output_Block>(st.blocks, st.catalogue, st.run, st.scan, st.alg,
-                                                        &main.Block_ImageList, &main);
+                                                        &main.Block_ImageList, &main, s->reporter);
         }),
         .report = t.row<Report>("Звіт EXCEL Z7", [s, w] {
-            return std::make_unique<Report>(s->state.link, s->state.project, s->main.data(), w().signalName);
+            return std::make_unique<Report>(s->state.link, s->state.project, s->main.data(), s->reporter,
+                                            w().signalName);
         }),
         .alarms = t.row<Jurnal_ALARM_ON>("Jurnal_ALARM_ON", [] { return std::make_unique<Jurnal_ALARM_ON>(); }),
         .trendFind = t.row<Find_GRAFIK_DATA>("Пошук графіка по даті", [s, w] {
             QPointer<GRAFIK_sheet> trend = w().trend.find();
-            return std::make_unique<Find_GRAFIK_DATA>(s->state.trends, s->state.link, trend.data(), [trend] {
+            return std::make_unique<Find_GRAFIK_DATA>(s->state.trends, s->state.link, s->reporter, trend.data(), [trend] {
                 if (trend)
                     trend->downloadFoundPage();
             });
@@ -154,7 +155,8 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             JournalDialogs dialogs;
             dialogs.showGo = [w](QWidget& opener) -> Form& { return w().journalGo.show(&opener); };
             dialogs.showFind = [w](QWidget& opener) -> Form& { return w().journalFind.show(&opener); };
-            return std::make_unique<JURNAL_sheet>(st.journal, st.blocks, st.catalogue, s->main.data(), dialogs);
+            return std::make_unique<JURNAL_sheet>(st.journal, st.blocks, st.catalogue, s->main.data(), s->reporter,
+                                                  dialogs);
         }),
         .trend = t.row<GRAFIK_sheet>("Графік", [s, w] {
             AppState& st = s->state;
@@ -163,13 +165,13 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             links.reportProgressBar = [w]() -> QProgressBar& { return *w().reportForm.get().ProgressBar_GRAFIK; };
             links.showGo = [w](QWidget& opener) -> Form& { return w().trendGo.show(&opener); };
             links.showFind = [w](QWidget& opener) -> Form& { return w().trendFind.show(&opener); };
-            return std::make_unique<GRAFIK_sheet>(links);
+            return std::make_unique<GRAFIK_sheet>(links, s->reporter);
         }),
         .repImage = t.row<Rep_Image>("Картинка", [s, w] {
-            return std::make_unique<Rep_Image>(s->state.designer, &w().reportForm.get());
+            return std::make_unique<Rep_Image>(s->state.designer, &w().reportForm.get(), s->reporter);
         }),
         .lineRep = t.row<Line_Rep>("Лінія", [s, w] {
-            return std::make_unique<Line_Rep>(s->state.designer, &w().reportForm.get());
+            return std::make_unique<Line_Rep>(s->state.designer, &w().reportForm.get(), s->reporter);
         }),
         .reportForm = t.row<Rep_form>("Звіт А4", [s, w] {
             AppState& st = s->state;
@@ -178,19 +180,19 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             const WindowCatalogue& c = w();
             links.dialogs = DesignerDialogs{c.textInput, c.lineRep, c.repImage, c.repPar,
                                             c.coordSetka, c.repGrafik, c.tablycia};
-            return std::make_unique<Rep_form>(links);
+            return std::make_unique<Rep_form>(links, s->reporter);
         }),
         .repPar = t.row<Rep_Par>("Параметр", [s, w] {
             AppState& st = s->state;
-            return std::make_unique<Rep_Par>(st.designer, w().reportForm.get(), st.blocks, st.catalogue);
+            return std::make_unique<Rep_Par>(st.designer, w().reportForm.get(), st.blocks, st.catalogue, s->reporter);
         }),
         .textInput = t.row<Text_Input>("Текст", [s, w] {
-            return std::make_unique<Text_Input>(s->state.designer, &w().reportForm.get());
+            return std::make_unique<Text_Input>(s->state.designer, &w().reportForm.get(), s->reporter);
         }),
         .algTrace = t.row<ALGORITM_Step>("Програма АЛГОРИТМ",
                                          [s] { return std::make_unique<ALGORITM_Step>(s->state.alg); }),
         .simulator = t.row<SIMULIATOR>("СИМУЛЯТОР ОБ'ЄКТА", [s, w] {
-            return std::make_unique<SIMULIATOR>(s->state.plant, s->state.project, w().object);
+            return std::make_unique<SIMULIATOR>(s->state.plant, s->state.project, s->reporter, w().object);
         }),
         .algDebug = t.row<Debug_ALG>("Налагодження АЛГОРИТМ", [s] {
             return std::make_unique<Debug_ALG>(s->state.alg, s->state.algBreakpoint);
@@ -199,7 +201,7 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
         .oscilloscope = t.row<Grafik_NEW_Z7_IO>("Графік Z7_IO - QLM -", [s] {
             AppState& st = s->state;
             return std::make_unique<Grafik_NEW_Z7_IO>(st.ioGraf, st.scan.IO_Record, st.blocks, st.project,
-                                                      s->main.data());
+                                                      s->main.data(), s->reporter);
         }),
         .netNumber = t.row<Num_Net_Z7>(
             "№ Z7 в мережі",
@@ -210,13 +212,13 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
             },
             false),
         .repGrafik = t.row<Rep_Grafik>(
-            "Звіт графік", [s, w] { return std::make_unique<Rep_Grafik>(s->state.designer, w().reportForm.get()); },
+            "Звіт графік", [s, w] { return std::make_unique<Rep_Grafik>(s->state.designer, w().reportForm.get(), s->reporter); },
             false),
         .tablycia = t.row<Tablycia>(
-            "Таблиця ЗВІТ", [s, w] { return std::make_unique<Tablycia>(s->state.designer, w().reportForm.get()); },
+            "Таблиця ЗВІТ", [s, w] { return std::make_unique<Tablycia>(s->state.designer, w().reportForm.get(), s->reporter); },
             false),
         .coordSetka = t.row<Coord_Setka>(
-            "Координатна сітка", [s, w] { return std::make_unique<Coord_Setka>(s->state.designer, w().reportForm.get()); },
+            "Координатна сітка", [s, w] { return std::make_unique<Coord_Setka>(s->state.designer, w().reportForm.get(), s->reporter); },
             false),
         .rows = {},
         .registry = &registry,

@@ -11,6 +11,7 @@ namespace tolmar {
 
 struct AppState;
 class Config_SCADA;
+class Reporter;
 
 class ALGORITM_Step;
 class Config_Project;
@@ -102,6 +103,7 @@ struct WindowCatalogue {
 // catalogue and the main window are filled in once they exist; factories run later.
 struct WindowServices {
     AppState& state;
+    Reporter& reporter;                       // shows what the windows tell and ask
     QPointer<Config_SCADA> main;             // the main window while it lives
     const WindowCatalogue* windows = nullptr; // the openers of the windows a window opens
 };

@@ -33,8 +33,9 @@ struct PaintCounter : QObject {
 void demoTick(benchmark::State& s, Paint paint)
 {
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
     w->show();
     {

@@ -1,5 +1,6 @@
 #include "bench_scheme.h"
 #include "emulator/inspector_model.h"
+#include "platform/reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <QLocale>
@@ -12,7 +13,8 @@ namespace {
 // An inspector showing an ALGORITM block (block 1): the widest refresh.
 struct InspectorBench : bench::BenchScheme {
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
-    InspectorModel ins{*model, *cat, *run, *scan, *alg};
+    RecordingReporter reporter;
+    InspectorModel ins{*model, *cat, *run, *scan, *alg, reporter};
 
     InspectorBench()
     {

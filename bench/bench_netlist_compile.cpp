@@ -8,7 +8,7 @@
 #include "model/project_tables.h"
 #include "model/run_state.h"
 #include "model/scan_state.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
 #include "project/netlist_compiler.h"
@@ -63,7 +63,7 @@ void BM_CompileNetlist96(benchmark::State& state)
     auto project = std::make_unique<ProjectTables>();
     for (int k = 1; k <= 129; ++k)
         project->ALG_PRT_Par(0, k) = QStringLiteral("0");
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     TextLineReader reader;
     reader.setData(generatedNetlist());
     const int count = collectNetlistItems(reader, *source);

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "bench/full_screens.h"
 
@@ -38,8 +38,9 @@ void BM_OpenProject(benchmark::State& s)
     QTemporaryDir dir;
     const QString saved = QDir::currentPath();
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
     w->show();
     QCoreApplication::sendPostedEvents();
@@ -48,7 +49,7 @@ void BM_OpenProject(benchmark::State& s)
         s.SkipWithError("cannot write the project");
         return;
     }
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     for (auto _ : s) {
         OpenFileScript files;
         files.answer(path);

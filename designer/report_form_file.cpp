@@ -13,7 +13,7 @@ namespace tolmar {
 namespace {
 
 const QString kEndMark = QStringLiteral("-/-");
-const QString kFileError = QStringLiteral("Помилка файлу форми звіту!!! ");
+const QString kFileKind = QStringLiteral("форми звіту");
 
 QString heading(const char* words)
 {
@@ -254,9 +254,9 @@ ReportFormRead readReportForm(TextLineReader& in, const DesignerTables& current,
     lines.text();
     graphRecord(d, field);
     if (!lines.failed()) {
-        const TrendRecordResult r = parseTrendRecord(in, blocks, form->trend);
+        const FileOutcome r = parseTrendRecord(in, blocks, form->trend);
         if (!r.ok)
-            return {nullptr, kFileError + QStringLiteral("Рядок ") + QString::number(r.failedLine)};
+            return {FileOutcome::badLine(kFileKind, r.failedLine), nullptr};
     }
     lines.text();
     for (int i = 0; i <= DesignerTables::kPictures; ++i) {
@@ -278,15 +278,15 @@ ReportFormRead readReportForm(TextLineReader& in, const DesignerTables& current,
             field(d.Tab_Data(r, c));
 
     if (lines.failed())
-        return {nullptr, kFileError + QStringLiteral("Рядок ") + QString::number(lines.failedLine())};
-    return {std::move(form), QString()};
+        return {FileOutcome::badLine(kFileKind, lines.failedLine()), nullptr};
+    return {FileOutcome::done(), std::move(form)};
 }
 
 ReportFormRead loadReportForm(const QString& path, const DesignerTables& current, const BlockModel& blocks)
 {
     TextLineReader in;
     if (!in.open(path))
-        return {nullptr, kFileError + QStringLiteral("Файл не відкривається")};
+        return {FileOutcome::notOpened(kFileKind), nullptr};
     return readReportForm(in, current, blocks);
 }
 
@@ -344,17 +344,17 @@ void writeReportForm(const DesignerTables& d, const QString& stampCaption, const
             field(d.Tab_Data(r, c));
 }
 
-ReportFormSave saveReportForm(const QString& path, DesignerTables& d, const QString& stampCaption,
-                              const TrendTables& trends, const BlockModel& blocks)
+FileOutcome saveReportForm(const QString& path, DesignerTables& d, const QString& stampCaption,
+                           const TrendTables& trends, const BlockModel& blocks)
 {
     if (const int i = textWithEndMark(d); i >= 0)
-        return {false, QStringLiteral("Текст %1 має рядок \"-/-\": форму звіту не збережено!!!").arg(i)};
+        return FileOutcome::refused(QStringLiteral("Текст %1 має рядок \"-/-\": форму звіту не збережено!!!").arg(i));
     fillParameterPlaceholders(d);
     TextFileWriter out;
     writeReportForm(d, stampCaption, trends, blocks, out);
     if (!out.save(path))
-        return {false, QStringLiteral("Файл заблоковано!!!")};
-    return {true, QString()};
+        return FileOutcome::locked();
+    return FileOutcome::done();
 }
 
 } // namespace tolmar

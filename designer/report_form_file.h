@@ -2,6 +2,7 @@
 #include "model/block_model.h"
 #include "model/designer_tables.h"
 #include "model/trend_tables.h"
+#include "platform/file_outcome.h"
 #include "platform/text_file.h"
 #include "trends/trend_record.h"
 
@@ -24,9 +25,9 @@ struct ReportForm {
     QString stampCaption; // the caption of Data_Time
 };
 
-struct ReportFormRead {
-    std::unique_ptr<ReportForm> form; // none when the file was refused
-    QString message;                  // why, when refused
+// How the read ended, and the form read (none when the file was refused).
+struct ReportFormRead : FileOutcome {
+    std::unique_ptr<ReportForm> form;
 };
 
 // Reads a whole form from `in`. Fields the file does not carry are copied from `current`;
@@ -49,14 +50,9 @@ void fillParameterPlaceholders(DesignerTables& d);
 void writeReportForm(const DesignerTables& d, const QString& stampCaption, const TrendTables& trends,
                      const BlockModel& blocks, TextFileWriter& out);
 
-struct ReportFormSave {
-    bool ok = false;
-    QString message; // shown with the error icon when the save failed
-};
-
 // Refuses a text holding the end mark; otherwise fills the placeholders, writes the form
 // to `path` and replaces the file only when all of it was written.
-ReportFormSave saveReportForm(const QString& path, DesignerTables& d, const QString& stampCaption,
-                              const TrendTables& trends, const BlockModel& blocks);
+FileOutcome saveReportForm(const QString& path, DesignerTables& d, const QString& stampCaption,
+                           const TrendTables& trends, const BlockModel& blocks);
 
 } // namespace tolmar

@@ -1,7 +1,7 @@
 #include "designer/report_print.h"
 #include "designer/report_slots.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <cmath>
 
@@ -137,7 +137,7 @@ void printTable(PrintTarget& target, const PrintedTable& table, int x, int y)
     }
 }
 
-bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page)
+bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page, Reporter& reporter)
 {
     auto printAll = [&] {
         // The graph is an opaque picture: what lies over it on the page is printed after it.
@@ -177,7 +177,7 @@ bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageEle
         target.killDoc(); // nothing of a failed page reaches the printer
     if (drawn && target.endDoc())
         return true;
-    showMessage(QStringLiteral("Помилка принтера!"), MsgIcon::Critical);
+    reporter.showMessage(QStringLiteral("Помилка принтера!"), MsgIcon::Critical);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "model/designer_tables.h"
 #include "platform/paint_target.h"
 #include "platform/print_target.h"
+#include "platform/reporter.h"
 
 #include <QString>
 
@@ -69,6 +70,6 @@ void printTable(PrintTarget& target, const PrintedTable& table, int x, int y);
 // values, pictures, texts, lines, the date/time stamp and the tables, at 15 twips a pixel. The printer keeps what each
 // element does not set from the element before. Text lines go to Rep_Text_Line as they
 // print. A printer failure shows "Помилка принтера!", drops the job and returns false.
-bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page);
+bool printReportPage(PrintTarget& target, DesignerTables& d, const ReportPageElements& page, Reporter& reporter);
 
 } // namespace tolmar

@@ -3,7 +3,7 @@
 #include "model/number_text.h"
 #include "model/output_address.h"
 #include "model/numeric.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,8 +147,8 @@ std::optional<int> variantNameIndex(int k, float v, int size)
 }
 
 InspectorModel::InspectorModel(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,
-                               const AlgState& alg)
-    : model_(model), cat_(cat), run_(run), scan_(scan), alg_(alg)
+                               const AlgState& alg, Reporter& reporter)
+    : model_(model), cat_(cat), run_(run), scan_(scan), alg_(alg), reporter_(reporter)
 {
 }
 
@@ -231,7 +231,7 @@ InspectorUpdate InspectorModel::chooseBlock(int item)
     const bool typed = item >= 1 && item <= MAX_BLOCK && model_.Block_Type(item) >= 1 &&
                        model_.Block_Type(item) <= TYPE_COUNT;
     if (!typed) {
-        showMessage(QStringLiteral("Блок не встановлено!"));
+        reporter_.showMessage(QStringLiteral("Блок не встановлено!"));
         set(view_.listItem, shownBlock_, InspectorField::ListItem, 0, u.changes);
         return u;
     }
@@ -498,7 +498,7 @@ void InspectorModel::outputEnter(int k, const QString& text)
         return;
     const std::optional<float> v = readTypedNumber(text);
     if (!v) {
-        showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
+        reporter_.showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
         return;
     }
     writeCell(cell, *v);

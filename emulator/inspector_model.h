@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "model/run_state.h"
 #include "model/scan_state.h"
+#include "platform/reporter.h"
 
 #include <QString>
 #include <array>
@@ -120,7 +121,7 @@ std::optional<int> variantNameIndex(int k, float v, int size);
 class InspectorModel {
 public:
     InspectorModel(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,
-                   const AlgState& alg);
+                   const AlgState& alg, Reporter& reporter);
 
     const InspectorView& view() const { return view_; }
     bool isOpen() const { return open_; }
@@ -171,6 +172,7 @@ private:
     RunState& run_;
     const ScanState& scan_;
     const AlgState& alg_;
+    Reporter& reporter_;
     InspectorView view_;
     bool open_ = false;
     int shownBlock_ = 0;

@@ -1,5 +1,6 @@
 #include "emulator/obs_file.h"
 #include "model/number_text.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 
 #include <memory>
@@ -12,35 +13,24 @@ constexpr int kCaptionLines = 33; // SIM_Row_Name 0..32
 constexpr int kValueRows = 33;    // SIM_Table rows 0..32
 constexpr int kValueCols = 19;    // SIM_Table columns 0..18
 
-const QString kFileError = QStringLiteral("Помилка файлу об'єкта!!! ");
+const QString kFileKind = QStringLiteral("об'єкта");
 
-ObsFileResult failure(const QString& message)
-{
-    return {false, message, ObsFileResult::Icon::Critical};
-}
-
-ObsFileResult lineFailure(int line)
-{
-    return failure(kFileError + QStringLiteral("Рядок ") + QString::number(line));
-}
-
-ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
+FileOutcome readObs(TextLineReader& reader, PlantTables& plant)
 {
     // Staging copy: the tables change only once the whole file has been read.
     auto staged = std::make_unique<PlantTables>();
-    QString line;
+    RecordLines lines(reader);
     for (int i = 0; i < kCaptionLines; ++i) {
-        if (!reader.readLine(line))
-            return lineFailure(reader.lineNumber() + 1);
-        staged->SIM_Row_Name(i) = line;
+        const auto line = lines.text();
+        if (!line)
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
+        staged->SIM_Row_Name(i) = *line;
     }
     for (int row = 0; row < kValueRows; ++row) {
         for (int col = 0; col < kValueCols; ++col) {
-            if (!reader.readLine(line))
-                return lineFailure(reader.lineNumber() + 1);
-            const auto v = readRecordSingle(line);
+            const auto v = lines.number(readRecordSingle);
             if (!v)
-                return lineFailure(reader.lineNumber());
+                return FileOutcome::badLine(kFileKind, lines.failedLine());
             staged->SIM_Table(row, col) = *v;
         }
     }
@@ -50,29 +40,29 @@ ObsFileResult readObs(TextLineReader& reader, PlantTables& plant)
     for (int row = 0; row < kValueRows; ++row)
         for (int col = 0; col < kValueCols; ++col)
             plant.SIM_Table(row, col) = staged->SIM_Table(row, col);
-    return {true, QString(), ObsFileResult::Icon::None};
+    return FileOutcome::done();
 }
 
 } // namespace
 
-ObsFileResult loadObsFile(const QString& path, PlantTables& plant)
+FileOutcome loadObsFile(const QString& path, PlantTables& plant)
 {
     if (path.isEmpty())
         return {};
     TextLineReader reader;
     if (!reader.open(path))
-        return failure(kFileError + QStringLiteral("Файл не відкривається"));
+        return FileOutcome::notOpened(kFileKind);
     return readObs(reader, plant);
 }
 
-ObsFileResult loadObsBytes(const QByteArray& bytes, PlantTables& plant)
+FileOutcome loadObsBytes(const QByteArray& bytes, PlantTables& plant)
 {
     TextLineReader reader;
     reader.setData(bytes);
     return readObs(reader, plant);
 }
 
-ObsFileResult saveObsFile(const QString& path, const PlantTables& plant)
+FileOutcome saveObsFile(const QString& path, const PlantTables& plant)
 {
     TextFileWriter writer;
     for (int i = 0; i < kCaptionLines; ++i)
@@ -81,8 +71,8 @@ ObsFileResult saveObsFile(const QString& path, const PlantTables& plant)
         for (int col = 0; col < kValueCols; ++col)
             writer.writeLine(recordNumberText(plant.SIM_Table(row, col)));
     if (!writer.save(path))
-        return failure(QStringLiteral("Файл заблокований!!!"));
-    return {true, QString(), ObsFileResult::Icon::None};
+        return FileOutcome::refused(QStringLiteral("Файл заблокований!!!"));
+    return FileOutcome::done();
 }
 
 } // namespace tolmar

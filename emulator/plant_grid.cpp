@@ -1,7 +1,7 @@
 #include "emulator/plant_grid.h"
 
 #include "model/number_text.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 namespace tolmar {
 
@@ -73,7 +73,8 @@ bool plantInsertRow(PlantTables& plant, int r)
     return true;
 }
 
-std::optional<QString> plantStoreEdit(PlantTables& plant, int row, int column, const QString& text)
+std::optional<QString> plantStoreEdit(PlantTables& plant, int row, int column, const QString& text,
+                                      Reporter& reporter)
 {
     if (!dataRow(row) || column < 0 || column > SIM_COLUMNS)
         return std::nullopt;
@@ -83,7 +84,7 @@ std::optional<QString> plantStoreEdit(PlantTables& plant, int row, int column, c
     }
     const std::optional<float> v = readTypedNumber(text);
     if (!v) {
-        showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
+        reporter.showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
         return std::nullopt;
     }
     plant.SIM_Table(row, column) = *v;

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/plant_tables.h"
+#include "platform/reporter.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,6 +31,7 @@ bool plantInsertRow(PlantTables& plant, int r);
 // Stores an edit of grid cell (row 1..32, column 0..18): the caption in column 0, else
 // the typed number. Returns the text the cell shows, or std::nullopt when nothing was
 // stored (a cell outside the rows, or a number beyond single precision, reported).
-std::optional<QString> plantStoreEdit(PlantTables& plant, int row, int column, const QString& text);
+std::optional<QString> plantStoreEdit(PlantTables& plant, int row, int column, const QString& text,
+                                      Reporter& reporter);
 
 } // namespace tolmar

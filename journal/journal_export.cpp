@@ -68,10 +68,11 @@ void fillJournalSheet(Sheet& sheet, const JournalTables& journal, const BlockMod
     }
 }
 
-SavedWorkbook exportJournalPage(const JournalTables& journal, const BlockModel& blocks, const QDateTime& when)
+SavedWorkbook exportJournalPage(const JournalTables& journal, const BlockModel& blocks, Reporter& reporter,
+                                const QDateTime& when)
 {
     return exportNewWorkbook(QStringLiteral("Журнал"), when,
-                             [&](Sheet& sheet) { fillJournalSheet(sheet, journal, blocks); });
+                             [&](Sheet& sheet) { fillJournalSheet(sheet, journal, blocks); }, reporter);
 }
 
 } // namespace tolmar

@@ -19,7 +19,7 @@ void fillJournalSheet(Sheet& sheet, const JournalTables& journal, const BlockMod
 // The export of the journal window: a new workbook with the page and its page setup,
 // written to "Журнал <date time>.xlsx" in the current folder and opened with the desktop's
 // spreadsheet program. The path, or the failure, is shown in a message. Changes nothing.
-SavedWorkbook exportJournalPage(const JournalTables& journal, const BlockModel& blocks,
+SavedWorkbook exportJournalPage(const JournalTables& journal, const BlockModel& blocks, Reporter& reporter,
                                 const QDateTime& when = QDateTime::currentDateTime());
 
 } // namespace tolmar

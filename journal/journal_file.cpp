@@ -3,6 +3,7 @@
 #include "model/fault.h"
 #include "model/number_text.h"
 #include "model/numeric.h"
+#include "platform/record_lines.h"
 
 #include <array>
 #include <optional>
@@ -11,12 +12,7 @@ namespace tolmar {
 
 namespace {
 
-const QString kBadFile = QStringLiteral("Помилка файлу журналу!!! ");
-
-JournalFileResult badLine(int line)
-{
-    return {false, kBadFile + QStringLiteral("Рядок ") + QString::number(line)};
-}
+const QString kFileKind = QStringLiteral("журналу");
 
 // Line 1 holds the page + 1; the page is that value - 1, rounded halves to even.
 std::optional<int16_t> pageOfLine(const QString& line)
@@ -46,48 +42,42 @@ void writeJournalFile(const JournalTables& j, const CatalogueTables& c, TextFile
         out.writeLine(recordNumberText(static_cast<int32_t>(j.JURNAL_Byte(c.JURNAL_Order(i)))));
 }
 
-JournalFileResult saveJournalFile(const QString& path, const JournalTables& j, const CatalogueTables& c)
+FileOutcome saveJournalFile(const QString& path, const JournalTables& j, const CatalogueTables& c)
 {
     TextFileWriter out;
     writeJournalFile(j, c, out);
     if (!out.save(path))
-        return {false, QStringLiteral("Файл заблоковано!!!")};
-    return {true, {}};
+        return FileOutcome::locked();
+    return FileOutcome::done();
 }
 
-JournalFileResult readJournalFile(TextLineReader& in, JournalTables& j, const CatalogueTables& c)
+FileOutcome readJournalFile(TextLineReader& in, JournalTables& j, const CatalogueTables& c)
 {
-    QString line;
-    if (!in.readLine(line))
-        return badLine(1);
-    const auto page = pageOfLine(line);
+    RecordLines lines(in);
+    const auto first = lines.text();
+    const auto page = first ? pageOfLine(*first) : std::nullopt;
     if (!page)
-        return badLine(1);
-    if (!in.readLine(line))
-        return badLine(2);
-
+        lines.fail();
+    else
+        lines.text(); // the title
     std::array<uint8_t, JURNAL_LINES> bytes{};
-    for (int i = 0; i < JURNAL_LINES; ++i) {
-        const int lineNo = 3 + i;
-        if (!in.readLine(line))
-            return badLine(lineNo);
-        const auto v = readRecordByte(line);
-        if (!v)
-            return badLine(lineNo);
-        bytes[static_cast<std::size_t>(i)] = *v;
-    }
+    for (int i = 0; i < JURNAL_LINES && !lines.failed(); ++i)
+        if (const auto v = lines.number(readRecordByte))
+            bytes[static_cast<std::size_t>(i)] = *v;
+    if (lines.failed())
+        return FileOutcome::badLine(kFileKind, lines.failedLine());
 
     j.JURNAL_Page = *page;
     for (int i = 0; i < JURNAL_LINES; ++i)
         j.JURNAL_Byte(c.JURNAL_Order(i)) = bytes[static_cast<std::size_t>(i)];
-    return {true, {}};
+    return FileOutcome::done();
 }
 
-JournalFileResult loadJournalFile(const QString& path, JournalTables& j, const CatalogueTables& c)
+FileOutcome loadJournalFile(const QString& path, JournalTables& j, const CatalogueTables& c)
 {
     TextLineReader in;
     if (!in.open(path))
-        return {false, kBadFile + QStringLiteral("Файл не відкривається")};
+        return FileOutcome::notOpened(kFileKind);
     return readJournalFile(in, j, c);
 }
 

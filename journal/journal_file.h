@@ -1,6 +1,7 @@
 #pragma once
 #include "model/catalogue_tables.h"
 #include "model/journal_tables.h"
+#include "platform/file_outcome.h"
 #include "platform/text_file.h"
 
 #include <QString>
@@ -12,19 +13,14 @@ namespace tolmar {
 constexpr int kJournalFileLines = 332;
 QString journalFileTitle();
 
-struct JournalFileResult {
-    bool ok = false;
-    QString message; // for the user, when not ok
-};
-
 void writeJournalFile(const JournalTables& j, const CatalogueTables& c, TextFileWriter& out);
 // Saves through a temporary file: a failure leaves an existing file as it was.
-JournalFileResult saveJournalFile(const QString& path, const JournalTables& j, const CatalogueTables& c);
+FileOutcome saveJournalFile(const QString& path, const JournalTables& j, const CatalogueTables& c);
 
 // Reads the 332 lines (more are ignored) and checks every one before anything is
 // stored; then sets JURNAL_Page (line 1 - 1) and the page bytes. On a failure nothing
 // changes and the message names the first bad line. Decoding is the caller's.
-JournalFileResult readJournalFile(TextLineReader& in, JournalTables& j, const CatalogueTables& c);
-JournalFileResult loadJournalFile(const QString& path, JournalTables& j, const CatalogueTables& c);
+FileOutcome readJournalFile(TextLineReader& in, JournalTables& j, const CatalogueTables& c);
+FileOutcome loadJournalFile(const QString& path, JournalTables& j, const CatalogueTables& c);
 
 } // namespace tolmar

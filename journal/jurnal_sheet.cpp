@@ -9,7 +9,7 @@
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
 #include "platform/key_latch.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
@@ -43,10 +43,10 @@ constexpr int kAlarmCol = 3;
 } // namespace
 
 JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue,
-                           QWidget* mainWindow, JournalDialogs dialogs)
+                           QWidget* mainWindow, Reporter& reporter, JournalDialogs dialogs)
     : Form(Name, QStringLiteral("Журнал")), Timer1(this, kJournalKeyInterval, false),
       Timer2(this, kRequestPointerMs, false), journal_(journal), blocks_(blocks), catalogue_(catalogue),
-      main_(mainWindow), dialogs_(std::move(dialogs))
+      main_(mainWindow), dialogs_(std::move(dialogs)), reporter_(reporter)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
@@ -250,13 +250,13 @@ void JURNAL_sheet::Image4_Click()
 
 void JURNAL_sheet::PRINT_ON_Click()
 {
-    Printer printer(windowTitle());
+    Printer printer(windowTitle(), reporter_);
     printJournalPage(printer, journal_, blocks_);
 }
 
 void JURNAL_sheet::EXCEL_Click()
 {
-    exportJournalPage(journal_, blocks_);
+    exportJournalPage(journal_, blocks_, reporter_);
 }
 
 void JURNAL_sheet::requestSteps()
@@ -277,9 +277,9 @@ void JURNAL_sheet::Timer2_Timer()
 
 void JURNAL_sheet::readPageFile(const QString& path)
 {
-    const JournalFileResult r = loadJournalFile(path, journal_, catalogue_);
+    const FileOutcome r = loadJournalFile(path, journal_, catalogue_);
     if (!r.ok) {
-        showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     JURNAL_SCREEN();
@@ -287,9 +287,9 @@ void JURNAL_sheet::readPageFile(const QString& path)
 
 void JURNAL_sheet::writePageFile(const QString& path)
 {
-    const JournalFileResult r = saveJournalFile(path, journal_, catalogue_);
+    const FileOutcome r = saveJournalFile(path, journal_, catalogue_);
     if (!r.ok) {
-        showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

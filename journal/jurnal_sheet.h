@@ -3,6 +3,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/journal_tables.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 
@@ -36,7 +37,7 @@ public:
     static constexpr const char* Name = "JURNAL_sheet";
     // `mainWindow` is enabled again when this window unloads.
     JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, const Catalogue& catalogue, QWidget* mainWindow,
-                 JournalDialogs dialogs = {});
+                 Reporter& reporter, JournalDialogs dialogs = {});
     ~JURNAL_sheet() override;
 
     // Asks for a journal page file ("file|*.jur") and shows it; without a file nothing happens.
@@ -100,6 +101,7 @@ private:
     const Catalogue& catalogue_;
     QPointer<QWidget> main_;
     JournalDialogs dialogs_;
+    Reporter& reporter_;
     JournalView shown_;
     std::unique_ptr<KeyLatch> keys_;
     std::unique_ptr<BusyPointer> busy_;

@@ -1,16 +1,10 @@
 #include "platform/desktop.h"
 
-#include <QDebug>
 #include <QDir>
 
 namespace tolmar {
 
 namespace {
-
-class LogOpener : public DesktopOpener {
-public:
-    void open(const QString& path, std::function<void()>) override { qInfo().noquote() << "document:" << path; }
-};
 
 QString& startFolder()
 {
@@ -22,18 +16,6 @@ QString& startFolder()
 [[maybe_unused]] const bool startFolderTaken = !startFolder().isNull();
 
 QString projectFolder;
-
-class SilentBeep : public BeepSink {
-public:
-    void beep() override {}
-};
-
-LogOpener logOpener;
-SilentBeep silentBeep;
-DesktopOpener* defaultOpener = &logOpener;
-DesktopOpener* currentOpener = nullptr;
-BeepSink* defaultBeep = &silentBeep;
-BeepSink* currentBeep = nullptr;
 
 } // namespace
 
@@ -50,46 +32,6 @@ void setDocumentFolder(const QString& folder)
 void rememberStartFolder()
 {
     startFolder() = QDir::currentPath();
-}
-
-void openDocument(const QString& path, std::function<void()> notOpened)
-{
-    (currentOpener ? currentOpener : defaultOpener)->open(path, std::move(notOpened));
-}
-
-void setDefaultOpener(DesktopOpener* opener)
-{
-    defaultOpener = opener ? opener : &logOpener;
-}
-
-void beep()
-{
-    (currentBeep ? currentBeep : defaultBeep)->beep();
-}
-
-void setDefaultBeep(BeepSink* sink)
-{
-    defaultBeep = sink ? sink : &silentBeep;
-}
-
-OpenerRecorder::OpenerRecorder() : previous_(currentOpener)
-{
-    currentOpener = this;
-}
-
-OpenerRecorder::~OpenerRecorder()
-{
-    currentOpener = previous_;
-}
-
-BeepRecorder::BeepRecorder() : previous_(currentBeep)
-{
-    currentBeep = this;
-}
-
-BeepRecorder::~BeepRecorder()
-{
-    currentBeep = previous_;
 }
 
 } // namespace tolmar

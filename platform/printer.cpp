@@ -1,7 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/new_file_name.h"
 #include "platform/painter_target.h"
 
@@ -36,8 +36,8 @@ bool Printer::hasDefaultPrinter()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-Printer::Printer(const QString& caption, PrinterChoice choice)
-    : caption_(caption), pdf_(choice == PrinterChoice::Pdf || !hasDefaultPrinter()),
+Printer::Printer(const QString& caption, Reporter& reporter, PrinterChoice choice)
+    : caption_(caption), reporter_(reporter), pdf_(choice == PrinterChoice::Pdf || !hasDefaultPrinter()),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     if (pdf_) {
@@ -237,7 +237,10 @@ bool Printer::endDoc()
             fail(QStringLiteral("Не вдалося записати файл у ") + folder);
         } else {
             pdfPath_ = path;
-            openDocument(path, [path] { showMessage(QStringLiteral("Файл PDF: ") + path, MsgIcon::Information); });
+            Reporter& reporter = reporter_;
+            reporter_.openDocument(path, [&reporter, path] {
+                reporter.showMessage(QStringLiteral("Файл PDF: ") + path, MsgIcon::Information);
+            });
         }
     }
     temp_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/print_target.h"
+#include "platform/reporter.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -22,11 +23,11 @@ enum class PrinterChoice {
 // The printer: the system's default printer at its high resolution, or, when none is set
 // up, a PDF at 600 dpi with no margins, written in the documents' folder (documentFolder())
 // as "<caption> <date time>.pdf" (never over an existing file) and opened with the desktop's
-// viewer; when the desktop cannot open it, a message names the file. The PDF is written to a temporary file that becomes the document only at
-// endDoc(), so a failed or dropped job leaves nothing behind. Font size 10 until set.
+// viewer through `reporter`; when the desktop cannot open it, a message names the file. The
+// PDF is written to a temporary file that becomes the document only at endDoc(), so a failed or dropped job leaves nothing behind. Font size 10 until set.
 class Printer : public PrintTarget {
 public:
-    explicit Printer(const QString& caption, PrinterChoice choice = PrinterChoice::Default);
+    Printer(const QString& caption, Reporter& reporter, PrinterChoice choice = PrinterChoice::Default);
     ~Printer() override;   // drops a job still open
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -72,6 +73,7 @@ private:
     void finish();
 
     QString caption_;
+    Reporter& reporter_;
     bool pdf_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PainterTarget> target_;

@@ -41,6 +41,25 @@ public:
         return v;
     }
 
+    // The next line converted by `read`, which gets a view of it valid only during the call
+    // (no copy of the line is made).
+    template <typename Read>
+    auto parsed(Read read) -> decltype(read(QStringView()))
+    {
+        decltype(read(QStringView())) v;
+        if (failed())
+            return v;
+        QStringView line;
+        if (!in_.readLine(line)) {
+            failed_ = in_.lineNumber() + 1;
+            return v;
+        }
+        v = read(line);
+        if (!v)
+            fail();
+        return v;
+    }
+
     // The line just read is wrong.
     void fail()
     {

@@ -2,7 +2,7 @@
 
 #include "model/fault.h"
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/new_file_name.h"
 
 #include <QDir>
@@ -234,7 +234,7 @@ QString writeXlsx(const Workbook& book, const QString& path)
     return error ? QStringLiteral("%1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))) : QString();
 }
 
-SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem)
+SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem, Reporter& reporter)
 {
     SavedWorkbook saved;
     const QString folder = documentFolder();
@@ -256,11 +256,12 @@ SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem)
         saved.path = QDir(folder).filePath(stem + QStringLiteral(".xlsx"));
     }
     if (saved.ok())
-        openDocument(saved.path);
+        reporter.openDocument(saved.path);
     return saved;
 }
 
-SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill)
+SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill,
+                                Reporter& reporter)
 {
     const QString stem = documentStem(title, when);
     SavedWorkbook saved;
@@ -268,7 +269,7 @@ SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, con
         Workbook book;
         EXCEL_Page_Setup(book.activeSheet());
         fill(book.activeSheet());
-        saved = saveNewWorkbook(book, stem);
+        saved = saveNewWorkbook(book, stem, reporter);
     } catch (const Fault& f) {
         saved.error = QString::fromUtf8(f.what());
     } catch (const std::bad_alloc&) {
@@ -277,9 +278,9 @@ SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, con
     if (saved.path.isEmpty())
         saved.path = QDir(documentFolder()).filePath(stem + QStringLiteral(".xlsx"));
     if (saved.ok())
-        showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
+        reporter.showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
     else
-        showMessage(QStringLiteral("Помилка запису файла Excel!!! ") + saved.path, MsgIcon::Critical);
+        reporter.showMessage(QStringLiteral("Помилка запису файла Excel!!! ") + saved.path, MsgIcon::Critical);
     return saved;
 }
 

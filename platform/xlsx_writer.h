@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "platform/workbook.h"
 
 #include <QDateTime>
@@ -20,11 +21,12 @@ struct SavedWorkbook {
 // Writes the workbook to a new file "<stem>.xlsx" in the documents' folder (another name
 // when that one is taken; nothing is ever replaced and a failed write leaves no file)
 // and opens it with the desktop's default application.
-SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem);
+SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem, Reporter& reporter);
 
 // An export: a new workbook whose one sheet gets EXCEL_Page_Setup and then `fill`, saved
 // as "<title> <date time>.xlsx" by saveNewWorkbook. The path, or the failure, is shown in
 // a message.
-SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill);
+SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, const std::function<void(Sheet&)>& fill,
+                                Reporter& reporter);
 
 } // namespace tolmar

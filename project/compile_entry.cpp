@@ -5,9 +5,10 @@
 
 namespace tolmar {
 
-CompileOutcome compileScheme(ProjectModel& model, int count)
+CompileOutcome compileScheme(ProjectModel& model, int count, Reporter& reporter)
 {
-    return NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, model.compiler, model.project);
+    return NETLIST_COMPILE(count, model.blocks, model.catalogue, model.netlist, model.compiler, model.project,
+                           reporter);
 }
 
 } // namespace tolmar

@@ -5,7 +5,7 @@
 #include "model/fault.h"
 #include "model/numeric.h"
 #include "netlist_text.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <initializer_list>
 #include <optional>
@@ -120,7 +120,7 @@ private:
             fail("no value in the attribute item");
         } catch (const Fault&) {
             const char* text = numeric ? "Помилка параметра!!!Блок U" : "Ошибка параметра!!!Блок U";
-            showMessage(QString::fromUtf8(text) + QString::number(b_), MsgIcon::Critical);
+            cx_.reporter.showMessage(QString::fromUtf8(text) + QString::number(b_), MsgIcon::Critical);
         }
     }
     void Attr_Pos_NUM() { searchColumn(st_.Attr_Pos, true); }

@@ -3,7 +3,7 @@
 #include "model/fault.h"
 #include "model/numeric.h"
 #include "netlist_text.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QHash>
 #include <QStringList>
@@ -294,7 +294,7 @@ private:
             text = "Номер блока SCADA не равен 97";
         if (!text)
             return true;
-        showMessage(QString::fromUtf8(text));
+        cx_.reporter.showMessage(QString::fromUtf8(text));
         return false;
     }
 
@@ -381,14 +381,15 @@ private:
 } // namespace
 
 CompileOutcome NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
-                               NetlistCompilerState& state, ProjectTables& project, AttributeStep attributeStep)
+                               NetlistCompilerState& state, ProjectTables& project, Reporter& reporter,
+                               AttributeStep attributeStep)
 {
-    NetlistCompilation cx{model, catalogue, items, state, project, count};
+    NetlistCompilation cx{model, catalogue, items, state, project, count, reporter};
     Compiler compiler(cx);
     try {
         compiler.run(attributeStep);
     } catch (const Fault&) {
-        showMessage(compiler.errorText());
+        reporter.showMessage(compiler.errorText());
         return CompileOutcome::Failed;
     }
     return CompileOutcome::Compiled;

@@ -4,6 +4,7 @@
 #include "model/checked_array.h"
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
+#include "platform/reporter.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,7 @@ struct NetlistCompilation {
     NetlistCompilerState& state;
     ProjectTables& project; // PRT_Class, ALG_Lines and the ALG lines in; ALG_Text_Start, REPORT_Names out
     int count;            // items 1..count are examined
+    Reporter& reporter;   // the compiler's messages
 
     int cellTotal = 0;       // cells laid out so far
     int textTotal = 0;       // text entries laid out so far
@@ -62,11 +64,11 @@ enum class CompileOutcome { Compiled, Failed };
 
 // Compiles Netlist_Item(0..count - 1) (count = stored items + 1) into the block
 // model: component table, block types, layout with the attribute step of every
-// present block, inversion masks and links. Reports through showMessage: the block
+// present block, inversion masks and links. Reports through `reporter`: the block
 // number messages of the fixed blocks, or the error exit's message after any fault
 // (everything written until then stays). The items are rearranged in place.
 CompileOutcome NETLIST_COMPILE(int count, BlockModel& model, Catalogue& catalogue, NetlistItems& items,
-                     NetlistCompilerState& state, ProjectTables& project,
+                     NetlistCompilerState& state, ProjectTables& project, Reporter& reporter,
                      AttributeStep attributeStep = compileBlockAttributes);
 
 } // namespace tolmar

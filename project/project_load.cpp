@@ -129,7 +129,7 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
     return true;
 }
 
-CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows)
+CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporter& reporter, ProjectWindowSteps* windows)
 {
     ProjectWindowSteps none;
     ProjectWindowSteps& w = windows ? *windows : none;
@@ -172,7 +172,7 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Project
     model.netlist.Netlist_Item.fill(QString());
     for (qsizetype i = 0; i < staged.netlist.items.size(); ++i)
         model.netlist.Netlist_Item(i) = staged.netlist.items[i];
-    const CompileOutcome compiled = compileScheme(model, staged.netlist.compileCount());
+    const CompileOutcome compiled = compileScheme(model, staged.netlist.compileCount(), reporter);
 
     model.run.Cur_Screen = 0;
     w.finalSteps();
@@ -180,12 +180,12 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Project
     return compiled;
 }
 
-bool loadProject(const QString& path, ProjectModel& model, QString* message)
+bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message)
 {
     auto staged = std::make_unique<StagedProject>();
     if (!parseProject(path, model, *staged, message))
         return false;
-    commitProject(*staged, model);
+    commitProject(*staged, model, reporter);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "project/netlist_compiler.h"
 #include "project/prt_layout.h"
 #include "project/staged_project.h"
@@ -46,10 +47,11 @@ public:
 // entries, header, link, removal, sections, netlist items, compilation, final steps;
 // Project_Loaded = 1 at the end, whether the compilation went through or not (its
 // error exit shows its own message); returns how the compilation ended.
-CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, ProjectWindowSteps* windows = nullptr);
+CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporter& reporter,
+                             ProjectWindowSteps* windows = nullptr);
 
 // Both at once, without windows (tools and tests). False with the message when the
 // project cannot be read; then nothing has changed.
-bool loadProject(const QString& path, ProjectModel& model, QString* message = nullptr);
+bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message = nullptr);
 
 } // namespace tolmar

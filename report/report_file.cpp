@@ -1,7 +1,7 @@
 #include "report/report_file.h"
 
 #include "model/number_text.h"
-#include "platform/message_sink.h"
+#include "platform/record_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +14,7 @@ const QString kReportFileFilter = QStringLiteral("report file|*.rep");
 namespace {
 
 constexpr int kNameLines = 17; // REPORT_Names 0..16
-const QString kFileError = QStringLiteral("Помилка файлу звіту!!! ");
+const QString kFileKind = QStringLiteral("звіту");
 
 } // namespace
 
@@ -36,54 +36,51 @@ void writeReportFile(const ProjectTables& project, const LinkSettings& link, Tex
         out.writeLine(representable1251(project.REPORT_Names(k)));
 }
 
-ReportFileResult readReportFile(TextLineReader& in, const QString& path, ProjectTables& project, LinkSettings& link)
+FileOutcome readReportFile(TextLineReader& in, const QString& path, ProjectTables& project, LinkSettings& link)
 {
+    RecordLines read(in);
     QString lines[kReportFileLines];
-    for (QString& line : lines)
-        if (!in.readLine(line))
-            return {false, in.lineNumber() + 1};
+    for (QString& line : lines) {
+        const auto text = read.text();
+        if (!text)
+            return FileOutcome::badLine(kFileKind, read.failedLine());
+        line = *text;
+    }
 
     const auto numCom = readRecordInteger(lines[1]);
     if (!numCom)
-        return {false, 2};
+        return FileOutcome::badLine(kFileKind, 2);
     // Line 3 (the controller number) is not taken.
     const auto roundRead = readRecordInteger(lines[3]);
     const int round = roundRead ? std::abs(int{*roundRead}) : -1; // the sign is dropped
     if (round < 0 || round > 3)
-        return {false, 4};
+        return FileOutcome::badLine(kFileKind, 4);
     const auto signal = readRecordInteger(lines[4]);
     if (!signal || *signal < -1 || *signal > 32)
-        return {false, 5};
+        return FileOutcome::badLine(kFileKind, 5);
 
     link.Num_COM = *numCom;
     project.REPORT_Round = static_cast<int16_t>(round);
     project.REPORT_Signal = *signal;
     project.REPORT_Names(0) = reportTitle(path);
-    return {true, 0};
+    return FileOutcome::done();
 }
 
-bool loadReportFile(const QString& path, ProjectTables& project, LinkSettings& link)
+FileOutcome loadReportFile(const QString& path, ProjectTables& project, LinkSettings& link)
 {
     TextLineReader in;
-    if (!in.open(path)) {
-        showMessage(kFileError + QStringLiteral("Файл не відкривається"), MsgIcon::Critical);
-        return false;
-    }
-    const ReportFileResult r = readReportFile(in, path, project, link);
-    if (!r.ok)
-        showMessage(kFileError + QStringLiteral("Рядок ") + QString::number(r.failedLine), MsgIcon::Critical);
-    return r.ok;
+    if (!in.open(path))
+        return FileOutcome::notOpened(kFileKind);
+    return readReportFile(in, path, project, link);
 }
 
-bool saveReportFile(const QString& path, const ProjectTables& project, const LinkSettings& link)
+FileOutcome saveReportFile(const QString& path, const ProjectTables& project, const LinkSettings& link)
 {
     TextFileWriter out;
     writeReportFile(project, link, out);
-    if (!out.save(path)) {
-        showMessage(QStringLiteral("Файл заблоковано!!!"), MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    if (!out.save(path))
+        return FileOutcome::locked();
+    return FileOutcome::done();
 }
 
 void noteReportSignal(ProjectTables& project, int item)

@@ -26,9 +26,10 @@ constexpr Qt::WindowFlags kFixedDialog =
 const QString Report::Name = QStringLiteral("Report");
 const QString Name_sobytie::Name = QStringLiteral("Name_sobytie");
 
-Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, WindowOpener<Name_sobytie> nameDialog)
-    : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), project_(project), main_(mainWindow),
-      nameDialog_(nameDialog)
+Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, Reporter& reporter,
+               WindowOpener<Name_sobytie> nameDialog)
+    : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), reporter_(reporter), project_(project),
+      main_(mainWindow), nameDialog_(nameDialog)
 {
     setWindowFlags(kFixedDialog);
     setFixedSize(260, 166); // 3900 x 2490 twips
@@ -117,7 +118,11 @@ void Report::mnuSave_Click()
     QPointer<Report> self(this);
     askSaveFile(this, {kReportFileFilter, CancelMode::Failure, {}}, project_.Project_Name,
                 [self](const OpenFileResult& r) {
-                    if (self && !r.fileName.isEmpty() && saveReportFile(r.fileName, self->project_, self->link_.settings))
+                    if (!self || r.fileName.isEmpty())
+                        return;
+                    const FileOutcome saved = saveReportFile(r.fileName, self->project_, self->link_.settings);
+                    reportFileOutcome(self->reporter_, saved);
+                    if (saved.ok)
                         enterFolderOf(r.fileName);
                 });
 }
@@ -128,7 +133,9 @@ void Report::mnuLoad_Click()
     askOpenFile(this, {kReportFileFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        if (loadReportFile(r.fileName, self->project_, self->link_.settings)) {
+        const FileOutcome read = loadReportFile(r.fileName, self->project_, self->link_.settings);
+        reportFileOutcome(self->reporter_, read);
+        if (read.ok) {
             self->Tocnost_EXC->setCurrentIndex(self->project_.REPORT_Round);
             self->Tocnost_EXC_Click();
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/menu_items.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
@@ -27,7 +28,8 @@ public:
 
     // `mainWindow` is enabled again when this window unloads.
     // `nameDialog` opens the dialog "Номер текстового  сигналу".
-    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, WindowOpener<Name_sobytie> nameDialog = {});
+    Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, Reporter& reporter,
+           WindowOpener<Name_sobytie> nameDialog = {});
     ~Report() override;
 
     MenuItems& menus() { return *menus_; }
@@ -52,6 +54,7 @@ protected:
 
 private:
     ControllerLink& link_;
+    Reporter& reporter_;
     ProjectTables& project_;
     QPointer<QWidget> main_;
     WindowOpener<Name_sobytie> nameDialog_;

@@ -24,8 +24,8 @@ QComboBox* dateList(QWidget* parent, int first, int count, const QRect& place)
 
 } // namespace
 
-Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, QWidget* trendWindow,
-                                   std::function<void()> downloadRequest)
+Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, Reporter& reporter,
+                                   QWidget* trendWindow, std::function<void()> downloadRequest)
     : Form(Name, QStringLiteral("Пошук графіка по даті")), trendWindow_(trendWindow),
       downloadRequest_(std::move(downloadRequest)), exchange_(link)
 {
@@ -57,7 +57,7 @@ Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, QW
 
     Timer1.setParent(this);
     Timer1.setHandler([this] { Timer1_Timer(); });
-    search_ = std::make_unique<TrendSearch>(trends, exchange_, static_cast<TrendSearchWindow&>(*this));
+    search_ = std::make_unique<TrendSearch>(trends, exchange_, static_cast<TrendSearchWindow&>(*this), reporter);
 }
 
 Find_GRAFIK_DATA::~Find_GRAFIK_DATA() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/controller_link.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "trends/trend_search.h"
@@ -26,7 +27,7 @@ public:
 
     // `trendWindow` is the trend window that opens the dialog, enabled again when the
     // dialog goes; `downloadRequest` has it start its page download.
-    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, QWidget* trendWindow = nullptr,
+    Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, Reporter& reporter, QWidget* trendWindow = nullptr,
                      std::function<void()> downloadRequest = {});
     ~Find_GRAFIK_DATA() override;
 

@@ -1,7 +1,7 @@
 #include "trends/go_dialog.h"
 
 #include "platform/dialog_keys.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "trends/trend_navigation.h"
 #include "trends/trend_page.h"
@@ -26,8 +26,9 @@ const char* const kHeadings[8] = {"Група 1", "Група 2", "Група 3"
 
 } // namespace
 
-GO::GO(TrendTables& trends, const BlockModel& blocks, std::function<void()> pageRequest)
-    : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), trends_(trends), blocks_(blocks)
+GO::GO(TrendTables& trends, const BlockModel& blocks, Reporter& reporter, std::function<void()> pageRequest)
+    : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), trends_(trends), blocks_(blocks),
+      reporter_(reporter)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(366, 290);
@@ -80,7 +81,7 @@ void GO::formLoad()
 void GO::Ok_Click()
 {
     if (!goToTrendPage(trends_, Text2->text(), Text1->text())) {
-        showMessage(badTrendGroupMessage());
+        reporter_.showMessage(badTrendGroupMessage());
         return;
     }
     if (pageRequest_)

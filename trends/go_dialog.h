@@ -1,6 +1,7 @@
 #pragma once
 #include "model/block_model.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class GO : public Form {
 public:
     static constexpr const char* Name = "GO";
     // `pageRequest` asks the trend window that opens the dialog for the chosen page.
-    GO(TrendTables& trends, const BlockModel& blocks, std::function<void()> pageRequest = {});
+    GO(TrendTables& trends, const BlockModel& blocks, Reporter& reporter, std::function<void()> pageRequest = {});
     ~GO() override;
 
     // Checks the group, sets the group and page and asks for the page; a bad group leaves
@@ -42,6 +43,7 @@ private:
 
     TrendTables& trends_;
     const BlockModel& blocks_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -5,9 +5,8 @@
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
-#include "platform/question.h"
 #include "platform/window_place.h"
 #include "trends/osc_drawing.h"
 #include "trends/osc_file.h"
@@ -69,9 +68,9 @@ int nameTop(int k)
 } // namespace
 
 Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks,
-                                   const ProjectTables& project, QWidget* mainWindow)
+                                   const ProjectTables& project, QWidget* mainWindow, Reporter& reporter)
     : Form(Name, QStringLiteral("Графік Z7_IO - QLM -")), g_(graf), record_(record),
-      blocks_(blocks), project_(project), main_(mainWindow)
+      blocks_(blocks), project_(project), main_(mainWindow), reporter_(reporter)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,9 +226,9 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
     Label7->installEventFilter(this);
     Curr_Data->hide();
     for (QLineEdit* box : {Mashtab_Y_min, Mashtab_Y_max}) {
-        connect(box, &QLineEdit::textChanged, this, [](const QString& text) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (oscScaleTextWarns(text))
-                showMessage(kOscScaleMessage, MsgIcon::Exclamation);
+                reporter_.showMessage(kOscScaleMessage, MsgIcon::Exclamation);
         });
         connect(box, &QLineEdit::returnPressed, this, [this, box] { Mashtab_Enter(box); });
     }
@@ -393,7 +392,7 @@ void Grafik_NEW_Z7_IO::Mashtab_Enter(QLineEdit* box)
 {
     const std::optional<float> v = oscScaleValue(box->text());
     if (!v) {
-        showMessage(kOscScaleMessage, MsgIcon::Exclamation);
+        reporter_.showMessage(kOscScaleMessage, MsgIcon::Exclamation);
         return;
     }
     if (box == Mashtab_Y_max)
@@ -485,7 +484,7 @@ void Grafik_NEW_Z7_IO::mnuLoadOSC_Click()
 void Grafik_NEW_Z7_IO::mnuDelGraf_Click()
 {
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askQuestion(question(QStringLiteral("Видалити дані?")), [self](Answer a) {
+    reporter_.askQuestion(question(QStringLiteral("Видалити дані?")), [self](Answer a) {
         if (!self || a != Answer::Yes)
             return;
         BusyPointer busy(self);
@@ -502,7 +501,7 @@ void Grafik_NEW_Z7_IO::mnuDelGraf_Click()
 void Grafik_NEW_Z7_IO::mnuDelOSC_Z7_Click()
 {
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askQuestion(question(QStringLiteral("Видалити все?")), [self](Answer a) {
+    reporter_.askQuestion(question(QStringLiteral("Видалити все?")), [self](Answer a) {
         if (!self || a != Answer::Yes)
             return;
         BusyPointer busy(self);
@@ -533,7 +532,7 @@ void Grafik_NEW_Z7_IO::mnuOpen_Click()
             return;
         if (!answer.fileName.isEmpty()) {
             std::uint32_t background = 0;
-            OscFileResult r;
+            FileOutcome r;
             {
                 BusyPointer busy(self);
                 r = loadOscFile(answer.fileName, self->g_, self->record_, background);
@@ -541,7 +540,7 @@ void Grafik_NEW_Z7_IO::mnuOpen_Click()
             if (r.ok)
                 self->applyReadFile(background);
             else
-                showMessage(r.message, r.icon);
+                reportFileOutcome(self->reporter_, r);
         }
         self->redrawAfterRead();
     });
@@ -592,7 +591,7 @@ void Grafik_NEW_Z7_IO::mnuSave_Click()
             self->writeFile(path);
             return;
         }
-        askQuestion(question(kOscPathQuestion), [self, path](Answer a) {
+        self->reporter_.askQuestion(question(kOscPathQuestion), [self, path](Answer a) {
             if (!self || a != Answer::Yes)
                 return;
             self->g_.IO_Graf_Path = path;
@@ -603,13 +602,13 @@ void Grafik_NEW_Z7_IO::mnuSave_Click()
 
 void Grafik_NEW_Z7_IO::writeFile(const QString& path)
 {
-    OscFileResult r;
+    FileOutcome r;
     {
         BusyPointer busy(this);
         r = saveOscFile(path, g_, record_, bgrFromColour(Grafik_K3->backColor()));
     }
     if (!r.ok) {
-        showMessage(r.message, r.icon);
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

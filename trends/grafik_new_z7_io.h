@@ -4,6 +4,7 @@
 #include "model/project_tables.h"
 #include "platform/control_array.h"
 #include "platform/menu_items.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 
@@ -32,7 +33,7 @@ public:
     // `mainWindow` is the window it is placed beside; the save dialog proposes the
     // project's name.
     Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const BlockModel& blocks, const ProjectTables& project,
-                     QWidget* mainWindow);
+                     QWidget* mainWindow, Reporter& reporter);
     ~Grafik_NEW_Z7_IO() override;
 
     MenuItems& menus() { return *menus_; }
@@ -110,6 +111,7 @@ private:
     const BlockModel& blocks_;
     const ProjectTables& project_;
     QPointer<QWidget> main_;
+    Reporter& reporter_;
     std::unique_ptr<MenuItems> menus_;
     QWidget* body_ = nullptr;
     std::array<std::uint32_t, 46> lampColour_{};

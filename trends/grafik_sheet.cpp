@@ -2,7 +2,7 @@
 
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/text_file.h"
@@ -141,8 +141,8 @@ private:
     GRAFIK_sheet& w_;
 };
 
-GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
-    : Form(Name, QStringLiteral("Графік")), links_(links),
+GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links, Reporter& reporter)
+    : Form(Name, QStringLiteral("Графік")), links_(links), reporter_(reporter),
       report_(std::make_unique<ReportTarget>(links.reportGraph))
 {
     setFont(designFont(QStringLiteral("Arial"), 9.75));
@@ -156,7 +156,8 @@ GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links)
                                           static_cast<TrendChartWindow*>(this));
     downloadView_ = std::make_unique<DownloadView>(*this);
     exchange_ = std::make_unique<LinkTrendExchange>(links_.link);
-    download_ = std::make_unique<TrendDownload>(links_.trends, *exchange_, *downloadView_, links_.project.Screens_Max);
+    download_ = std::make_unique<TrendDownload>(links_.trends, *exchange_, *downloadView_, links_.project.Screens_Max,
+                                                reporter_);
 
     for (Timer* t : {&Timer_PUSK_Timer_05, &Timer_ProgressBar_GRAFIK, &Timer_Opros_GRAFIK})
         t->setParent(this);
@@ -389,12 +390,12 @@ void GRAFIK_sheet::Image4_Click()
 
 void GRAFIK_sheet::PRINT_ON()
 {
-    printTrendPageOnPrinter(chart(), links_.trends, links_.blocks, windowTitle());
+    printTrendPageOnPrinter(chart(), links_.trends, links_.blocks, windowTitle(), reporter_);
 }
 
 void GRAFIK_sheet::EXCEL_Click()
 {
-    exportTrendPage(links_.trends, links_.blocks);
+    exportTrendPage(links_.trends, links_.blocks, reporter_);
 }
 
 void GRAFIK_sheet::LOAD_Click()
@@ -413,15 +414,9 @@ void GRAFIK_sheet::LOAD_Click()
 
 void GRAFIK_sheet::readPageFile(const QString& path)
 {
-    const QString bad = QStringLiteral("Помилка файлу графіка!!! ");
-    TextLineReader in;
-    if (!in.open(path)) {
-        showMessage(bad + QStringLiteral("Файл не відкривається"), MsgIcon::Critical);
-        return;
-    }
-    const TrendRecordResult r = readTrendRecord(in, links_.trends, links_.blocks);
+    const FileOutcome r = loadTrendRecord(path, links_.trends, links_.blocks);
     if (!r.ok) {
-        showMessage(bad + QStringLiteral("Рядок ") + QString::number(r.failedLine), MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     links_.trends.GRAFIK_Online = 0;
@@ -443,10 +438,9 @@ void GRAFIK_sheet::SAVE_Click()
 
 void GRAFIK_sheet::writePageFile(const QString& path)
 {
-    TextFileWriter out;
-    writeTrendRecord(links_.trends, links_.blocks, out);
-    if (!out.save(path)) {
-        showMessage(QStringLiteral("Файл заблоковано!!!"), MsgIcon::Critical);
+    const FileOutcome r = saveTrendRecord(path, links_.trends, links_.blocks);
+    if (!r.ok) {
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);

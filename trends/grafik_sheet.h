@@ -4,6 +4,7 @@
 #include "model/project_tables.h"
 #include "model/run_state.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "trends/trend_chart.h"
@@ -50,7 +51,7 @@ class GRAFIK_sheet : public Form, private TrendChartWindow {
 
 public:
     static constexpr const char* Name = "GRAFIK_sheet";
-    explicit GRAFIK_sheet(const TrendWindowLinks& links);
+    GRAFIK_sheet(const TrendWindowLinks& links, Reporter& reporter);
     ~GRAFIK_sheet() override;
 
     // The trend page file: asks for a file ("file|*.grf") and shows the page it holds.
@@ -133,6 +134,7 @@ private:
     void setClientSize(int outerWidth, int outerHeight);
 
     TrendWindowLinks links_;
+    Reporter& reporter_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<TrendChart> chart_;
     class ReportTarget;

@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/numeric.h"
+#include "platform/record_lines.h"
 
 #include <cmath>
 #include <limits>
@@ -13,10 +14,7 @@ namespace {
 
 constexpr std::int32_t kMaxColour = 0xFFFFFF;
 
-OscFileResult lineFailure(int line)
-{
-    return {false, QStringLiteral("Помилка файлу осцилографа!!! Рядок %1").arg(line), MsgIcon::Critical, line};
-}
+const QString kFileKind = QStringLiteral("осцилографа");
 
 // A colour line: its leading number rounded, halves to even, within 0..&HFFFFFF.
 std::optional<std::int32_t> readColour(const QString& line)
@@ -66,29 +64,22 @@ void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t b
             out.writeLine(recordNumberText(record(c, n)));
 }
 
-OscFileResult saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
+FileOutcome saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
                           std::uint32_t background)
 {
     TextFileWriter out;
     writeOscFile(g, record, background, out);
     if (!out.save(path))
-        return {false, kOscWriteError, MsgIcon::Critical, 0};
-    return {true, QString(), MsgIcon::None, 0};
+        return FileOutcome::refused(kOscWriteError);
+    return FileOutcome::done();
 }
 
-OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
+FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
 {
     auto s = std::make_unique<Staging>();
-    QStringView line;
-    int no = 0;
+    RecordLines lines(in);
     // The next line through `read`; none at the end of the file or when it does not read.
-    auto take = [&](auto read) {
-        ++no;
-        decltype(read(line)) v;
-        if (in.readLine(line))
-            v = read(line);
-        return v;
-    };
+    auto take = [&](auto read) { return lines.parsed(read); };
     const auto whole = [](QStringView text) { return std::optional<QString>(text.toString()); };
     const auto byte = [](QStringView text) { return readRecordByte(text.toString()); };
     const auto typed = [](QStringView text) { return readTypedNumber(text.toString()); };
@@ -100,26 +91,26 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
 
     const std::optional<std::uint8_t> state = take(byte);
     if (!state)
-        return lineFailure(no);
+        return FileOutcome::badLine(kFileKind, lines.failedLine());
     const std::optional<std::uint8_t> port = take(byte);
     if (!port)
-        return lineFailure(no);
+        return FileOutcome::badLine(kFileKind, lines.failedLine());
     const std::optional<std::int32_t> back = take(backColour);
     if (!back)
-        return lineFailure(no);
+        return FileOutcome::badLine(kFileKind, lines.failedLine());
     for (int k = 0; k < kIoChannels; ++k) {
         const std::optional<std::int32_t> colour = take(colourLine);
         if (!colour)
-            return lineFailure(no);
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
         const std::optional<float> max = take(typed);
         if (!max)
-            return lineFailure(no);
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
         const std::optional<float> min = take(typed);
         if (!min)
-            return lineFailure(no);
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
         const std::optional<QString> name = take(whole);
         if (!name)
-            return lineFailure(no);
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
         s->g.IO_Graf_Color(k) = *colour;
         s->g.IO_Graf_Max(k) = *max;
         s->g.IO_Graf_Min(k) = *min;
@@ -129,7 +120,7 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
         for (int n = 0; n <= kIoLastSample; ++n) {
             const std::optional<float> v = take(readSample);
             if (!v)
-                return lineFailure(no);
+                return FileOutcome::badLine(kFileKind, lines.failedLine());
             s->record(c, n) = *v;
         }
 
@@ -141,14 +132,14 @@ OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record,
     g.IO_Graf_Name = s->g.IO_Graf_Name;
     record = s->record;
     background = static_cast<std::uint32_t>(*back);
-    return {true, QString(), MsgIcon::None, 0};
+    return FileOutcome::done();
 }
 
-OscFileResult loadOscFile(const QString& path, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
+FileOutcome loadOscFile(const QString& path, IoGrafTables& g, IoRecord& record, std::uint32_t& background)
 {
     TextLineReader in;
     if (!in.open(path))
-        return {false, QStringLiteral("Помилка файлу осцилографа!!! Файл не відкривається"), MsgIcon::Critical, 0};
+        return FileOutcome::notOpened(kFileKind);
     return readOscFile(in, g, record, background);
 }
 

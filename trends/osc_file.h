@@ -1,6 +1,6 @@
 #pragma once
 #include "model/io_graf.h"
-#include "platform/message_sink.h"
+#include "platform/file_outcome.h"
 #include "platform/text_file.h"
 
 #include <QString>
@@ -18,23 +18,16 @@ inline const QString kOscFileFilter = QStringLiteral("Grafik file|*.grf");
 inline const QString kOscWriteError = QStringLiteral("Помилка запису файла!!!");
 inline const QString kOscPathQuestion = QStringLiteral("Ім'я проекта не співпадає! Зберегти проект?");
 
-struct OscFileResult {
-    bool ok = false;
-    QString message;            // shown when not empty
-    MsgIcon icon = MsgIcon::None;
-    int failedLine = 0;         // first line that could not be read, 0 when none
-};
-
 // The lines of the file, in order.
 void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out);
 // Writes through a save file, so a failure leaves an existing file as it was.
-OscFileResult saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
+FileOutcome saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
                           std::uint32_t background);
 
 // Reads a whole file into a staging copy; only a complete, good file replaces the
 // channel settings, samples, file bytes and `background`. Otherwise nothing changes and
 // the result names the first failing line.
-OscFileResult readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background);
-OscFileResult loadOscFile(const QString& path, IoGrafTables& g, IoRecord& record, std::uint32_t& background);
+FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, std::uint32_t& background);
+FileOutcome loadOscFile(const QString& path, IoGrafTables& g, IoRecord& record, std::uint32_t& background);
 
 } // namespace tolmar

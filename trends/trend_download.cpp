@@ -2,7 +2,7 @@
 
 #include "model/number_text.h"
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "trends/trend_page_image.h"
 
 #include <cmath>
@@ -19,8 +19,8 @@ constexpr int kMaxPollMs = 500;
 } // namespace
 
 TrendDownload::TrendDownload(TrendTables& trends, TrendExchange& exchange, TrendDownloadWindow& window,
-                             const int16_t& screensMax)
-    : t_(trends), ex_(exchange), w_(window), screensMax_(screensMax)
+                             const int16_t& screensMax, Reporter& reporter)
+    : t_(trends), ex_(exchange), w_(window), screensMax_(screensMax), reporter_(reporter)
 {
 }
 
@@ -72,7 +72,7 @@ void TrendDownload::timeOut()
     running_ = false;
     w_.startOneShot();
     t_.GRAFIK_Find_State(0) = 0;
-    showMessage(QStringLiteral("Помилка передачі!!!"), MsgIcon::None);
+    reporter_.showMessage(QStringLiteral("Помилка передачі!!!"), MsgIcon::None);
 }
 
 int TrendDownload::nextInterval()
@@ -122,7 +122,7 @@ void TrendDownload::receiveStep()
     case AnswerCheck::Good:
         break;
     case AnswerCheck::BadCrc:
-        beep();
+        reporter_.beep();
         return;
     case AnswerCheck::WrongLength:
         return;

@@ -2,6 +2,7 @@
 #include "link/controller_link.h"
 #include "model/trend_tables.h"
 #include "platform/paint_target.h"
+#include "platform/reporter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -74,7 +75,8 @@ public:
     static constexpr int kTickLimit = 128;
     static constexpr AnswerLayout kAnswer{251, 246, 249, 250};
 
-    TrendDownload(TrendTables& trends, TrendExchange& exchange, TrendDownloadWindow& window, const int16_t& screensMax);
+    TrendDownload(TrendTables& trends, TrendExchange& exchange, TrendDownloadWindow& window, const int16_t& screensMax,
+                  Reporter& reporter);
 
     // Starts over from packet 1 with an empty image; the poll timer's first tick comes
     // after 600 ms.
@@ -100,6 +102,7 @@ private:
     TrendExchange& ex_;
     TrendDownloadWindow& w_;
     const int16_t& screensMax_;
+    Reporter& reporter_;
     bool running_ = false;
     int ticks_ = 0;
     int phase_ = 1;

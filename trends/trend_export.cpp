@@ -108,10 +108,11 @@ void fillTrendSheet(Sheet& sheet, const TrendTables& trends, const BlockModel& b
     writeValues(sheet, trends);
 }
 
-SavedWorkbook exportTrendPage(const TrendTables& trends, const BlockModel& blocks, const QDateTime& when)
+SavedWorkbook exportTrendPage(const TrendTables& trends, const BlockModel& blocks, Reporter& reporter,
+                              const QDateTime& when)
 {
     return exportNewWorkbook(QStringLiteral("Графік"), when,
-                             [&](Sheet& sheet) { fillTrendSheet(sheet, trends, blocks); });
+                             [&](Sheet& sheet) { fillTrendSheet(sheet, trends, blocks); }, reporter);
 }
 
 } // namespace tolmar

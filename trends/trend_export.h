@@ -24,7 +24,7 @@ QString trendStampCell(const QString& timeStr, int k);
 // The export of the trend window: a new workbook with the page and its page setup,
 // written to "Графік <date time>.xlsx" in the current folder and opened with the desktop's
 // spreadsheet program. The path, or the failure, is shown in a message. Changes nothing.
-SavedWorkbook exportTrendPage(const TrendTables& trends, const BlockModel& blocks,
+SavedWorkbook exportTrendPage(const TrendTables& trends, const BlockModel& blocks, Reporter& reporter,
                               const QDateTime& when = QDateTime::currentDateTime());
 
 } // namespace tolmar

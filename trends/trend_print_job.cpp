@@ -5,9 +5,10 @@
 
 namespace tolmar {
 
-bool printTrendPageOnPrinter(TrendChart& chart, TrendTables& trends, const BlockModel& blocks, const QString& caption)
+bool printTrendPageOnPrinter(TrendChart& chart, TrendTables& trends, const BlockModel& blocks, const QString& caption,
+                             Reporter& reporter)
 {
-    Printer printer(caption);
+    Printer printer(caption, reporter);
     return printTrendPage(printer, chart, trends, blocks);
 }
 

@@ -10,6 +10,8 @@ namespace tolmar {
 
 namespace {
 
+const QString kTrendFileKind = QStringLiteral("графіка");
+
 constexpr int kPoints = 481;
 constexpr int kPens = 4;
 constexpr int kChannels = 32;
@@ -42,10 +44,10 @@ void writeTrendRecord(const TrendTables& t, const BlockModel& blocks, TextFileWr
             single(t.GRAFIK_Data(n, p));
 }
 
-TrendRecordResult parseTrendRecord(TextLineReader& in, const BlockModel& blocks, TrendPageRecord& s)
+FileOutcome parseTrendRecord(TextLineReader& in, const BlockModel& blocks, TrendPageRecord& s)
 {
     RecordLines lines(in);
-    const auto failure = [&lines] { return TrendRecordResult{false, lines.failedLine()}; };
+    const auto failure = [&lines] { return FileOutcome::badLine(kTrendFileKind, lines.failedLine()); };
 
     // Group and page outside their ranges are refused: the group picks the channels of
     // the names below, and the page is shown and requested as it stands.
@@ -98,7 +100,7 @@ TrendRecordResult parseTrendRecord(TextLineReader& in, const BlockModel& blocks,
                 s.data[n][p] = *v;
     if (lines.failed())
         return failure();
-    return {true, 0};
+    return FileOutcome::done();
 }
 
 void storeTrendRecord(const TrendPageRecord& s, TrendTables& t, BlockModel& blocks)
@@ -127,13 +129,30 @@ void storeTrendRecord(const TrendPageRecord& s, TrendTables& t, BlockModel& bloc
             t.GRAFIK_Data(n, p) = s.data[n][p];
 }
 
-TrendRecordResult readTrendRecord(TextLineReader& in, TrendTables& t, BlockModel& blocks)
+FileOutcome readTrendRecord(TextLineReader& in, TrendTables& t, BlockModel& blocks)
 {
     auto staged = std::make_unique<TrendPageRecord>();
-    const TrendRecordResult r = parseTrendRecord(in, blocks, *staged);
+    FileOutcome r = parseTrendRecord(in, blocks, *staged);
     if (r.ok)
         storeTrendRecord(*staged, t, blocks);
     return r;
+}
+
+FileOutcome loadTrendRecord(const QString& path, TrendTables& trends, BlockModel& blocks)
+{
+    TextLineReader in;
+    if (!in.open(path))
+        return FileOutcome::notOpened(kTrendFileKind);
+    return readTrendRecord(in, trends, blocks);
+}
+
+FileOutcome saveTrendRecord(const QString& path, const TrendTables& trends, const BlockModel& blocks)
+{
+    TextFileWriter out;
+    writeTrendRecord(trends, blocks, out);
+    if (!out.save(path))
+        return FileOutcome::locked();
+    return FileOutcome::done();
 }
 
 } // namespace tolmar

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/block_model.h"
 #include "model/trend_tables.h"
+#include "platform/file_outcome.h"
 #include "platform/text_file.h"
 
 #include <QString>
@@ -18,11 +19,6 @@ constexpr int kTrendRecordLines = 1982;
 // from block 98's texts. The controller's current page (200) is written as its number.
 void writeTrendRecord(const TrendTables& trends, const BlockModel& blocks, TextFileWriter& out);
 
-struct TrendRecordResult {
-    bool ok = false;
-    int failedLine = 0; // line of the stream that ended the read (past its end when it ran out)
-};
-
 // One record as read, before it is stored.
 struct TrendPageRecord {
     uint8_t group = 0;
@@ -39,8 +35,9 @@ struct TrendPageRecord {
 };
 
 // Reads one record from `in` into `staged`, checking every value and the block 98 text
-// entries it will go to; nothing else changes.
-TrendRecordResult parseTrendRecord(TextLineReader& in, const BlockModel& blocks, TrendPageRecord& staged);
+// entries it will go to; nothing else changes. A refused record names the line of the
+// stream that ended the read (past its end when it ran out).
+FileOutcome parseTrendRecord(TextLineReader& in, const BlockModel& blocks, TrendPageRecord& staged);
 // Stores a record that parseTrendRecord accepted against the same `blocks`. GRAFIK_Online
 // is the caller's.
 void storeTrendRecord(const TrendPageRecord& staged, TrendTables& trends, BlockModel& blocks);
@@ -49,6 +46,9 @@ void storeTrendRecord(const TrendPageRecord& staged, TrendTables& trends, BlockM
 // changes; then the page, the title (block 98 text 33) and the group's four pen names
 // (block 98 text p + 1) are stored in one step. On a failure nothing changes.
 // GRAFIK_Online is the caller's.
-TrendRecordResult readTrendRecord(TextLineReader& in, TrendTables& trends, BlockModel& blocks);
+FileOutcome readTrendRecord(TextLineReader& in, TrendTables& trends, BlockModel& blocks);
+// The same from a page file, and the page written to one.
+FileOutcome loadTrendRecord(const QString& path, TrendTables& trends, BlockModel& blocks);
+FileOutcome saveTrendRecord(const QString& path, const TrendTables& trends, const BlockModel& blocks);
 
 } // namespace tolmar

@@ -1,6 +1,6 @@
 #include "trends/trend_search.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <algorithm>
 
@@ -19,8 +19,9 @@ bool inList(int position, int size)
 
 } // namespace
 
-TrendSearch::TrendSearch(TrendTables& trends, TrendExchange& exchange, TrendSearchWindow& window)
-    : t_(trends), ex_(exchange), w_(window)
+TrendSearch::TrendSearch(TrendTables& trends, TrendExchange& exchange, TrendSearchWindow& window,
+                         Reporter& reporter)
+    : t_(trends), ex_(exchange), w_(window), reporter_(reporter)
 {
 }
 
@@ -111,7 +112,7 @@ void TrendSearch::fail()
     w_.setTimer(false);
     t_.GRAFIK_Find_State(0) = kIdle;
     pending_ = false;
-    showMessage(QStringLiteral("Помилка СОМ порту !!!"));
+    reporter_.showMessage(QStringLiteral("Помилка СОМ порту !!!"));
     w_.enableTrendWindow();
     w_.closeDialog();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "trends/trend_download.h"
 
 namespace tolmar {
@@ -40,7 +41,7 @@ public:
     static constexpr int kFirstYear = 19;
     static constexpr int kYears = 32; // 19..50
 
-    TrendSearch(TrendTables& trends, TrendExchange& exchange, TrendSearchWindow& window);
+    TrendSearch(TrendTables& trends, TrendExchange& exchange, TrendSearchWindow& window, Reporter& reporter);
 
     // The positions the dialog shows when it loads: the last date searched, or all 0 the
     // first time.
@@ -62,6 +63,7 @@ private:
     TrendTables& t_;
     TrendExchange& ex_;
     TrendSearchWindow& w_;
+    Reporter& reporter_;
     bool pending_ = false;  // between "Ok" and the hand-over
     bool retrying_ = false; // the last send was withheld for a reconnect
 };

@@ -9,7 +9,7 @@
 #include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
 #include "platform/image.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
 
@@ -137,8 +137,8 @@ void enable(Rep_form* form)
 
 // Text.
 
-Text_Input::Text_Input(DesignerTables& designer, Rep_form* form)
-    : Form(Name, QStringLiteral("Текст")), d_(designer), form_(form)
+Text_Input::Text_Input(DesignerTables& designer, Rep_form* form, Reporter& reporter)
+    : Form(Name, QStringLiteral("Текст")), d_(designer), reporter_(reporter), form_(form)
 {
     resize(innerSize(11130, 5295));
     setMinimumSize(380, 160);
@@ -244,7 +244,7 @@ void Text_Input::Ok_Text_Label_Click()
     QString text = Text_Text_Label->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (const std::optional<QString> refusal = textRefusal(text)) {
-        showMessage(*refusal);
+        reporter_.showMessage(*refusal);
         return;
     }
     if (!form_) {
@@ -253,7 +253,7 @@ void Text_Input::Ok_Text_Label_Click()
     }
     const int k = claimSlot(d_, ReportKind::Text, boxNumber(*Num_Label_Text_1));
     if (k < 1) {
-        showMessage(fullSlotsMessage(ReportKind::Text));
+        reporter_.showMessage(fullSlotsMessage(ReportKind::Text));
     } else {
         const QLabel& e = memberFor(form_->Label1, k);
         const QFont& f = Text_Text_Label->font();
@@ -285,8 +285,8 @@ void Text_Input::Cancel_Text_Click()
 
 // Line.
 
-Line_Rep::Line_Rep(DesignerTables& designer, Rep_form* form)
-    : Form(Name, QStringLiteral("Лінія")), d_(designer), form_(form)
+Line_Rep::Line_Rep(DesignerTables& designer, Rep_form* form, Reporter& reporter)
+    : Form(Name, QStringLiteral("Лінія")), d_(designer), reporter_(reporter), form_(form)
 {
     setFixedDialog(*this, innerSize(6015, 2190));
 
@@ -374,12 +374,12 @@ void Line_Rep::Ok_Line_Rep_Click()
     const LineEntry entry = lineFromBoxes(now, {Coord_X_Line_Rep->text(), Coord_Y_Line_Rep->text(),
                                                 Width_Line_Rep->text()});
     if (!entry.line) {
-        showMessage(entry.refusal);
+        reporter_.showMessage(entry.refusal);
         return;
     }
     const int k = claimSlot(d_, ReportKind::Line, n);
     if (k < 1) {
-        showMessage(fullSlotsMessage(ReportKind::Line));
+        reporter_.showMessage(fullSlotsMessage(ReportKind::Line));
     } else {
         QLabel& e = memberFor(form_->Line_1, k);
         e.setGeometry(*entry.line);
@@ -407,8 +407,8 @@ void Line_Rep::Cancel_Line_Rep_Click()
 
 // Picture.
 
-Rep_Image::Rep_Image(DesignerTables& designer, Rep_form* form)
-    : Form(Name, QStringLiteral("Картинка")), d_(designer), form_(form)
+Rep_Image::Rep_Image(DesignerTables& designer, Rep_form* form, Reporter& reporter)
+    : Form(Name, QStringLiteral("Картинка")), d_(designer), reporter_(reporter), form_(form)
 {
     setFixedDialog(*this, innerSize(5685, 2640));
 
@@ -489,7 +489,7 @@ void Rep_Image::Load_Control_GIF_Click()
         QImageReader reader(r.fileName);
         const QImage picture = reader.read();
         if (picture.isNull()) {
-            showMessage(QStringLiteral("Не правильний тип файлу"));
+            self->reporter_.showMessage(QStringLiteral("Не правильний тип файлу"));
             return;
         }
         self->Image_R->setPicture(QPixmap::fromImage(picture));
@@ -502,7 +502,7 @@ void Rep_Image::Ok_Control_Click()
     const std::optional<int16_t> x = typedInteger(Coord_X_Rep_Image->text());
     const std::optional<int16_t> y = typedInteger(Coord_Y_Rep_Image->text());
     if (!x || !y) {
-        showMessage(QStringLiteral("Координата має бути від -32768 до 32767!"));
+        reporter_.showMessage(QStringLiteral("Координата має бути від -32768 до 32767!"));
         return;
     }
     if (!form_) {
@@ -511,7 +511,7 @@ void Rep_Image::Ok_Control_Click()
     }
     const int k = claimSlot(d_, ReportKind::Picture, boxNumber(*Num_Rep_Image));
     if (k < 1) {
-        showMessage(fullSlotsMessage(ReportKind::Picture));
+        reporter_.showMessage(fullSlotsMessage(ReportKind::Picture));
         leave(*this);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ class Text_Input : public Form {
 
 public:
     static const QString Name;
-    Text_Input(DesignerTables& designer, Rep_form* form);
+    Text_Input(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Label_Text_1 = nullptr;
     QLineEdit* Color_Text_Label = nullptr; // the colour shows as its background
@@ -46,6 +47,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 
@@ -55,7 +57,7 @@ class Line_Rep : public Form {
 
 public:
     static const QString Name;
-    Line_Rep(DesignerTables& designer, Rep_form* form);
+    Line_Rep(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Line_Rep = nullptr;
     QLineEdit* Color_Line_Rep = nullptr; // a click chooses the colour
@@ -81,6 +83,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 
@@ -90,7 +93,7 @@ class Rep_Image : public Form {
 
 public:
     static const QString Name;
-    Rep_Image(DesignerTables& designer, Rep_form* form);
+    Rep_Image(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QGroupBox* Frame1 = nullptr; // "Властивості"
     QLineEdit* Num_Rep_Image = nullptr;
@@ -116,6 +119,7 @@ protected:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
     QPointer<Rep_form> form_;
 };
 

@@ -8,7 +8,7 @@
 #include "model/number_text.h"
 #include "platform/choose_dialogs.h"
 #include "platform/dialog_keys.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
 
@@ -65,9 +65,10 @@ const QString kSetPointCaption = QStringLiteral("Номер задавача");
 
 // Parameter.
 
-Rep_Par::Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blocks, const CatalogueTables& catalogue)
+Rep_Par::Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blocks, const CatalogueTables& catalogue,
+                 Reporter& reporter)
     : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Параметр"), form, {kParWidth, kParHeight}),
-      d_(designer), blocks_(blocks), catalogue_(catalogue)
+      d_(designer), reporter_(reporter), blocks_(blocks), catalogue_(catalogue)
 {
     auto* properties = new QGroupBox(QStringLiteral("Властивості"), this);
     properties->setGeometry(4, 2, 238, kParHeight - 6);
@@ -268,7 +269,7 @@ void Rep_Par::Ok_Parametr_Click()
     entry.fontPoints = Par_Label->font().pointSizeF();
     const ParameterCheck check = checkParameterEntry(entry);
     if (!check.fields) {
-        showMessage(check.refusal);
+        reporter_.showMessage(check.refusal);
         return;
     }
     if (!form_) {
@@ -278,7 +279,7 @@ void Rep_Par::Ok_Parametr_Click()
     const ParameterFields& f = *check.fields;
     const int k = claimSlot(d_, ReportKind::Parameter, number(*Num_Par_Text));
     if (k < 1) {
-        showMessage(fullSlotsMessage(ReportKind::Parameter));
+        reporter_.showMessage(fullSlotsMessage(ReportKind::Parameter));
     } else {
         const QFont& font = Par_Label->font();
         d_.Rep_Parametr_X(k) = f.x;
@@ -336,10 +337,10 @@ void Rep_Par::Cancel_Par_Click()
 
 // Grid step.
 
-Coord_Setka::Coord_Setka(DesignerTables& designer, Rep_form& form)
+Coord_Setka::Coord_Setka(DesignerTables& designer, Rep_form& form, Reporter& reporter)
     : DesignerDialog(QString::fromLatin1(Name), kGridCaption, form,
                      {widthForCaption(kGridCaption, kGridWidth), kGridHeight}),
-      d_(designer)
+      d_(designer), reporter_(reporter)
 {
     caption(this, QStringLiteral("Розмір"), 8, 7);
     Razmer_Coord_NET = namedBox(this, "Razmer_Coord_NET", QStringLiteral("1"), QRect(64, 4, 60, 21));
@@ -364,7 +365,7 @@ void Coord_Setka::Ok_Coord_Net_Click()
 {
     const std::optional<int16_t> step = gridStepFromText(Razmer_Coord_NET->text());
     if (!step) {
-        showMessage(gridStepRefusal());
+        reporter_.showMessage(gridStepRefusal());
         return;
     }
     d_.Setka_Step(0) = *step;

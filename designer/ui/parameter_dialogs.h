@@ -1,5 +1,6 @@
 #pragma once
 #include "designer/ui/designer_dialog.h"
+#include "platform/reporter.h"
 
 #include <cstdint>
 
@@ -23,7 +24,8 @@ class Rep_Par : public DesignerDialog {
 public:
     static constexpr const char* Name = "Rep_Par";
 
-    Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blocks, const CatalogueTables& catalogue);
+    Rep_Par(DesignerTables& designer, Rep_form& form, const BlockModel& blocks, const CatalogueTables& catalogue,
+            Reporter& reporter);
     ~Rep_Par() override;
 
     // The boxes from parameter element i (0 the template) and its slot; shows the dialog.
@@ -65,6 +67,7 @@ private:
     int number(const QLineEdit& box) const;
 
     DesignerTables& d_;
+    Reporter& reporter_;
     const BlockModel& blocks_;
     const CatalogueTables& catalogue_;
     std::uint32_t previewBack_ = 0;
@@ -78,7 +81,7 @@ class Coord_Setka : public DesignerDialog {
 public:
     static constexpr const char* Name = "Coord_Setka";
 
-    Coord_Setka(DesignerTables& designer, Rep_form& form);
+    Coord_Setka(DesignerTables& designer, Rep_form& form, Reporter& reporter);
     ~Coord_Setka() override;
 
     // Shows the dialog with the box at "1".
@@ -93,6 +96,7 @@ public:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -127,7 +127,7 @@ bool ReportPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-Rep_form::Rep_form(const DesignerLinks& links)
+Rep_form::Rep_form(const DesignerLinks& links, Reporter& reporter)
     : Form(Name, QStringLiteral("Звіт А4")),
       MSFlexGrid1(QStringLiteral("MSFlexGrid1"), nullptr,
                   [](const Grid& pattern, QWidget* parent) {
@@ -135,7 +135,7 @@ Rep_form::Rep_form(const DesignerLinks& links)
                       copyControlProperties(static_cast<const QWidget&>(pattern), static_cast<QWidget&>(*g));
                       return g;
                   }),
-      links_(links), d_(links.designer), trends_(links.trends), main_(links.mainWindow)
+      links_(links), reporter_(reporter), d_(links.designer), trends_(links.trends), main_(links.mainWindow)
 {
     fillBack(*this, 0xFFFFFF);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

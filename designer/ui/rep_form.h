@@ -3,6 +3,7 @@
 #include "platform/control_array.h"
 #include "platform/grid.h"
 #include "platform/image.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 
@@ -93,8 +94,11 @@ class Rep_form : public Form {
 
 public:
     static constexpr const char* Name = "Rep_form";
-    explicit Rep_form(const DesignerLinks& links);
+    Rep_form(const DesignerLinks& links, Reporter& reporter);
     ~Rep_form() override;
+
+    // Where the form and its dialogs report.
+    Reporter& reporter() const { return reporter_; }
 
     static constexpr int kOuterWidth = 788;
     static constexpr int kOuterHeight = 619;
@@ -209,6 +213,7 @@ private:
     QPointer<QWidget> handleLine_;
 
     DesignerLinks links_;
+    Reporter& reporter_;
     DesignerTables& d_;
     TrendTables& trends_;
     QPointer<QWidget> main_;

@@ -8,7 +8,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "trends/trend_chart.h"
 
 #include <QLabel>
@@ -34,9 +34,9 @@ void Rep_form::nmu_save_rep_Click()
 
 void Rep_form::writeForm(const QString& path)
 {
-    const ReportFormSave r = saveReportForm(path, d_, Data_Time->text(), trends_, links_.blocks);
+    const FileOutcome r = saveReportForm(path, d_, Data_Time->text(), trends_, links_.blocks);
     if (!r.ok) {
-        showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     enterFolderOf(path);
@@ -61,7 +61,7 @@ void Rep_form::readForm(const QString& path)
 {
     const ReportFormRead r = loadReportForm(path, d_, links_.blocks);
     if (!r.form) {
-        showMessage(r.message, MsgIcon::Critical);
+        reportFileOutcome(reporter_, r);
         return;
     }
     applyForm(*r.form);

@@ -6,8 +6,7 @@
 #include "model/numeric.h"
 #include "model/project_tables.h"
 #include "platform/draw_surface.h"
-#include "platform/message_sink.h"
-#include "platform/question.h"
+#include "platform/reporter.h"
 
 #include <QLabel>
 
@@ -32,9 +31,9 @@ int belowVisibleTop(const QWidget& page)
     return std::abs(page.y()) + 10;
 }
 
-void showTableMessage()
+void showTableMessage(Reporter& reporter)
 {
-    showMessage(reportTableMessage(), MsgIcon::Critical);
+    reporter.showMessage(reportTableMessage(), MsgIcon::Critical);
 }
 
 } // namespace
@@ -84,7 +83,7 @@ void Rep_form::Format_TABLICA_REP(int n)
 {
     const ReportTableLayout layout = reportTableLayout(d_, links_.project, n);
     if (!layout.sizeOk || !MSFlexGrid1.exists(n)) {
-        showTableMessage();
+        showTableMessage(reporter_);
         return;
     }
     Grid& g = MSFlexGrid1(n);
@@ -93,7 +92,7 @@ void Rep_form::Format_TABLICA_REP(int n)
     for (int c = 1; c < layout.cols; ++c)
         g.setColWidth(c, 10);
     if (!layout.format) {
-        showTableMessage();
+        showTableMessage(reporter_);
         return;
     }
     g.setFormatString(*layout.format);
@@ -124,7 +123,7 @@ void Rep_form::Fill_TABLICA_REP()
         g.setText(c.row, c.col, c.text);
     }
     if (failed) {
-        showTableMessage();
+        showTableMessage(reporter_);
         links_.project.REPORT_Request = 0;
     }
 }
@@ -146,7 +145,7 @@ void Rep_form::mnuTime_Click()
 void Rep_form::Data_Time_DblClick()
 {
     QPointer<Rep_form> self(this);
-    askQuestion({QStringLiteral("Видалити Дата/Час?"), QuestionKind::YesNo, MsgIcon::Question, QString()},
+    reporter_.askQuestion({QStringLiteral("Видалити Дата/Час?"), QuestionKind::YesNo, MsgIcon::Question, QString()},
                 [self](Answer a) {
                     if (!self || a != Answer::Yes)
                         return;

@@ -8,10 +8,9 @@
 #include "model/trend_tables.h"
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"
-#include "platform/question.h"
 
 #include <QImage>
 #include <QLabel>
@@ -79,19 +78,19 @@ void Rep_form::printPage(PrintTarget& target)
         page.graph = PrintedPicture{Grafik_Rep->x(), Grafik_Rep->y(), &Grafik_Rep->image()};
     page.stamp = printedLabel(*Data_Time);
     describe(MSFlexGrid1, page.tables, printedTable);
-    printReportPage(target, d_, page);
+    printReportPage(target, d_, page, reporter_);
 }
 
 void Rep_form::mnuPrint_REP_Click()
 {
-    Printer printer(windowTitle());
+    Printer printer(windowTitle(), reporter_);
     printPage(printer);
 }
 
 void Rep_form::MnuRepLoadZ7_Click()
 {
     QPointer<Rep_form> self(this);
-    askQuestion({QStringLiteral("Завантажити ЗВІТ з Z7?"), QuestionKind::YesNo, MsgIcon::Question, QString()},
+    reporter_.askQuestion({QStringLiteral("Завантажити ЗВІТ з Z7?"), QuestionKind::YesNo, MsgIcon::Question, QString()},
                 [self](Answer answer) {
                     if (!self)
                         return;
@@ -106,7 +105,7 @@ void Rep_form::MnuRepLoadZ7_Click()
                         f.ProgressBar_REP_FORM->show();
                     }
                     if (!loadable) {
-                        showMessage(QStringLiteral("Не встановлені елементи!"), MsgIcon::Information);
+                        f.reporter_.showMessage(QStringLiteral("Не встановлені елементи!"), MsgIcon::Information);
                         return;
                     }
                     f.trends_.Rep_Load_State = 1;
@@ -120,7 +119,7 @@ void Rep_form::Zapyr_Per_Timer()
 {
     trends_.Rep_Load_State = 0;
     Zapyr_Per.setEnabled(false);
-    showMessage(QStringLiteral("Z7 не відповідає!"), MsgIcon::Information);
+    reporter_.showMessage(QStringLiteral("Z7 не відповідає!"), MsgIcon::Information);
 }
 
 } // namespace tolmar

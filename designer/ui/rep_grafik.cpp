@@ -5,7 +5,7 @@
 #include "model/number_text.h"
 #include "platform/dialog_keys.h"
 #include "platform/draw_surface.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,8 +24,9 @@ constexpr int kHeight = 165 - 29;
 
 } // namespace
 
-Rep_Grafik::Rep_Grafik(DesignerTables& designer, Rep_form& form)
-    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Звіт графік"), form, {kWidth, kHeight}), d_(designer)
+Rep_Grafik::Rep_Grafik(DesignerTables& designer, Rep_form& form, Reporter& reporter)
+    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Звіт графік"), form, {kWidth, kHeight}), d_(designer),
+      reporter_(reporter)
 {
     caption(this, QStringLiteral("Координата Х"), 12, 18);
     Coord_X_Grafik_Text = new QLineEdit(QStringLiteral("1"), this);
@@ -89,7 +90,7 @@ void Rep_Grafik::Ok_Grafik_Click()
     const auto x = readTypedWhole(Coord_X_Grafik_Text->text(), -32768, 32767);
     const auto y = readTypedWhole(Coord_Y_Grafik_Text->text(), -32768, 32767);
     if (!x || !y) {
-        showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
+        reporter_.showMessage(QStringLiteral("Число поза межами!"), MsgIcon::Exclamation);
         return;
     }
     d_.Rep_Graf_Placed = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "designer/ui/designer_dialog.h"
+#include "platform/reporter.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ class Rep_Grafik : public DesignerDialog {
 public:
     static constexpr const char* Name = "Rep_Grafik";
 
-    Rep_Grafik(DesignerTables& designer, Rep_form& form);
+    Rep_Grafik(DesignerTables& designer, Rep_form& form, Reporter& reporter);
     ~Rep_Grafik() override;
 
     // Boxes from the graph's place, lists from the graph's group and page.
@@ -38,6 +39,7 @@ public:
 
 private:
     DesignerTables& d_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

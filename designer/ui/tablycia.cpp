@@ -6,7 +6,7 @@
 #include "model/number_text.h"
 #include "platform/choose_dialogs.h"
 #include "platform/dialog_keys.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +33,9 @@ QLineEdit* box(QWidget* parent, int x, int y)
 
 } // namespace
 
-Tablycia::Tablycia(DesignerTables& designer, Rep_form& form)
-    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Таблиця ЗВІТ"), form, {kWidth, kHeight}), d_(designer)
+Tablycia::Tablycia(DesignerTables& designer, Rep_form& form, Reporter& reporter)
+    : DesignerDialog(QString::fromLatin1(Name), QStringLiteral("Таблиця ЗВІТ"), form, {kWidth, kHeight}), d_(designer),
+      reporter_(reporter)
 {
     auto* frame = new QGroupBox(QStringLiteral("Властивості"), this);
     frame->setGeometry(6, 2, kWidth - 12, 244);
@@ -177,12 +178,12 @@ void Tablycia::Ok_Parametr_Click()
          Num_Riad_Tab->text(), Num_Stovb_Tab->text(), Start_Riad_Tab->text(), Start_Stovb_Tab->text(),
          Tab_Auto_Form->isChecked()});
     if (!fields) {
-        showMessage(reportTableMessage(), MsgIcon::Critical);
+        reporter_.showMessage(reportTableMessage(), MsgIcon::Critical);
         return;
     }
     const int k = takeReportTableSlot(d_, slot());
     if (k < 1 || k > DesignerTables::kTables) {
-        showMessage(reportTableFullMessage());
+        reporter_.showMessage(reportTableFullMessage());
     } else if (form_) {
         storeReportTable(d_, k, *fields);
         form_->placeTable(k);

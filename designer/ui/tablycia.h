@@ -1,5 +1,6 @@
 #pragma once
 #include "designer/ui/designer_dialog.h"
+#include "platform/reporter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +20,7 @@ class Tablycia : public DesignerDialog {
 public:
     static constexpr const char* Name = "Tablycia";
 
-    Tablycia(DesignerTables& designer, Rep_form& form);
+    Tablycia(DesignerTables& designer, Rep_form& form, Reporter& reporter);
     ~Tablycia() override;
 
     // The boxes from table slot i and its grid.
@@ -57,6 +58,7 @@ private:
     int slot() const;
 
     DesignerTables& d_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -32,9 +32,10 @@ Qt::CheckState qtState(CheckState s)
 } // namespace
 
 Input_Output_Block::Input_Output_Block(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,
-                                       const AlgState& alg, const PictureList* images, QWidget* mainWindow)
+                                       const AlgState& alg, const PictureList* images, QWidget* mainWindow,
+                                       Reporter& reporter)
     : Form(Name, QStringLiteral("Входи\\Виходи блоку")),
-      model_(model, cat, run, scan, alg), images_(images), main_(mainWindow)
+      model_(model, cat, run, scan, alg, reporter), images_(images), main_(mainWindow)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,7 @@
 #pragma once
 #include "emulator/inspector_model.h"
 #include "platform/picture_list.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ public:
     static constexpr int FormHeight = 652; // 9780 twips
 
     Input_Output_Block(BlockModel& model, const Catalogue& cat, RunState& run, const ScanState& scan,
-                       const AlgState& alg, const PictureList* images, QWidget* mainWindow);
+                       const AlgState& alg, const PictureList* images, QWidget* mainWindow, Reporter& reporter);
 
     InspectorModel& inspector() { return model_; }
 

@@ -3,7 +3,7 @@
 #include "emulator/obs_file.h"
 #include "emulator/plant_grid.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 
 #include <QAction>
@@ -23,12 +23,6 @@ namespace tolmar {
 namespace {
 
 const QString kObsFilter = QStringLiteral("object file|*.obs");
-
-void report(const ObsFileResult& r)
-{
-    if (!r.message.isEmpty())
-        showMessage(r.message, r.icon == ObsFileResult::Icon::Critical ? MsgIcon::Critical : MsgIcon::None);
-}
 
 // Twips.
 constexpr int kNumberColumnWidth = 900;
@@ -79,8 +73,10 @@ Object::Object() : Form(Name, QStringLiteral("Об'єкт"))
 
 void Object::formLoad() { placeOnScreen(); }
 
-SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project, WindowOpener<Object> object)
-    : Form(Name, QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), object_(object), plant_(plant), project_(project)
+SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project, Reporter& reporter,
+                       WindowOpener<Object> object)
+    : Form(Name, QStringLiteral("СИМУЛЯТОР ОБ'ЄКТА")), object_(object), plant_(plant), project_(project),
+      reporter_(reporter)
 {
     setFixedSize(1194, 562);
     auto* bar = new QMenuBar(this);
@@ -212,7 +208,7 @@ void SIMULIATOR::gridDblClick()
 
 void SIMULIATOR::storeEdit()
 {
-    const std::optional<QString> shown = plantStoreEdit(plant_, SIM_Edit_Row, SIM_Edit_Col, Data_ZAD->text());
+    const std::optional<QString> shown = plantStoreEdit(plant_, SIM_Edit_Row, SIM_Edit_Col, Data_ZAD->text(), reporter_);
     if (!shown)
         return; // refused: the editor stays for a correction
     MSFlexGrid1->setText(SIM_Edit_Row, SIM_Edit_Col, *shown);
@@ -240,8 +236,8 @@ void SIMULIATOR::mnuLoad_Click()
     askOpenFile(this, {kObsFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        const ObsFileResult result = loadObsFile(r.fileName, self->plant_);
-        report(result);
+        const FileOutcome result = loadObsFile(r.fileName, self->plant_);
+        reportFileOutcome(self->reporter_, result);
         if (result.ok)
             self->Draw_TABLICA();
     });
@@ -253,8 +249,8 @@ void SIMULIATOR::mnuSave_Click()
     askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        const ObsFileResult result = saveObsFile(r.fileName, self->plant_);
-        report(result);
+        const FileOutcome result = saveObsFile(r.fileName, self->plant_);
+        reportFileOutcome(self->reporter_, result);
         if (result.ok)
             enterFolderOf(r.fileName);
     });

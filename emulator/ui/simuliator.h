@@ -3,6 +3,7 @@
 #include "model/project_tables.h"
 #include "platform/grid.h"
 #include "platform/menu_items.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QLineEdit>
@@ -29,7 +30,8 @@ class SIMULIATOR : public Form {
 public:
     static constexpr const char* Name = "SIMULIATOR";
     // `object` opens the scheme picture "Об'єкт".
-    SIMULIATOR(PlantTables& plant, const ProjectTables& project, WindowOpener<Object> object = {});
+    SIMULIATOR(PlantTables& plant, const ProjectTables& project, Reporter& reporter,
+               WindowOpener<Object> object = {});
     ~SIMULIATOR() override;
 
     MenuItems& menus() { return *menus_; }
@@ -78,6 +80,7 @@ private:
 
     PlantTables& plant_;
     const ProjectTables& project_;
+    Reporter& reporter_;
     std::unique_ptr<MenuItems> menus_;
 };
 

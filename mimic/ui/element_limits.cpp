@@ -1,6 +1,6 @@
 #include "mimic/ui/element_limits.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/picture_file.h"
 
 #include <QStringList>
@@ -75,12 +75,12 @@ QString OversizedElements::message() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void OversizedElements::report()
+void OversizedElements::report(Reporter& reporter)
 {
     const QString text = message();
     clear();
     if (!text.isEmpty())
-        showMessage(text, MsgIcon::Exclamation);
+        reporter.showMessage(text, MsgIcon::Exclamation);
 }
 
 } // namespace tolmar

@@ -1,5 +1,6 @@
 #pragma once
 #include "mimic/ui/screen_elements.h"
+#include "platform/reporter.h"
 
 #include <QSize>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     // when there are none.
     QString message() const;
     // Shows the message, if any, and forgets the elements.
-    void report();
+    void report(Reporter& reporter);
 
 private:
     struct Picture {

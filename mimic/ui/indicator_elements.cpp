@@ -10,7 +10,7 @@
 #include "model/screen_tables.h"
 #include "platform/control_host/control_host.h"
 #include "platform/draw_surface.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/picture_file.h"
 #include "platform/tab_control.h"
 #include "project/project_path.h"
@@ -58,7 +58,7 @@ void setFontSize(QFont& f, int points)
 
 // Element kinds whose control class is registered nowhere: one message per project opening,
 // naming each class and how to register its library.
-void reportUnregistered(const std::vector<const controls::ClassDescription*>& classes)
+void reportUnregistered(Reporter& reporter, const std::vector<const controls::ClassDescription*>& classes)
 {
     if (classes.empty())
         return;
@@ -67,7 +67,7 @@ void reportUnregistered(const std::vector<const controls::ClassDescription*>& cl
         lines << QStringLiteral("Клас елементів «%1» %2 не зареєстровано, тому елементи %1 на екранах не показано.\n"
                                 "Зареєструйте бібліотеку класу командою:\n    regctl <шлях>/lib%1.so")
                      .arg(QLatin1String(c->className), QLatin1String(c->classId));
-    showMessage(lines.join(QStringLiteral("\n\n")), MsgIcon::Exclamation);
+    reporter.showMessage(lines.join(QStringLiteral("\n\n")), MsgIcon::Exclamation);
 }
 
 void setHosted(QWidget* w, quint32 dispatchId, const QVariant& value)
@@ -100,8 +100,10 @@ void attach(QWidget* w, QWidget* box)
 } // namespace
 
 IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                                 const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events)
-    : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events)
+                                 const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
+                                     Reporter& reporter)
+    : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events),
+      reporter_(reporter)
 {
 }
 
@@ -207,7 +209,7 @@ void IndicatorElements::createElements()
         unregistered.push_back(&controls::kSignalClass);
     if (shapeUnregistered_)
         unregistered.push_back(&controls::kContoraClass);
-    reportUnregistered(unregistered);
+    reportUnregistered(reporter_, unregistered);
 }
 
 void IndicatorElements::createValueLabel(int s, int j, QWidget& box)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
+#include "platform/reporter.h"
 #include "project/project_model.h"
 #include "project/prt_layout.h"
 #include "mimic/ui/element_events.h"
@@ -38,7 +39,8 @@ struct IndicatorPatterns {
 class IndicatorElements {
 public:
     IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                    const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events);
+                    const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
+                      Reporter& reporter);
 
     // Runs the step that follows a committed section.
     void sectionCommitted(PrtSection section);
@@ -67,6 +69,7 @@ private:
     IndicatorPatterns patterns_;
     ScreenElements& elements_;
     ElementEvents& events_;
+    Reporter& reporter_;
     // An element was skipped because its control class is registered nowhere.
     bool signalUnregistered_ = false;
     bool shapeUnregistered_ = false;

@@ -9,10 +9,12 @@
 
 namespace tolmar {
 
-MimicElements::MimicElements(const ProjectModel& model, const MimicElementControls& controls, QObject* parent)
+MimicElements::MimicElements(const ProjectModel& model, const MimicElementControls& controls, Reporter& reporter,
+                             QObject* parent)
     : QObject(parent), model_(model), c_(controls),
-      indicators_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.indicators, elements_, events_),
-      equipment_(model.screens, elements_, events_, controls.equipment)
+      indicators_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.indicators, elements_, events_,
+                  reporter),
+      equipment_(model.screens, elements_, events_, controls.equipment), reporter_(reporter)
 {
     equipment_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
     equipment_.setTimerVent(c_.Timer_Vent);
@@ -45,7 +47,7 @@ void MimicElements::sectionCommitted(PrtSection section, const StagedProject& st
 void MimicElements::finalSteps()
 {
     showScreens();
-    oversized_.report();
+    oversized_.report(reporter_);
 }
 
 void MimicElements::showScreens()

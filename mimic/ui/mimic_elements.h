@@ -4,6 +4,7 @@
 #include "mimic/ui/equipment_elements.h"
 #include "mimic/ui/indicator_elements.h"
 #include "mimic/ui/screen_elements.h"
+#include "platform/reporter.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
 
@@ -31,7 +32,8 @@ class MimicElements : public QObject, public ProjectWindowSteps {
     Q_OBJECT
 
 public:
-    MimicElements(const ProjectModel& model, const MimicElementControls& controls, QObject* parent = nullptr);
+    MimicElements(const ProjectModel& model, const MimicElementControls& controls, Reporter& reporter,
+                  QObject* parent = nullptr);
 
     ScreenElements& elements() { return elements_; }
     ElementEvents& events() { return events_; }
@@ -59,6 +61,7 @@ private:
     IndicatorElements indicators_;
     EquipmentElements equipment_;
     OversizedElements oversized_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -2,7 +2,7 @@
 #include "alg_text.h"
 
 #include "model/numeric.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -87,10 +87,10 @@ bool hasBracket(const QString& t)
     return found(t, QStringLiteral("SP(")) || found(t, QStringLiteral("INP(")) || found(t, QStringLiteral("OUT("));
 }
 
-void report(AlgSteps& st, const QString& text)
+void report(AlgEncodeContext& ctx, const QString& text)
 {
-    showMessage(text, MsgIcon::Critical);
-    st.ALG_Step_Num = 0;
+    ctx.reporter.showMessage(text, MsgIcon::Critical);
+    ctx.steps.ALG_Step_Num = 0;
 }
 
 struct Operator {
@@ -207,7 +207,7 @@ void ALGORITM_OPERAND(AlgEncodeContext& ctx, const QString& Operand_Text, int Fi
         else if (unitLetter == QLatin1String("H"))
             unit = 2;
         else if (unitLetter != QLatin1String("S"))
-            showMessage(alg::timerUnitMessage(st.ALG_Step_Num), MsgIcon::Critical);
+            ctx.reporter.showMessage(alg::timerUnitMessage(st.ALG_Step_Num), MsgIcon::Critical);
         write(192 + ((a / 4) & 7), (a & 3) * 64 + unit);
     } else if (bw("ABS_SP")) {
         write(200, less1(midToEnd(t, 7)));
@@ -226,7 +226,7 @@ void ALGORITM_OPERAND(AlgEncodeContext& ctx, const QString& Operand_Text, int Fi
     }
 
     if (bad) {
-        report(st, alg::badOperandMessage(st.ALG_Step_Num));
+        report(ctx, alg::badOperandMessage(st.ALG_Step_Num));
     } else if (setPointIndex >= 0) {
         const int q = findFrom(t, QStringLiteral(" = "));
         if (q > 0) {
@@ -241,7 +241,7 @@ void ALGORITM_OPERAND(AlgEncodeContext& ctx, const QString& Operand_Text, int Fi
     if (hasBracket(t)) {
         const QString warning = alg::operandBracketMessage(F, st.ALG_Step_Num);
         if (!warning.isEmpty())
-            showMessage(warning, MsgIcon::Critical);
+            ctx.reporter.showMessage(warning, MsgIcon::Critical);
     }
 }
 
@@ -394,7 +394,7 @@ void ALGORITM_OPERATION(AlgEncodeContext& ctx, int Item_Offset, int Text_Column,
         }
 
         if (bad) {
-            report(st, alg::badOperationMessage(st.ALG_Step_Num));
+            report(ctx, alg::badOperationMessage(st.ALG_Step_Num));
         } else {
             st.setField(F, static_cast<double>(code));
             st.setField(F + 1, static_cast<double>(dest));
@@ -407,8 +407,9 @@ void ALGORITM_OPERATION(AlgEncodeContext& ctx, int Item_Offset, int Text_Column,
 namespace {
 
 // Operand A of a condition into fields 0 and 1.
-void encodeOperandA(AlgSteps& st, const QString& a)
+void encodeOperandA(AlgEncodeContext& ctx, const QString& a)
 {
+    AlgSteps& st = ctx.steps;
     auto at = [&](const char* key) { return beginsWith(a, QString::fromLatin1(key)); };
     auto f = [&](const char* key) { return found(a, QString::fromLatin1(key)); };
     auto put = [&](int code, const int* index) {
@@ -464,7 +465,7 @@ void encodeOperandA(AlgSteps& st, const QString& a)
             put(form.base + ((b / 16) & 7), &index);
             return;
         }
-        report(st, alg::badOperandAMessage(st.ALG_Step_Num));
+        report(ctx, alg::badOperandAMessage(st.ALG_Step_Num));
     } else if (f("RDY_PROG")) {
         put(128, nullptr);
     } else if (at("CALL")) {
@@ -482,7 +483,7 @@ void encodeOperandA(AlgSteps& st, const QString& a)
     } else if (f("GO_SI")) {
         put(176, nullptr);
     } else {
-        report(st, alg::badOperandAMessage(st.ALG_Step_Num));
+        report(ctx, alg::badOperandAMessage(st.ALG_Step_Num));
     }
 }
 
@@ -508,7 +509,7 @@ void encodeAlgCondition(AlgEncodeContext& ctx, const QString& condition)
         }
     }
     if (!cond) {
-        report(st, alg::noOperatorMessage(st.ALG_Step_Num));
+        report(ctx, alg::noOperatorMessage(st.ALG_Step_Num));
         st.setField(ALG_F_COND, 0);  // step 0 has no row: this ends the import
         throw Fault(Fault::Kind::BadValue, "condition without an operator");
     }
@@ -522,9 +523,9 @@ void encodeAlgCondition(AlgEncodeContext& ctx, const QString& condition)
         : alg::right(condition, static_cast<long long>(condition.size()) - blank - cond->tail);
     const QString operandA = alg::left(condition, blank - 1);
 
-    encodeOperandA(st, operandA);
+    encodeOperandA(ctx, operandA);
     if (hasBracket(operandA))
-        showMessage(alg::operandABracketMessage(st.ALG_Step_Num), MsgIcon::Critical);
+        ctx.reporter.showMessage(alg::operandABracketMessage(st.ALG_Step_Num), MsgIcon::Critical);
     ALGORITM_OPERAND(ctx, operandB, ALG_F_B_CODE);
 }
 

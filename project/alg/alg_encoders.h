@@ -1,6 +1,7 @@
 #pragma once
 #include "model/alg_steps.h"
 #include "model/block_model.h"
+#include "platform/reporter.h"
 
 #include <QString>
 #include <map>
@@ -13,6 +14,7 @@ namespace tolmar {
 struct AlgEncodeContext {
     AlgSteps& steps;
     const BlockModel& blocks;
+    Reporter& reporter;
     int target = 0;  // the ALG block that receives the program (IO_Block_Num)
     std::map<int, float> setPoints;
 };

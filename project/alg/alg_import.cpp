@@ -3,7 +3,7 @@
 #include "alg_text.h"
 
 #include "model/numeric.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -62,7 +62,7 @@ struct Node {
 class Import {
 public:
     Import(AlgImportModel& m, int target, int lines)
-        : m_(m), st_(m.steps), ctx_{m.steps, m.blocks, target, {}}, area_(lines), lines_(lines)
+        : m_(m), st_(m.steps), ctx_{m.steps, m.blocks, m.reporter, target, {}}, area_(lines), lines_(lines)
     {
     }
 
@@ -77,7 +77,7 @@ public:
             layOut();
             linkAndCopy();
         } catch (const Fault&) {
-            showMessage(attributesMessage() + current_);
+            m_.reporter.showMessage(attributesMessage() + current_);
             return false;
         }
         return true;
@@ -156,7 +156,7 @@ private:
             dest = &node;
             const QString name = node.letter + QString::number(node.number);
             if (++entries > 1 && node.letter != QLatin1String("S")) {
-                showMessage(connectionMessage() + name + QStringLiteral(" и ") + before + QLatin1Char(' ') +
+                m_.reporter.showMessage(connectionMessage() + name + QStringLiteral(" и ") + before + QLatin1Char(' ') +
                             st_.ALG_Net_Items(d));
                 clash = true;
             }
@@ -313,13 +313,13 @@ AlgImportResult importAlgFlowchart(AlgImportModel& m, int target, const QString&
         return AlgImportResult::Cancelled;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(fileReadMessage());
+        m.reporter.showMessage(fileReadMessage());
         return AlgImportResult::Failed;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m.run.SYS_Start = 1;
-        showMessage(fileNameMessage());
+        m.reporter.showMessage(fileNameMessage());
         return AlgImportResult::Failed;
     }
     return importAlgFlowchartData(m, target, bytes);
@@ -342,7 +342,7 @@ AlgImportResult importAlgFlowchartData(AlgImportModel& m, int target, const QByt
     const long long base = m.blocks.Block_Text_Base(target);
     const bool areaFits = lines >= 0 && base >= 0 && base + lines - 1 <= decltype(m.blocks.Block_Text)::hi;
     if (net.status != alg::NetItems::Status::Ok || !areaFits) {
-        showMessage(fileNameMessage());
+        m.reporter.showMessage(fileNameMessage());
         return AlgImportResult::Failed;
     }
 

@@ -3,6 +3,7 @@
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "model/run_state.h"
+#include "platform/reporter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@ struct AlgImportModel {
     const Catalogue& catalogue;
     RunState& run;
     AlgSteps& steps;
+    Reporter& reporter;
     // Sets the project file's program lines (column 0, lines 0 .. lines - 1) to "0"
     // when an import is committed; may be empty.
     std::function<void(int lines)> clearProgramLines;
@@ -42,7 +44,7 @@ int algImportTarget(RunState& run, const BlockModel& blocks, int Index, bool rig
 // `target`; an empty path is a cancelled dialog. IO_Block_Num = target in every
 // case. The program is compiled into a staged area and committed, with the
 // set-point values of its "SP" n " = " v operands, only when the import ends
-// normally; every failure is reported through showMessage.
+// normally; every failure is reported through the model's reporter.
 AlgImportResult importAlgFlowchart(AlgImportModel& m, int target, const QString& path);
 // The same from the file's bytes (the file has been opened).
 AlgImportResult importAlgFlowchartData(AlgImportModel& m, int target, const QByteArray& bytes);

@@ -6,7 +6,7 @@
 #include "platform/dialog_keys.h"
 #include "platform/draw_surface.h"
 #include "platform/interface_setup.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,8 +30,8 @@ W* place(W* w, const char* name, int left, int top, int width, int height)
 
 } // namespace
 
-Config_Project::Config_Project(const ConfigProjectTarget& target)
-    : Form(Name, QStringLiteral("Проект")), target_(target), main_(target.window)
+Config_Project::Config_Project(const ConfigProjectTarget& target, Reporter& reporter)
+    : Form(Name, QStringLiteral("Проект")), target_(target), reporter_(reporter), main_(target.window)
 {
     // Fixed single border, no minimise and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -156,7 +156,7 @@ void Config_Project::Ok_Click()
         return;
     const ConfigProjectState::Accepted a = state_->accept(Name_Project_Text->text(), IP_addr->text(), Port->text());
     if (!a.ok) {
-        showMessage(a.message, MsgIcon::Exclamation);
+        reporter_.showMessage(a.message, MsgIcon::Exclamation);
         Port->setFocus();
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/window_registry.h"
 #include "project/config_project.h"
@@ -37,7 +38,7 @@ class Config_Project : public Form {
 
 public:
     static constexpr const char* Name = "Config_Project";
-    explicit Config_Project(const ConfigProjectTarget& target);
+    Config_Project(const ConfigProjectTarget& target, Reporter& reporter);
     ~Config_Project() override;
 
     QLabel* Label1 = nullptr;
@@ -74,6 +75,7 @@ private:
     void enableMain();
 
     ConfigProjectTarget target_;
+    Reporter& reporter_;
     QPointer<QWidget> main_;
     std::optional<ConfigProjectState> state_;
 };

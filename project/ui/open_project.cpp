@@ -7,7 +7,7 @@
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/timer.h"
 #include "platform/toolbar.h"
 
@@ -43,8 +43,8 @@ const QStringList kMenusShownByLoad = {
 const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
 OpenProject::OpenProject(const ProjectModel& model, const MainWindowControls& controls, ProjectWindowSteps& screens,
-                         QObject* parent)
-    : QObject(parent), model_(model), c_(controls), screens_(screens)
+                         Reporter& reporter, QObject* parent)
+    : QObject(parent), model_(model), c_(controls), screens_(screens), reporter_(reporter)
 {
 }
 
@@ -74,11 +74,11 @@ void OpenProject::openFile(const QString& path)
     auto staged = std::make_unique<StagedProject>();
     QString message;
     if (!parseProject(path, model_, *staged, &message)) {
-        showMessage(message, MsgIcon::Critical);
+        reporter_.showMessage(message, MsgIcon::Critical);
         return;
     }
     try {
-        commitProject(*staged, model_, this);
+        commitProject(*staged, model_, reporter_, this);
         // Printouts and workbooks go beside the open project.
         setDocumentFolder(QFileInfo(path).absolutePath());
         if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
@@ -89,7 +89,7 @@ void OpenProject::openFile(const QString& path)
         setDocumentFolder(QString());
         if (c_.Timer_Vent)
             c_.Timer_Vent->setEnabled(true);
-        showMessage(QStringLiteral("Помилка відкриття проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())),
+        reporter_.showMessage(QStringLiteral("Помилка відкриття проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())),
                     MsgIcon::Critical);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reporter.h"
 #include "project/project_load.h"
 #include "project/project_model.h"
 
@@ -44,7 +45,7 @@ public:
     static const QString Filter;
 
     OpenProject(const ProjectModel& model, const MainWindowControls& controls, ProjectWindowSteps& screens,
-                QObject* parent = nullptr);
+                Reporter& reporter, QObject* parent = nullptr);
 
     // Config_SCADA.mnuLoad Click: hides the start picture and shows the open dialog; the
     // chosen file is opened, a cancel changes nothing else.
@@ -66,6 +67,7 @@ private:
     ProjectModel model_;
     MainWindowControls c_;
     ProjectWindowSteps& screens_;
+    Reporter& reporter_;
 };
 
 } // namespace tolmar

@@ -244,7 +244,7 @@ int main(int argc, char** argv)
             ok = false;
         }
     }
-    const ObsFileResult r = saveObsFile(dir.filePath(QStringLiteral("demo.obs")), *plant);
+    const FileOutcome r = saveObsFile(dir.filePath(QStringLiteral("demo.obs")), *plant);
     if (!r.ok)
         std::fprintf(stderr, "demo.obs: %s\n", qPrintable(r.message));
     return ok && r.ok ? 0 : 1;

@@ -5,7 +5,7 @@
 #include "../project/netlist_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "project/ui/open_project.h"
 #include "trends/grafik_sheet.h"
 
@@ -43,7 +43,7 @@ protected:
         return l;
     }
     int screensShown = 0;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace
@@ -216,7 +216,7 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
         TextLineReader reader;
         reader.setData(netlistBytes(n.lines()));
         const int count = collectNetlistItems(reader, items);
-        EXPECT_EQ(NETLIST_COMPILE(count, model, state->catalogue, items, compiler, *project), CompileOutcome::Compiled);
+        EXPECT_EQ(NETLIST_COMPILE(count, model, state->catalogue, items, compiler, *project, reporter), CompileOutcome::Compiled);
         std::vector<float> values;
         QStringList texts;
         for (int k = 0; k <= 10000; ++k)

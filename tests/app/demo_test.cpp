@@ -10,7 +10,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/config_project_window.h"
@@ -149,8 +149,9 @@ protected:
     QSet<QString> clipped;
     QString savedDir = QDir::currentPath();
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
@@ -158,7 +159,7 @@ protected:
 
 TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     openProject();
     EXPECT_TRUE(messages.messages.empty());
     openProject();   // again over its own block memory
@@ -200,7 +201,7 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
 // menu buttons, the emergency-stop lamp.
 TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     openProject();
     loadPlant();
     w->show();
@@ -255,7 +256,7 @@ TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
 // on steps of 10; a tab change ends the hold and the value stops.
 TEST_F(DemoTest, TheDamperKeyStepsAndATabChangeReleasesIt)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     openProject();
     w->show();
     w->Toolbar1_ButtonClick(11);
@@ -305,7 +306,7 @@ TEST_F(DemoTest, GeneratorWritesTheCommittedFiles)
 // block inspector show their own windows beside it and never a second main window.
 TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     auto shownWindows = [] {
         QStringList out;
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -377,7 +378,7 @@ TEST_F(DemoTest, AnOnTextSignalRequestsTheReportWhenItIsTheChosenItem)
 
 TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     QTemporaryDir dir;
     const test::ComVariable com1(1, dir.filePath("no-device")); // the demo's port: no device
     openProject();
@@ -404,7 +405,7 @@ TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
 // page and group frames usable; the shipped trend page draws from "&Відкрити графік".
 TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     w->show();
     openProject();
     auto* trend = dynamic_cast<GRAFIK_sheet*>(windows.find("GRAFIK_sheet"));
@@ -443,7 +444,7 @@ TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
 // the demo's trend block, like the saved page, never flat on the zero line.
 TEST_F(DemoTest, AFetchedPageDrawsItsPensByTheTrendBlockRanges)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     test::FakeController controller;
     test::serveTrendImage(controller, test::demoTrendImage(8, 17));
     ASSERT_TRUE(controller.listenTcp());
@@ -505,7 +506,7 @@ TEST_F(DemoTest, AFetchedPageDrawsItsPensByTheTrendBlockRanges)
 // recorder block records the I/O of the scans while the fan runs and stops with it.
 TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     openProject();
     loadPlant();
     w->show();

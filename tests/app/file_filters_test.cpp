@@ -4,7 +4,7 @@
 #include "emulator/ui/simuliator.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
@@ -44,9 +44,10 @@ protected:
     }
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows).window;
-    MessageRecorder messages;
+    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows, reporter).window;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
@@ -10,15 +11,18 @@
 
 namespace tolmar::test {
 
-// The program over its own tables, as the assembler builds it.
-struct MainWindowRig {
+// The program over its own tables, as the assembler builds it; what it shows goes to a
+// recorder of type R.
+template <class R>
+struct MainWindowRigOf {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    R reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 
-    MainWindowRig() = default;
-    ~MainWindowRig()
+    MainWindowRigOf() = default;
+    ~MainWindowRigOf()
     {
         windows.unloadAll(windows.names());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,5 +40,7 @@ struct MainWindowRig {
         return f && f->isVisible();
     }
 };
+
+using MainWindowRig = MainWindowRigOf<RecordingReporter>;
 
 } // namespace tolmar::test

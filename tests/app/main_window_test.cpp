@@ -2,7 +2,7 @@
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
-#include "platform/message_box.h"
+#include "platform/desktop_reporter.h"
 #include "platform/window_registry.h"
 #include "trends/grafik_new_z7_io.h"
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,8 +31,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : state(std::make_unique<AppState>()) {}
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 };
 
@@ -229,6 +231,7 @@ private:
 TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
 {
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     Config_SCADA* mainPtr = nullptr;
     std::vector<QString> log;
@@ -238,7 +241,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
                                "Name_sobytie", "JURNAL_sheet", "GRAFIK_sheet", "Rep_Image", "Line_Rep",
                                "Rep_form", "Rep_Par", "Text_Input", "ALGORITM_Step", "SIMULIATOR", "Debug_ALG",
                                "Object", "Grafik_NEW_Z7_IO"};
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     EXPECT_EQ(program.windows->exitOrder(), expected);
     // Each window of the exit replaced by a probe that logs its unload.
     for (const QString& name : expected)
@@ -256,7 +259,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
     windows.show("Grafik_NEW_Z7_IO");
     windows.showModal("JURNAL_sheet", w);
 
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     bool unloaded = false;
     QObject::connect(&w, &Config_SCADA::unloaded, [&] { unloaded = true; });
     w.close();
@@ -272,7 +275,7 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
 
 TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     w->show();
     bool unloaded = false;
     QObject::connect(w.get(), &Config_SCADA::unloaded, [&] { unloaded = true; });
@@ -284,8 +287,16 @@ TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened
 
 TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
 {
-    MessageRecorder messages;
-    QTimer::singleShot(0, [] {
+    // The program shows its messages in boxes of its own.
+    const auto boxShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(top) && top->isVisible())
+                return true;
+        return false;
+    };
+    bool boxBeforeClose = false;
+    QTimer::singleShot(0, [&] {
+        boxBeforeClose = boxShown();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<Config_SCADA*>(top)) {
                 // Another window open beside it does not keep the program alive.
@@ -303,5 +314,6 @@ TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
     watchdog.start(10000);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(timedOut);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(boxBeforeClose);
+    EXPECT_FALSE(boxShown());
 }

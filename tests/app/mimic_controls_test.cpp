@@ -23,12 +23,13 @@ protected:
     {
         qputenv("TOLMAR_CONTROLS", registry);
         state = std::make_unique<AppState>();
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = program.window.get();
     }
     void TearDown() override { qunsetenv("TOLMAR_CONTROLS"); }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     Config_SCADA* w = nullptr;

@@ -20,7 +20,7 @@ protected:
     RefreshHookupTest()
     {
         qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY);
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = std::move(program.window);
         refresh = program.refresh;
         elements = &program.elements->elements();
@@ -64,6 +64,7 @@ protected:
     ~RefreshHookupTest() override { qunsetenv("TOLMAR_CONTROLS"); }
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> w;

@@ -28,7 +28,7 @@ class MimicWindowTest : public ::testing::Test {
 protected:
     MimicWindowTest() : state(std::make_unique<AppState>())
     {
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = std::move(program.window);
         mimic = program.screens;
         state->project.Screens_Max = 8;
@@ -62,6 +62,7 @@ protected:
     }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> w;

@@ -6,8 +6,7 @@
 #include "mimic/ui/mimic_screens.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
-#include "platform/question.h"
+#include "platform/desktop_reporter.h"
 #include "report/report_window.h"
 #include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
@@ -25,9 +24,34 @@
 #include <set>
 
 using namespace tolmar;
-using tolmar::test::MainWindowRig;
+using tolmar::test::MainWindowRigOf;
 
 namespace {
+
+// Records the messages; asks in real boxes until a test scripts the answers.
+class DialogReporter : public RecordingReporter {
+public:
+    // A fresh script: each question takes the next answer given after this.
+    RecordingReporter& scripted()
+    {
+        scripted_ = true;
+        answers.clear();
+        return cleared();
+    }
+
+protected:
+    void ask(const QuestionRequest& request, std::function<void(Answer)> done) override
+    {
+        if (scripted_)
+            RecordingReporter::ask(request, std::move(done));
+        else
+            boxes_.askQuestion(request, std::move(done));
+    }
+
+private:
+    bool scripted_ = false;
+    DesktopReporter boxes_;
+};
 
 std::set<QWidget*> shownWindows()
 {
@@ -59,7 +83,7 @@ std::string ownerName(const QWindow* handle)
 } // namespace
 
 // The assembled program shown, its current folder a fresh one.
-class ProgramDialogs : public ::testing::Test, protected MainWindowRig {
+class ProgramDialogs : public ::testing::Test, protected MainWindowRigOf<DialogReporter> {
 protected:
     ProgramDialogs()
     {
@@ -87,7 +111,7 @@ protected:
 
     QString previous = QDir::currentPath();
     QTemporaryDir dir;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 // Every dialog and secondary window the program opens is transient for the window it opened
@@ -277,7 +301,7 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         const QString ext = QString::fromLatin1(c.extension);
         {
             OpenFileScript files;
-            QuestionScript questions;
+            RecordingReporter& questions = reporter.scripted();
             questions.answers.push_back(Answer::Yes);   // the oscilloscope's question
             files.answer(saved + "/rec1");
             c.save();
@@ -295,7 +319,7 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         // the save and the current folder stays.
         {
             OpenFileScript files;
-            QuestionScript questions;
+            RecordingReporter& questions = reporter.scripted();
             questions.answers.push_back(Answer::Yes);
             questions.answers.push_back(Answer::Yes);
             files.answer(saved + "/REC2." + ext.toUpper());

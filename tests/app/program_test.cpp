@@ -41,9 +41,10 @@ bool is(Form& f)
 TEST(Assembler, EveryRegisteredWindowLoadsInOrderAsItsClass)
 {
     auto state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     {
-        Program p = assembleProgram(*state, windows);
+        Program p = assembleProgram(*state, windows, reporter);
         ASSERT_NE(p.window, nullptr);
         EXPECT_NE(p.elements, nullptr);
         EXPECT_NE(p.openProject, nullptr);

@@ -5,7 +5,7 @@
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
@@ -86,10 +86,11 @@ protected:
 
     QTemporaryDir dir;
     QString savedDir = QDir::currentPath();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& w = program.window;
 };
 

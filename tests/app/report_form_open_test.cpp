@@ -2,7 +2,7 @@
 #include "main_window_rig.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ class ReportFormOpen : public ::testing::Test, protected MainWindowRig {
 protected:
     ~ReportFormOpen() override { QDir::setCurrent(folder); }
     QString folder = QDir::currentPath();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "main_window_rig.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,31 @@ namespace {
 
 // Notes what the main window looks like at the moment a message arrives, and lets the
 // test act then (as a tick firing while the box is on the screen would).
-class ProbeSink : public MessageSink {
+class ProbeSink : public RecordingReporter {
 public:
-    ProbeSink() : previous_(setMessageSink(this)) {}
-    ~ProbeSink() override { setMessageSink(previous_); }
-    void message(const QString& text, MsgIcon, const QString&) override
+    // Forgets the messages and the hook.
+    ProbeSink& fresh()
     {
+        cleared();
+        texts.clear();
+        onMessage = nullptr;
+        return *this;
+    }
+
+    std::vector<QString> texts;
+    std::function<void()> onMessage;
+
+protected:
+    void message(const QString& text, MsgIcon icon, const QString& title) override
+    {
+        RecordingReporter::message(text, icon, title);
         texts.push_back(text);
         if (onMessage)
             onMessage();
     }
-    std::vector<QString> texts;
-    std::function<void()> onMessage;
-
-private:
-    MessageSink* previous_;
 };
 
-class TickTest : public ::testing::Test, protected MainWindowRig {
+class TickTest : public ::testing::Test, protected tolmar::test::MainWindowRigOf<ProbeSink> {
 protected:
     TickTest()
     {
@@ -82,7 +89,7 @@ TEST_F(TickTest, EachTickScansThenStepsThePlantThenRefreshes)
 
 TEST_F(TickTest, StartAndStopSwitchOnlyTheTimerAndTheirButtons)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     EXPECT_FALSE(w->MICRO_START.enabled());
     EXPECT_TRUE(startShown());
 
@@ -123,7 +130,7 @@ TEST_F(TickTest, StepProgramErrorStopStopsFirstThenTells)
     place(4, SYS, 5);
     state->blocks.Block_Value(5) = 7;   // rewritten when block 4 is computed
 
-    ProbeSink sink;
+    ProbeSink& sink = reporter.fresh();
     bool timerOnAtMessage = true;
     bool startShownAtMessage = false;
     int scansAtMessage = -1;
@@ -181,7 +188,7 @@ TEST_F(TickTest, AFaultInAStepStopsTheSimulationWithItsMessage)
             if (!c.inScan)
                 fault();
         };
-        ProbeSink sink;
+        ProbeSink& sink = reporter.fresh();
         bool timerOnAtMessage = true;
         sink.onMessage = [&] { timerOnAtMessage = w->MICRO_START.enabled(); };
         w->Toolbar1_ButtonClick(11);

@@ -34,13 +34,14 @@ namespace {
 // The program as it starts, with its fonts, its main window shown as after a project opened.
 struct ProgramRig {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     std::unique_ptr<Config_SCADA> main;
 
     ProgramRig()
     {
         installInterfaceFonts();
-        main = assembleProgram(*state, windows).window;
+        main = assembleProgram(*state, windows, reporter).window;
         main->show();
         main->Toolbar1->show();
     }

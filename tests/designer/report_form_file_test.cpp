@@ -276,7 +276,7 @@ TEST(ReportFormFile, SaveRefusesAnEndMarkInsideATextAndWritesNothing)
     f.designer->Rep_Text_Caption(9) = QStringLiteral("A\r\n-/-\r\nB");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("form.ref"));
-    const ReportFormSave r = saveReportForm(path, *f.designer, f.stamp, *f.trends, *f.blocks);
+    const FileOutcome r = saveReportForm(path, *f.designer, f.stamp, *f.trends, *f.blocks);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("-/-")));
     EXPECT_FALSE(QFile::exists(path));
@@ -296,7 +296,7 @@ TEST(ReportFormFile, SaveFailureKeepsTheOldFile)
     plain.close();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ref")));
     for (const QString& target : {dir.filePath(QStringLiteral("folder.ref")), plain.fileName() + "/x.ref"}) {
-        const ReportFormSave r = saveReportForm(target, *f.designer, f.stamp, *f.trends, *f.blocks);
+        const FileOutcome r = saveReportForm(target, *f.designer, f.stamp, *f.trends, *f.blocks);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, QStringLiteral("Файл заблоковано!!!"));
     }

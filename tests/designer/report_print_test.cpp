@@ -1,6 +1,6 @@
 #include "designer/report_print.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "platform/print_recorder.h"
 
@@ -35,9 +35,9 @@ struct ReportPrint : ::testing::Test {
     std::unique_ptr<DesignerTables> d = std::make_unique<DesignerTables>();
     ReportPageElements page;
     PrintRecorder printer;
-    MessageRecorder messages;
+    RecordingReporter messages;
 
-    bool print() { return printReportPage(printer, *d, page); }
+    bool print() { return printReportPage(printer, *d, page, messages); }
     std::vector<PaintRecorder::Op> ops(Kind kind) const { return printer.drawing.ofKind(kind); }
     std::vector<QString> texts() const
     {

@@ -1,5 +1,6 @@
 // Flowcharts through the real import, then run: both sides read one numbering.
 #include "emulator/alg/alg_run.h"
+#include "platform/reporter.h"
 #include "project/alg/alg_import.h"
 #include "alg_rig.h"
 
@@ -14,7 +15,8 @@ namespace {
 // ALG block 1 (cells from 0, program from text entry 0) with a flowchart imported into it.
 struct ImportedRig : AlgRig {
     std::unique_ptr<AlgSteps> steps = std::make_unique<AlgSteps>();
-    AlgImportModel import{*model, *cat, *run, *steps, {}};
+    RecordingReporter reporter;
+    AlgImportModel import{*model, *cat, *run, *steps, reporter, {}};
 
     explicit ImportedRig(const char* fixture)
     {

@@ -1,5 +1,5 @@
 #include "emulator/inspector_model.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ struct Rig {
     std::unique_ptr<RunState> run = std::make_unique<RunState>();
     std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
-    InspectorModel ins{*model, *cat, *run, *scan, *alg};
+    RecordingReporter reporter;
+    InspectorModel ins{*model, *cat, *run, *scan, *alg, reporter};
     QLocale saved;
     Rig() { QLocale::setDefault(QLocale::c()); }
     ~Rig() { QLocale::setDefault(saved); }
@@ -99,7 +100,7 @@ TEST(InspectorEditing, EditsWriteOnlyIntoTheShownBlock)
 
 TEST(InspectorEditing, OutputBoxEnterAndDigitalBoxes)
 {
-    MessageRecorder rec;
+    std::vector<RecordingReporter::Message> messages;
     struct Case {
         int type;
         const char* text;
@@ -120,8 +121,9 @@ TEST(InspectorEditing, OutputBoxEnterAndDigitalBoxes)
         for (int k = 0; k < 20; ++k)
             EXPECT_EQ(r.cell(3, k), k == c.cell ? c.value : 9.0f) << c.text << " cell " << k;
         EXPECT_EQ(r.ins.view().rows[2].outputData, QString::fromLatin1(c.text)) << "the box keeps its text";
+        messages.insert(messages.end(), r.reporter.messages.begin(), r.reporter.messages.end());
     }
-    ASSERT_EQ(rec.messages.size(), 1u); // the number beyond single precision
+    ASSERT_EQ(messages.size(), 1u); // the number beyond single precision
     Rig r;
     r.block(1, D_I, 0);
     r.cell(1, 9 + 4) = 7; // out of 0..2: greyed, nothing written

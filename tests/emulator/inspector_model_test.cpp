@@ -1,5 +1,5 @@
 #include "emulator/inspector_model.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ struct Rig {
     std::unique_ptr<RunState> run = std::make_unique<RunState>();
     std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
-    InspectorModel ins{*model, *cat, *run, *scan, *alg};
+    RecordingReporter reporter;
+    InspectorModel ins{*model, *cat, *run, *scan, *alg, reporter};
     LocaleGuard locale;
 
     // Block b of type t whose cells start at `base`.
@@ -260,7 +261,7 @@ TEST(InspectorList, BlockWithoutTypeIsRefusedAndTheListReturns)
     r.show(3);
     const InspectorView before = r.ins.view();
     for (int item : {0, 40}) {
-        MessageRecorder rec;
+        RecordingReporter& rec = r.reporter.cleared();
         const InspectorUpdate u = r.ins.chooseBlock(item);
         ASSERT_EQ(rec.messages.size(), 1u);
         EXPECT_EQ(rec.messages[0].text, QStringLiteral("Блок не встановлено!"));
@@ -272,7 +273,7 @@ TEST(InspectorList, BlockWithoutTypeIsRefusedAndTheListReturns)
         EXPECT_EQ(r.run->IO_Block_Num, 3);
     }
 
-    MessageRecorder rec;
+    RecordingReporter& rec = r.reporter.cleared();
     const InspectorUpdate u = r.ins.chooseBlock(5);
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_EQ(u.action, IconAction::ShowBlock);

@@ -61,7 +61,7 @@ TEST(ObsFile, SaveWritesTheLineLayoutAndLoadRestoresIt)
     QTemporaryDir dir;
     const QString path = dir.filePath("plant.obs");
     const auto saved = sampleTables();
-    const ObsFileResult w = saveObsFile(path, *saved);
+    const FileOutcome w = saveObsFile(path, *saved);
     ASSERT_TRUE(w.ok) << w.message.toStdString();
 
     const QList<QByteArray> lines = readBytes(path).split('\n');
@@ -77,7 +77,7 @@ TEST(ObsFile, SaveWritesTheLineLayoutAndLoadRestoresIt)
 
     auto loaded = std::make_unique<PlantTables>();
     loaded->SIM_Value(1) = 5.0f;
-    const ObsFileResult r = loadObsFile(path, *loaded);
+    const FileOutcome r = loadObsFile(path, *loaded);
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.message.isEmpty());
     for (int i = 0; i <= 32; ++i)
@@ -132,10 +132,10 @@ TEST(ObsFile, BadFilesLeaveTheTablesAndSayWhichLine)
 
         const auto before = sampleTables();
         auto p = sampleTables();
-        const ObsFileResult r = loadObsFile(path, *p);
+        const FileOutcome r = loadObsFile(path, *p);
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(r.message, c.message) << c.what;
-        EXPECT_EQ(r.icon, ObsFileResult::Icon::Critical) << c.what;
+        EXPECT_EQ(r.icon, MsgIcon::Critical) << c.what;
         for (int i = 0; i <= 32; ++i)
             EXPECT_EQ(p->SIM_Row_Name(i), before->SIM_Row_Name(i)) << c.what;
         for (int row = 0; row <= 32; ++row)
@@ -148,7 +148,7 @@ TEST(ObsFile, UnopenableAndUnwritableFilesReport)
 {
     QTemporaryDir dir;
     auto p = sampleTables();
-    ObsFileResult r = loadObsFile(dir.filePath("missing.obs"), *p);
+    FileOutcome r = loadObsFile(dir.filePath("missing.obs"), *p);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Помилка файлу об'єкта!!! Файл не відкривається"));
     EXPECT_EQ(p->SIM_Row_Name(1), QStringLiteral("Рівень"));
@@ -161,7 +161,7 @@ TEST(ObsFile, UnopenableAndUnwritableFilesReport)
     r = saveObsFile(dir.filePath("plain/plant.obs"), *p); // a file where the folder should be
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Файл заблокований!!!"));
-    EXPECT_EQ(r.icon, ObsFileResult::Icon::Critical);
+    EXPECT_EQ(r.icon, MsgIcon::Critical);
 }
 
 TEST(ObsFile, CaptionsWithoutCodeAreSavedWithQuestionMarks)

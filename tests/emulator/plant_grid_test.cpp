@@ -1,5 +1,5 @@
 #include "emulator/plant_grid.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(PlantGrid, DeleteAndInsertMoveRowsWithTheirCaptions)
 
 TEST(PlantGrid, StoringEdits)
 {
-    MessageRecorder rec;
+    RecordingReporter rec;
     QLocale saved;
     QLocale::setDefault(QLocale::c());
     struct Case {
@@ -110,7 +110,7 @@ TEST(PlantGrid, StoringEdits)
         auto p = std::make_unique<PlantTables>();
         if (c.row >= 0 && c.row <= 32 && c.column <= 18)
             p->SIM_Table(c.row, c.column) = 7.0f;
-        const auto shown = plantStoreEdit(*p, c.row, c.column, QString::fromLatin1(c.text));
+        const auto shown = plantStoreEdit(*p, c.row, c.column, QString::fromLatin1(c.text), rec);
         EXPECT_EQ(shown.has_value(), c.stored) << c.text;
         if (c.stored) {
             EXPECT_EQ(p->SIM_Table(c.row, c.column), c.value) << c.text;
@@ -120,7 +120,7 @@ TEST(PlantGrid, StoringEdits)
     }
     EXPECT_EQ(rec.messages.size(), 1u); // the number beyond single precision
     auto p = std::make_unique<PlantTables>();
-    EXPECT_EQ(plantStoreEdit(*p, 4, 0, QStringLiteral("Насос 1")), QStringLiteral("Насос 1"));
+    EXPECT_EQ(plantStoreEdit(*p, 4, 0, QStringLiteral("Насос 1"), rec), QStringLiteral("Насос 1"));
     EXPECT_EQ(p->SIM_Row_Name(4), QStringLiteral("Насос 1"));
     QLocale::setDefault(saved);
 }

@@ -7,7 +7,7 @@
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
 #include "model/run_state.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/alg/alg_import.h"
 #include "project/netlist_collect.h"
@@ -54,9 +54,9 @@ const Compiled& compiled()
                                                "  (compInst \"U03\"\n    (compRef \"U03\")\n    (originalName \"S_P8\")\n  )\n"
                                                "  (compInst \"U04\"\n    (compRef \"U04\")\n    (originalName \"ALGORITM\")\n  )\n"
                                                ")\n");
-        MessageRecorder messages;
+        RecordingReporter messages;
         const int count = storeNetlistItems(collectNetlistItems(netlist), *items);
-        NETLIST_COMPILE(count, *c->blocks, *c->catalogue, *items, *state, *project);
+        NETLIST_COMPILE(count, *c->blocks, *c->catalogue, *items, *state, *project, messages);
         FUZZ_CHECK(messages.messages.empty());
         FUZZ_CHECK(c->blocks->Block_Type(kTarget) == ALG && c->blocks->Block_Type(4) == ALG);
         // Something other than what an import writes, in and around the target's area.
@@ -73,7 +73,7 @@ const Compiled& compiled()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static MessageRecorder messages;
+    static RecordingReporter messages;
     messages.messages.clear();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const Compiled& before = compiled();
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run.SYS_Start = 0;
     int clears = 0;
     int clearedLines = -1;
-    AlgImportModel model{*blocks, *before.catalogue, run, *steps, [&](int lines) {
+    AlgImportModel model{*blocks, *before.catalogue, run, *steps, messages, [&](int lines) {
                              ++clears;
                              clearedLines = lines;
                          }};

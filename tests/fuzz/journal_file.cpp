@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TextLineReader in;
     in.setData(bytes);
-    const JournalFileResult r = readJournalFile(in, j, *f.catalogue);
+    const FileOutcome r = readJournalFile(in, j, *f.catalogue);
     if (!r.ok) {
         // A refused file names one of its lines and leaves the page as it was.
         FUZZ_CHECK(r.message.startsWith(QStringLiteral("Помилка файлу журналу!!! Рядок ")));

@@ -5,7 +5,7 @@
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
 #include "project/netlist_compiler.h"
@@ -48,7 +48,7 @@ const Tables& startUp()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static MessageRecorder messages;
+    static RecordingReporter messages;
     messages.messages.clear();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // Copied into one set of tables: allocating them for every input costs more than the run.
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(count >= 0 && count <= kMaxNetlistItems + 1);
     FUZZ_CHECK(collected.tooMany || count == collected.compileCount());
 
-    NETLIST_COMPILE(count, t->blocks, t->catalogue, t->items, t->state, t->project);
+    NETLIST_COMPILE(count, t->blocks, t->catalogue, t->items, t->state, t->project, messages);
 
     for (const auto& m : messages.messages)
         FUZZ_CHECK(!m.text.isEmpty());

@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto plant = marked();
     const auto before = marked();
 
-    const ObsFileResult r = loadObsBytes(bytes, *plant);
+    const FileOutcome r = loadObsBytes(bytes, *plant);
     if (!r.ok) {
         // A failed load says so and leaves every table as it was.
-        FUZZ_CHECK(!r.message.isEmpty() && r.icon == ObsFileResult::Icon::Critical);
+        FUZZ_CHECK(!r.message.isEmpty() && r.icon == MsgIcon::Critical);
         FUZZ_CHECK(sameTables(*plant, *before));
         return 0;
     }

@@ -10,7 +10,7 @@
 #include "app/program.h"
 #include "mimic/ui/element_limits.h"
 #include "mimic/ui/mimic_elements.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/tab_control.h"
 #include "platform/text_file.h"
 #include "platform/window_registry.h"
@@ -66,6 +66,7 @@ PrtFixture baseProject()
 struct Rig {
     QTemporaryDir dir{tempTemplate()};
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> window;
@@ -75,7 +76,7 @@ struct Rig {
     Rig()
     {
         FUZZ_CHECK(dir.isValid());
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         window = std::move(program.window);
         FUZZ_CHECK(QDir::setCurrent(dir.path()));
         FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("base.net")), "(netlist \"base\"\r\n)\r\n"));
@@ -87,9 +88,9 @@ struct Rig {
     }
 
     // Opens the project of the folder's p.prt; the messages shown.
-    std::vector<MessageRecorder::Message> open(const QString& name)
+    std::vector<RecordingReporter::Message> open(const QString& name)
     {
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         program.openProject->openFile(dir.filePath(name));
         return std::move(messages.messages);
     }

@@ -85,7 +85,7 @@ void check(const QByteArray& bytes)
     before.copyTo(o);
     TextLineReader in;
     in.setData(bytes);
-    const OscFileResult r = readOscFile(in, *o.g, *o.rec, o.background);
+    const FileOutcome r = readOscFile(in, *o.g, *o.rec, o.background);
     if (!r.ok) {
         // A refused file names a line of it and leaves everything as it was.
         FUZZ_CHECK(r.failedLine >= 1 && r.failedLine <= kOscFileLines);

@@ -9,7 +9,7 @@
 // Both files go to a folder of their own, which is the current folder while loading.
 #include "model/block_model.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/project_load.h"
 #include "project/prt_format.h"
@@ -145,7 +145,8 @@ const StartedTables& previousProject()
         InFolder in;
         ProjectModel m = t->model();
         QString message;
-        FUZZ_CHECK(loadProject(dir.filePath(QStringLiteral("previous.prt")), m, &message));
+        RecordingReporter reporter;
+        FUZZ_CHECK(loadProject(dir.filePath(QStringLiteral("previous.prt")), m, reporter, &message));
         FUZZ_CHECK(t->run->Project_Loaded == 1 && t->blocks->Block_Type(1) == A_I);
         FUZZ_CHECK(t->screens->Grafik_Image_W(3) == 300 && t->screens->Text_Label_Caption(1, 4) == QStringLiteral("Котел"));
         return t;
@@ -188,7 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static MessageRecorder messages;
+    static RecordingReporter messages;
     const StartedTables& previous = previousProject();
     messages.messages.clear();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -209,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         InFolder in;
         ProjectModel m = tables->model();
-        ok = loadProject(path, m, &message);
+        ok = loadProject(path, m, messages, &message);
     }
     if (!ok) {
         // A project that cannot be read says so and leaves the open one as it was.

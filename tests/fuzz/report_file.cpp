@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TextLineReader in;
     in.setData(bytes);
-    const ReportFileResult r = readReportFile(in, kPath, *m.project, m.link);
+    const FileOutcome r = readReportFile(in, kPath, *m.project, m.link);
     if (!r.ok) {
         FUZZ_CHECK(r.failedLine >= 1 && r.failedLine <= kReportFileLines);
         FUZZ_CHECK(m.same(before));

@@ -12,7 +12,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "platform/window_registry.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -48,6 +48,7 @@ struct Rig {
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QWidget mainWindow;
+    RecordingReporter reporter;
     WindowRegistry registry;
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
@@ -67,7 +68,7 @@ struct Rig {
                     chart = std::make_unique<TrendChart>(*trends, *blocks, trendWindow, form().Grafik_Rep->paintTarget());
                 return *chart;
             };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, reporter);
         });
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 200));
@@ -75,14 +76,14 @@ struct Rig {
         FUZZ_CHECK(picture.save(dir.filePath(QStringLiteral("plan.bmp")), "BMP"));
         // The empty page, written by the designer itself, to go back to after each input.
         emptyForm = dir.filePath(QStringLiteral("empty.ref"));
-        const ReportFormSave saved = saveReportForm(emptyForm, *designer, QString(), *trends, *blocks);
+        const FileOutcome saved = saveReportForm(emptyForm, *designer, QString(), *trends, *blocks);
         FUZZ_CHECK(saved.ok);
     }
 
     Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
-    std::vector<MessageRecorder::Message> open(const QString& path)
+    std::vector<RecordingReporter::Message> open(const QString& path)
     {
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         OpenFileScript script;
         script.answer(path);
         form().menus().item("mnu_open").trigger();

@@ -6,7 +6,7 @@
 // k of 128 or more an answer of k - 128 bytes.
 #include "link/crc.h"
 #include "link/frame.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/table_compare.h"
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    static MessageRecorder messages;
+    static RecordingReporter messages;
     static Fixed fixed;
     messages.messages.clear();
     *fixed.trends = *fixed.start;
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t screensMax = (data[0] & 2) ? 8 : 16;
     InputController controller(data + 1, size - 1, data[0] & 1, data[0] & 4);
     Window window(t, *fixed.blocks);
-    TrendDownload download(t, controller, window, screensMax);
+    TrendDownload download(t, controller, window, screensMax, messages);
 
     download.start();
     int ticks = 0;

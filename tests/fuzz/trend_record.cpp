@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TextLineReader in;
     in.setData(bytes);
-    const TrendRecordResult r = readTrendRecord(in, *page.trends, *page.blocks);
+    const FileOutcome r = readTrendRecord(in, *page.trends, *page.blocks);
     if (!r.ok) {
         // A refused record names a line of it and leaves everything as it was.
         FUZZ_CHECK(r.failedLine >= 1 && r.failedLine <= kTrendRecordLines);

@@ -2,7 +2,7 @@
 #include "journal/jurnal_sheet.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/printer.h"
 #include "tests/journal/journal_fixture.h"
 #include "tests/platform/temp_folder.h"
@@ -24,6 +24,7 @@ struct DialogRig {
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     QWidget main;
+    RecordingReporter reporter;
     WindowRegistry windows;
     JURNAL_sheet* sheet = nullptr;
 
@@ -41,7 +42,7 @@ struct DialogRig {
             JournalDialogs d;
             d.showGo = [r](QWidget& opener) -> Form& { return r->show(Go_Jurnal::Name, &opener); };
             d.showFind = [r](QWidget& opener) -> Form& { return r->show(Find_JURNAL_DATA::Name, &opener); };
-            return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, d);
+            return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, reporter, d);
         });
         sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
     }
@@ -198,9 +199,9 @@ using JournalArchive = TempFolderTest;
 
 TEST_F(JournalArchive, PrintAndExcelButtonsWriteNewFilesAndChangeNothing)
 {
-    OpenerRecorder opener;
-    MessageRecorder messages;
     DialogRig rig;
+    RecordingReporter& opener = rig.reporter;
+    RecordingReporter& messages = rig.reporter;
     rig.blocks->Block_Text_Base(BLOCK_JUR) = 40;
     rig.blocks->Block_Text(41) = QStringLiteral("Перегрів");
     rig.journal.JURNAL_Count = 10;

@@ -1,7 +1,7 @@
 #include "journal/journal_export.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "tests/journal/journal_fixture.h"
 #include "tests/platform/sheet_cells.h"
 #include "tests/platform/temp_folder.h"
@@ -147,13 +147,13 @@ using JournalExportFile = TempFolderTest;
 
 TEST_F(JournalExportFile, AnXlsxFileAppearsAndIsOpened)
 {
-    OpenerRecorder opener;
-    MessageRecorder messages;
+    RecordingReporter& opener = reporter.cleared();
+    RecordingReporter& messages = reporter.cleared();
     JournalFixture f;
     f.setRecord(0, {30, 5, 14, 7, 3, 9}, {5, 0, 0, 0});
 
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 5, 7));
-    const SavedWorkbook saved = exportJournalPage(f.journal, *f.blocks, when);
+    const SavedWorkbook saved = exportJournalPage(f.journal, *f.blocks, reporter, when);
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(QFileInfo(saved.path).fileName(), "Журнал 2024-03-05 09-05-07.xlsx");
     EXPECT_EQ(files(), QStringList{QFileInfo(saved.path).fileName()});
@@ -162,7 +162,7 @@ TEST_F(JournalExportFile, AnXlsxFileAppearsAndIsOpened)
     EXPECT_EQ(messages.messages[0].text, "Файл Excel: " + saved.path);
 
     // A second export in the same second never replaces the first.
-    const SavedWorkbook again = exportJournalPage(f.journal, *f.blocks, when);
+    const SavedWorkbook again = exportJournalPage(f.journal, *f.blocks, reporter, when);
     ASSERT_TRUE(again.ok());
     EXPECT_NE(again.path, saved.path);
     EXPECT_EQ(files().size(), 2);
@@ -179,12 +179,12 @@ TEST_F(JournalExportFile, AnXlsxFileAppearsAndIsOpened)
 
 TEST_F(JournalExportFile, AFolderThatCannotBeWrittenShowsTheFailure)
 {
-    OpenerRecorder opener;
-    MessageRecorder messages;
+    RecordingReporter& opener = reporter.cleared();
+    RecordingReporter& messages = reporter.cleared();
     JournalFixture f;
     loseCurrentFolder();
 
-    const SavedWorkbook saved = exportJournalPage(f.journal, *f.blocks, QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)));
+    const SavedWorkbook saved = exportJournalPage(f.journal, *f.blocks, reporter, QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)));
     EXPECT_FALSE(saved.ok());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].text.startsWith("Помилка запису файла Excel!!! "));

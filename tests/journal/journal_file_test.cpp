@@ -25,7 +25,7 @@ QStringList fileLines(const JournalFixture& f)
     return out.lines();
 }
 
-JournalFileResult readInto(const QByteArray& bytes, JournalFixture& f)
+FileOutcome readInto(const QByteArray& bytes, JournalFixture& f)
 {
     TextLineReader in;
     in.setData(bytes);
@@ -143,7 +143,7 @@ TEST(JournalFile, BadFilesNameTheirFirstBadLineAndChangeNothing)
         f.journal.JURNAL_Count = 1234;
         const JournalTables before = f.journal;
         const QByteArray bytes = bad.isEmpty() ? QByteArray() : fileBytes(bad);
-        const JournalFileResult r = readInto(bytes, f);
+        const FileOutcome r = readInto(bytes, f);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, QStringLiteral("Помилка файлу журналу!!! Рядок %1").arg(c.line));
         EXPECT_TRUE(samePage(f.journal, before));
@@ -164,7 +164,7 @@ TEST(JournalFile, FilesThatCannotBeOpenedOrWrittenSaySo)
     QTemporaryDir dir;
     JournalFixture f;
     const JournalTables before = f.journal;
-    const JournalFileResult open = loadJournalFile(dir.filePath(QStringLiteral("missing.jur")), f.journal, *f.catalogue);
+    const FileOutcome open = loadJournalFile(dir.filePath(QStringLiteral("missing.jur")), f.journal, *f.catalogue);
     EXPECT_FALSE(open.ok);
     EXPECT_EQ(open.message, QStringLiteral("Помилка файлу журналу!!! Файл не відкривається"));
     EXPECT_TRUE(samePage(f.journal, before));
@@ -176,7 +176,7 @@ TEST(JournalFile, FilesThatCannotBeOpenedOrWrittenSaySo)
     plain.close();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jur")));
     for (const QString& target : {dir.filePath(QStringLiteral("folder.jur")), dir.filePath(QStringLiteral("plain.jur/x"))}) {
-        const JournalFileResult r = saveJournalFile(target, f.journal, *f.catalogue);
+        const FileOutcome r = saveJournalFile(target, f.journal, *f.catalogue);
         EXPECT_FALSE(r.ok) << target.toStdString();
         EXPECT_EQ(r.message, QStringLiteral("Файл заблоковано!!!"));
     }
@@ -189,7 +189,7 @@ TEST(JournalFile, FilesThatCannotBeOpenedOrWrittenSaySo)
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     QFile probe(plain.fileName());
     if (!probe.open(QIODevice::Append)) {
-        const JournalFileResult r = saveJournalFile(plain.fileName(), f.journal, *f.catalogue);
+        const FileOutcome r = saveJournalFile(plain.fileName(), f.journal, *f.catalogue);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, QStringLiteral("Файл заблоковано!!!"));
         EXPECT_EQ(*readFileBytes(plain.fileName()), "old\r\n");

@@ -4,7 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
 #include "platform/painter_target.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "tests/journal/journal_fixture.h"
 
 #include <QDir>
@@ -28,10 +28,10 @@ struct SheetRig {
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     QWidget main;
     QLineEdit other;   // a widget of another window, to take the keyboard focus
+    RecordingReporter messages;
     WindowRegistry windows;
     JURNAL_sheet* sheet = nullptr;
     QTemporaryDir dir;
-    MessageRecorder messages;
     OpenFileScript files;
 
     SheetRig()
@@ -41,7 +41,7 @@ struct SheetRig {
             blocks->Block_Text(40 + n) = QStringLiteral("Подія %1").arg(n);
         blocks->Block_Text(41) = QStringLiteral("Перегрів");
         windows.add(QStringLiteral("JURNAL_sheet"), [this] {
-            return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main);
+            return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, messages);
         });
         sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
     }

@@ -1,27 +1,44 @@
-#include "platform/message_box.h"
+#include "platform/desktop_reporter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using namespace tolmar;
 
-TEST(MessageBox, RecorderTakesMessagesAndNestsWithThePreviousSink)
+TEST(MessageBox, RecorderTakesMessagesAndAnEmptyTitleIsTheProgramsName)
 {
     QCoreApplication::setApplicationName("Tolmar");
-    MessageRecorder outer;
-    showMessage("first", MsgIcon::Critical);
-    {
-        MessageRecorder inner;
-        showMessage("Помилка СОМ порту !!!", MsgIcon::Exclamation, "Link");
-        ASSERT_EQ(inner.messages.size(), 1u);
-        EXPECT_EQ(inner.messages[0].text, "Помилка СОМ порту !!!");
-        EXPECT_EQ(inner.messages[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(inner.messages[0].title, "Link");
-    }
-    showMessage("second");
-    ASSERT_EQ(outer.messages.size(), 2u);
-    EXPECT_EQ(outer.messages[0].text, "first");
-    EXPECT_EQ(outer.messages[0].title, "Tolmar");   // no title: the program's name
-    EXPECT_EQ(outer.messages[1].text, "second");
-    EXPECT_EQ(outer.messages[1].icon, MsgIcon::None);
+    RecordingReporter reporter;
+    reporter.showMessage("first", MsgIcon::Critical);
+    reporter.showMessage("Помилка СОМ порту !!!", MsgIcon::Exclamation, "Link");
+    reporter.showMessage("second");
+    ASSERT_EQ(reporter.messages.size(), 3u);
+    EXPECT_EQ(reporter.messages[0].text, "first");
+    EXPECT_EQ(reporter.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(reporter.messages[0].title, "Tolmar");   // no title: the program's name
+    EXPECT_EQ(reporter.messages[1].text, "Помилка СОМ порту !!!");
+    EXPECT_EQ(reporter.messages[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(reporter.messages[1].title, "Link");
+    EXPECT_EQ(reporter.messages[2].text, "second");
+    EXPECT_EQ(reporter.messages[2].icon, MsgIcon::None);
+}
+
+TEST(MessageBox, TheDesktopReporterShowsAnOkBoxWithoutWaiting)
+{
+    QCoreApplication::setApplicationName("Tolmar");
+    DesktopReporter reporter;
+    reporter.showMessage("Файл заблоковано!!!", MsgIcon::Critical);
+    QMessageBox* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            shown = box;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Tolmar");
+    EXPECT_EQ(shown->text(), "Файл заблоковано!!!");
+    EXPECT_EQ(shown->icon(), QMessageBox::Critical);
+    EXPECT_EQ(shown->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,5 +1,5 @@
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"
 #include "temp_folder.h"
@@ -70,7 +70,7 @@ bool near(const QColor& a, const QColor& b, int tolerance = 40)
 
 class PrinterTest : public TempFolderTest {
 protected:
-    OpenerRecorder opener;
+    RecordingReporter& opener = reporter;
 };
 
 } // namespace
@@ -79,7 +79,7 @@ TEST_F(PrinterTest, PdfPageAgreesWithTheSameDrawingOnAnImage)
 {
     if (tool("pdftoppm").isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    Printer printer("Графіки / група 1", PrinterChoice::Pdf);
+    Printer printer("Графіки / група 1", reporter, PrinterChoice::Pdf);
     ASSERT_TRUE(printer.printsToPdf());
     drawPage(printer, 8);   // 8 pixels at 600 dpi
     ASSERT_TRUE(printer.endDoc()) << printer.errorText().toStdString();
@@ -129,7 +129,7 @@ TEST_F(PrinterTest, OrientationAndPagesReachThePdf)
 {
     if (tool("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
-    Printer printer("Журнал", PrinterChoice::Pdf);
+    Printer printer("Журнал", reporter, PrinterChoice::Pdf);
     printer.setOrientation(PageOrientation::Landscape);
     printer.setCopies(1);
     printer.text(500, 500, "Журнал подій");
@@ -145,7 +145,7 @@ TEST_F(PrinterTest, OrientationAndPagesReachThePdf)
 TEST_F(PrinterTest, AnAbortedOrEmptyJobLeavesNoFile)
 {
     {
-        Printer printer("Графіки", PrinterChoice::Pdf);
+        Printer printer("Графіки", reporter, PrinterChoice::Pdf);
         printer.text(100, 100, "x");
         printer.killDoc();
         EXPECT_TRUE(files().isEmpty());
@@ -153,7 +153,7 @@ TEST_F(PrinterTest, AnAbortedOrEmptyJobLeavesNoFile)
         EXPECT_TRUE(files().isEmpty());
     }
     {
-        Printer printer("Графіки", PrinterChoice::Pdf);
+        Printer printer("Графіки", reporter, PrinterChoice::Pdf);
         printer.line(0, 0, 100, 100, 0);
         // dropped with the printer, unfinished
     }
@@ -164,7 +164,7 @@ TEST_F(PrinterTest, AnAbortedOrEmptyJobLeavesNoFile)
 TEST_F(PrinterTest, AFolderThatCannotBeWrittenFailsTheJob)
 {
     loseCurrentFolder();
-    Printer printer("Графіки", PrinterChoice::Pdf);
+    Printer printer("Графіки", reporter, PrinterChoice::Pdf);
     printer.setFontSize(10);
     EXPECT_FALSE(printer.failed());
     printer.text(100, 100, "x");   // the document starts here, and cannot
@@ -179,7 +179,7 @@ TEST_F(PrinterTest, AFolderThatCannotBeWrittenFailsTheJob)
 
 TEST_F(PrinterTest, TextSizesAreTwipsOfTheCurrentFont)
 {
-    Printer printer("Графіки", PrinterChoice::Pdf);
+    Printer printer("Графіки", reporter, PrinterChoice::Pdf);
     printer.setFontSize(10);
     const int h10 = printer.textHeight("Ж");
     EXPECT_NEAR(h10, 10 * 20 * 1.15, 60);   // a 10 pt line is about 230 twips
@@ -195,7 +195,7 @@ TEST_F(PrinterTest, TextSizesAreTwipsOfTheCurrentFont)
 // message names it only when the desktop could not open it.
 class PrinterDocumentsTest : public TempFolderTest {
 protected:
-    OpenerRecorder opener;
+    RecordingReporter& opener = reporter;
 };
 
 TEST_F(PrinterDocumentsTest, ThePdfGoesToTheDocumentsFolderAndIsNamedWhenNothingOpensIt)
@@ -204,10 +204,10 @@ TEST_F(PrinterDocumentsTest, ThePdfGoesToTheDocumentsFolderAndIsNamedWhenNothing
     QDir::setCurrent("visited");
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens ? "the desktop opens it" : "no program for PDF files");
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         opener.opened.clear();
         opener.opens = opens;
-        Printer printer(opens ? "Журнал" : "Графік", PrinterChoice::Pdf);
+        Printer printer(opens ? "Журнал" : "Графік", reporter, PrinterChoice::Pdf);
         printer.text(100, 100, "x");
         ASSERT_TRUE(printer.endDoc()) << printer.errorText().toStdString();
         EXPECT_EQ(QFileInfo(printer.pdfPath()).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());

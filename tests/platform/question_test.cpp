@@ -1,4 +1,4 @@
-#include "platform/question.h"
+#include "platform/desktop_reporter.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,11 +24,11 @@ QMessageBox* openBox()
 
 TEST(Question, ScriptedAnswersComeInOrderAndAnEmptyScriptClosesTheBox)
 {
-    QuestionScript script;
+    RecordingReporter script;
     script.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
     std::vector<Answer> got;
     auto ask = [&](QuestionKind kind) {
-        askQuestion({"Видалити дані?", kind, MsgIcon::Question, QString()}, [&](Answer a) { got.push_back(a); });
+        script.askQuestion({"Видалити дані?", kind, MsgIcon::Question, QString()}, [&](Answer a) { got.push_back(a); });
     };
     ask(QuestionKind::YesNo);
     ask(QuestionKind::YesNo);
@@ -43,8 +43,9 @@ TEST(Question, ScriptedAnswersComeInOrderAndAnEmptyScriptClosesTheBox)
 
 TEST(Question, TheBoxAnswersThroughItsCallbackWithoutWaiting)
 {
+    DesktopReporter desktop;
     std::optional<Answer> got;
-    askQuestion({"Видалити все?", QuestionKind::YesNo, MsgIcon::Question, "Осцилограф"},
+    desktop.askQuestion({"Видалити все?", QuestionKind::YesNo, MsgIcon::Question, "Осцилограф"},
                 [&](Answer a) { got = a; });
     EXPECT_FALSE(got);   // the call returned with the box still open
     QMessageBox* box = openBox();
@@ -56,14 +57,14 @@ TEST(Question, TheBoxAnswersThroughItsCallbackWithoutWaiting)
     EXPECT_EQ(got, Answer::No);
 
     got.reset();
-    askQuestion({"Зберегти?", QuestionKind::YesNoCancel, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
+    desktop.askQuestion({"Зберегти?", QuestionKind::YesNoCancel, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
     box = openBox();
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(got, Answer::Cancel);
 
     got.reset();
-    askQuestion({"Видалити?", QuestionKind::YesNo, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
+    desktop.askQuestion({"Видалити?", QuestionKind::YesNo, MsgIcon::Question, QString()}, [&](Answer a) { got = a; });
     box = openBox();
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);   // Yes is the default button

@@ -1,5 +1,5 @@
 #include "platform/busy_pointer.h"
-#include "platform/desktop.h"
+#include "platform/reporter.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -9,13 +9,17 @@ using namespace tolmar;
 
 TEST(Services, BeepsAndOpenedDocumentsAreRecorded)
 {
-    BeepRecorder beeps;
-    OpenerRecorder opener;
-    beep();
-    beep();
-    openDocument("/tmp/a.pdf");
-    EXPECT_EQ(beeps.beeps, 2);
-    EXPECT_EQ(opener.opened, (std::vector<QString>{"/tmp/a.pdf"}));
+    RecordingReporter reporter;
+    reporter.beep();
+    reporter.beep();
+    bool notOpened = false;
+    reporter.openDocument("/tmp/a.pdf", [&] { notOpened = true; });
+    EXPECT_EQ(reporter.beeps, 2);
+    EXPECT_EQ(reporter.opened, (std::vector<QString>{"/tmp/a.pdf"}));
+    EXPECT_FALSE(notOpened);
+    reporter.opens = false;
+    reporter.openDocument("/tmp/b.pdf", [&] { notOpened = true; });
+    EXPECT_TRUE(notOpened);
 }
 
 TEST(Services, BusyPointerComesBackToThePointerBeforeIt)

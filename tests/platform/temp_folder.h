@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/desktop.h"
+#include "platform/reporter.h"
 
 #include <QDir>
 #include <QStringList>
@@ -37,4 +38,5 @@ protected:
 
     QTemporaryDir dir;
     QString previous;
+    tolmar::RecordingReporter reporter; // what the code under test shows and opens
 };

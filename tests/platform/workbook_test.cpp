@@ -142,7 +142,7 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 {
     if (!tolmar::test::canReadPackages())
         GTEST_SKIP() << "unzip is not installed";
-    OpenerRecorder opener;
+    RecordingReporter& opener = reporter.cleared();
     Workbook book;
     Sheet& s = book.activeSheet();
     EXCEL_Page_Setup(s);
@@ -156,9 +156,9 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
     s.range("A1").setColumnWidth(20);
     s.range("A4:E10").setRowHeight(10);
 
-    const SavedWorkbook first = saveNewWorkbook(book, "Графік 2024-03-05 09-05-07");
+    const SavedWorkbook first = saveNewWorkbook(book, "Графік 2024-03-05 09-05-07", reporter);
     ASSERT_TRUE(first.ok()) << first.error.toStdString();
-    const SavedWorkbook second = saveNewWorkbook(book, "Графік 2024-03-05 09-05-07");
+    const SavedWorkbook second = saveNewWorkbook(book, "Графік 2024-03-05 09-05-07", reporter);
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(QFileInfo(first.path).fileName(), "Графік 2024-03-05 09-05-07.xlsx");
     EXPECT_EQ(QFileInfo(second.path).fileName(), "Графік 2024-03-05 09-05-07 (2).xlsx");
@@ -188,12 +188,12 @@ TEST_F(WorkbookFile, WorkbookWrittenToANewFileReadsBack)
 
 TEST_F(WorkbookFile, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
 {
-    OpenerRecorder opener;
+    RecordingReporter& opener = reporter.cleared();
     loseCurrentFolder();
 
     Workbook book;
     book.activeSheet().range("A1").setValue(1.0);
-    const SavedWorkbook saved = saveNewWorkbook(book, "Графік");
+    const SavedWorkbook saved = saveNewWorkbook(book, "Графік", reporter);
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(opener.opened.empty());
     EXPECT_TRUE(files().isEmpty());
@@ -202,12 +202,11 @@ TEST_F(WorkbookFile, AFolderThatCannotBeWrittenGivesAnErrorAndNoFile)
 // Workbooks go to the documents' folder, not to the folder a file dialog visited last.
 TEST_F(WorkbookFile, WorkbooksGoToTheDocumentsFolder)
 {
-    OpenerRecorder opener;
     ASSERT_TRUE(QDir().mkdir("visited"));
     QDir::setCurrent("visited");
     Workbook book;
     book.activeSheet().range("A1").setValue(1.0);
-    const SavedWorkbook saved = saveNewWorkbook(book, "Журнал");
+    const SavedWorkbook saved = saveNewWorkbook(book, "Журнал", reporter);
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(saved.path, QDir(dir.path()).absoluteFilePath("Журнал.xlsx"));
     EXPECT_TRUE(QFileInfo::exists(saved.path));

@@ -512,9 +512,9 @@ TEST(NetlistCompiler, FullItemTableCompiles)
     EXPECT_EQ(r.texts(), QStringList{});
     EXPECT_EQ(r.model->Link_Table(1, 7), 5);
 
-    NetlistCompilation cx{*r.model, *r.cat, *r.items, *r.state, *r.project, 0};
+    NetlistCompilation cx{*r.model, *r.cat, *r.items, *r.state, *r.project, 0, r.messages};
     EXPECT_THROW(cx.itemRef(10001), Fault);
-    NETLIST_COMPILE(10002, *r.model, *r.cat, *r.items, *r.state, *r.project);
+    NETLIST_COMPILE(10002, *r.model, *r.cat, *r.items, *r.state, *r.project, r.messages);
     EXPECT_EQ(r.texts(), QStringList{kErrorExit});
 }
 

@@ -5,7 +5,7 @@
 #include "model/catalogue.h"
 #include "model/netlist_items.h"
 #include "model/project_tables.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
 #include "project/netlist_compiler.h"
@@ -84,7 +84,7 @@ struct CompilerRig {
     std::unique_ptr<NetlistItems> items = std::make_unique<NetlistItems>();
     std::unique_ptr<NetlistCompilerState> state = std::make_unique<NetlistCompilerState>();
     std::unique_ptr<ProjectTables> project = projectAtStartUp();
-    MessageRecorder messages;
+    RecordingReporter messages;
     int count = 0;
     CompileOutcome outcome = CompileOutcome::Compiled;
 
@@ -103,7 +103,7 @@ struct CompilerRig {
         reader.setData(netlistBytes(lines));
         messages.messages.clear();
         count = collectNetlistItems(reader, *items);
-        outcome = NETLIST_COMPILE(count, *model, *cat, *items, *state, *project, step);
+        outcome = NETLIST_COMPILE(count, *model, *cat, *items, *state, *project, messages, step);
     }
     void compile(const NetlistText& n, AttributeStep step = compileBlockAttributes) { compile(n.lines(), step); }
 

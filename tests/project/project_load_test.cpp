@@ -1,4 +1,5 @@
 #include "project/project_load.h"
+#include "platform/reporter.h"
 #include "tests/support/prt_fixture.h"
 
 #include <QDir>
@@ -44,7 +45,8 @@ protected:
     bool load(const QString& path, QString* message = nullptr)
     {
         ProjectModel m = tables.model();
-        return loadProject(path, m, message);
+        RecordingReporter reporter;
+        return loadProject(path, m, reporter, message);
     }
 
     QTemporaryDir dir;

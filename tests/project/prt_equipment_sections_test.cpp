@@ -1,4 +1,5 @@
 #include "project/project_load.h"
+#include "platform/reporter.h"
 #include "project/prt_equipment_sections.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
@@ -42,7 +43,8 @@ protected:
         const QString path = dir.filePath("p.prt");
         EXPECT_TRUE(f.write(path, *tables.catalogue));
         ProjectModel m = tables.model();
-        return loadProject(path, m, message);
+        RecordingReporter reporter;
+        return loadProject(path, m, reporter, message);
     }
     // The block list as read (the compiler rewrites Block_Type from the netlist).
     int stagedBlockType(const PrtFixture& f, int block)
@@ -59,7 +61,8 @@ protected:
         const QString path = dir.filePath("p.prt");
         EXPECT_TRUE(writeLines(path, lines));
         ProjectModel m = tables.model();
-        return loadProject(path, m, message);
+        RecordingReporter reporter;
+        return loadProject(path, m, reporter, message);
     }
     ScreenTables& t() { return *tables.screens; }
 

@@ -1,4 +1,5 @@
 #include "project/project_load.h"
+#include "platform/reporter.h"
 #include "project/prt_reading.h"
 #include "project/prt_indicator_sections.h"
 #include "tests/support/element_section_lines.h"
@@ -30,7 +31,8 @@ protected:
         const QString path = dir.filePath(QStringLiteral("p.prt"));
         EXPECT_TRUE(f.write(path, *tables.catalogue));
         ProjectModel m = tables.model();
-        return loadProject(path, m, message);
+        RecordingReporter reporter;
+        return loadProject(path, m, reporter, message);
     }
 
     QTemporaryDir dir;

@@ -1,7 +1,7 @@
 #include "report/report_file.h"
 #include "tests/report/report_fixture.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ TEST(ReportFile, SaveWritesTheTwentyTwoLinesInWindows1251)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zmina.rep"));
     Tables t;
-    ASSERT_TRUE(saveReportFile(path, *t.project, t.link));
+    ASSERT_TRUE(saveReportFile(path, *t.project, t.link).ok);
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -75,7 +75,7 @@ TEST(ReportFile, SavedValuesComeBackAndTheNamesGiveWayToTheTitle)
     const QString path = dir.filePath(QStringLiteral("Нічна зміна.rep"));
     Tables saved;
     saved.project->REPORT_Signal = -1; // Ok with nothing selected
-    ASSERT_TRUE(saveReportFile(path, *saved.project, saved.link));
+    ASSERT_TRUE(saveReportFile(path, *saved.project, saved.link).ok);
 
     Tables t;
     t.link.Num_COM = 7;
@@ -83,7 +83,7 @@ TEST(ReportFile, SavedValuesComeBackAndTheNamesGiveWayToTheTitle)
     t.project->REPORT_Round = 0;
     t.project->REPORT_Signal = 12;
     t.project->REPORT_Names(3) = QStringLiteral("kept");
-    ASSERT_TRUE(loadReportFile(path, *t.project, t.link));
+    ASSERT_TRUE(loadReportFile(path, *t.project, t.link).ok);
     EXPECT_EQ(t.link.Num_COM, 3);
     EXPECT_EQ(t.link.Num_Net, 9);
     EXPECT_EQ(t.project->REPORT_Round, 2);
@@ -111,7 +111,7 @@ TEST(ReportFile, ValuesAreReadAsWholeNumbers)
         TextLineReader in;
         in.setData(reportBytes(QString::fromLatin1(c.numCom), QStringLiteral("x"), QString::fromLatin1(c.round),
                                QString::fromLatin1(c.signal)));
-        const ReportFileResult r = readReportFile(in, QStringLiteral("Night shift.rep"), *t.project, t.link);
+        const FileOutcome r = readReportFile(in, QStringLiteral("Night shift.rep"), *t.project, t.link);
         ASSERT_TRUE(r.ok) << c.numCom << c.round << c.signal;
         EXPECT_EQ(t.link.Num_COM, c.wantCom) << c.numCom;
         EXPECT_EQ(t.link.Num_Net, 2) << c.numCom; // line 3 is not read
@@ -147,8 +147,10 @@ TEST(ReportFile, ABadFileChangesNothingAndNamesItsLine)
         writeFile(path, c.bytes);
         Tables t;
         const Tables before;
-        MessageRecorder messages;
-        EXPECT_FALSE(loadReportFile(path, *t.project, t.link)) << c.what;
+        RecordingReporter messages;
+        const FileOutcome outcome = loadReportFile(path, *t.project, t.link);
+        EXPECT_FALSE(outcome.ok) << c.what;
+        reportFileOutcome(messages, outcome);
         EXPECT_TRUE(t.same(before)) << c.what;
         ASSERT_EQ(messages.messages.size(), 1u) << c.what;
         EXPECT_EQ(messages.messages[0].text, QStringLiteral("Помилка файлу звіту!!! Рядок %1").arg(c.line)) << c.what;
@@ -157,8 +159,10 @@ TEST(ReportFile, ABadFileChangesNothingAndNamesItsLine)
 
     Tables t;
     const Tables before;
-    MessageRecorder messages;
-    EXPECT_FALSE(loadReportFile(dir.filePath(QStringLiteral("missing.rep")), *t.project, t.link));
+    RecordingReporter messages;
+    const FileOutcome outcome = loadReportFile(dir.filePath(QStringLiteral("missing.rep")), *t.project, t.link);
+    EXPECT_FALSE(outcome.ok);
+    reportFileOutcome(messages, outcome);
     EXPECT_TRUE(t.same(before));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Помилка файлу звіту!!! Файл не відкривається"));
@@ -182,7 +186,7 @@ TEST(ReportFile, TitleIsTheNameWithoutFolderAndItsLastFourCharacters)
     const QString path = dir.filePath(QStringLiteral(".rep"));
     writeFile(path, reportBytes(" 6 ", " 7 ", " 3 ", " 0 "));
     Tables t;
-    ASSERT_TRUE(loadReportFile(path, *t.project, t.link));
+    ASSERT_TRUE(loadReportFile(path, *t.project, t.link).ok);
     EXPECT_EQ(t.project->REPORT_Names(0), QString());
     EXPECT_EQ(t.link.Num_COM, 6);
     EXPECT_EQ(t.project->REPORT_Round, 3);
@@ -194,8 +198,10 @@ TEST(ReportFile, AFailedSaveSaysSo)
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("plain")), "x");
     Tables t;
-    MessageRecorder messages;
-    EXPECT_FALSE(saveReportFile(dir.filePath(QStringLiteral("plain/day.rep")), *t.project, t.link));
+    RecordingReporter messages;
+    const FileOutcome outcome = saveReportFile(dir.filePath(QStringLiteral("plain/day.rep")), *t.project, t.link);
+    EXPECT_FALSE(outcome.ok);
+    reportFileOutcome(messages, outcome);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Файл заблоковано!!!"));
     EXPECT_EQ(messages.messages[0].icon, MsgIcon::Critical);
@@ -207,7 +213,7 @@ TEST(ReportFile, NamesWithoutACodeAreSavedWithQuestionMarks)
     const QString path = dir.filePath(QStringLiteral("day.rep"));
     Tables t;
     t.project->REPORT_Names(0) = QStringLiteral("Зміна \u2460");
-    ASSERT_TRUE(saveReportFile(path, *t.project, t.link));
+    ASSERT_TRUE(saveReportFile(path, *t.project, t.link).ok);
     EXPECT_EQ(test::fileLine(path, 6), QStringLiteral("Зміна ?"));
 }
 

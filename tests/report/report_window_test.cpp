@@ -3,7 +3,7 @@
 #include "link/controller_link.h"
 #include "model/project_tables.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "report/report_file.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/com_variable.h"
@@ -38,7 +38,7 @@ protected:
     {
         const WindowOpener<Name_sobytie> name = windows.add<Name_sobytie>(
             [this] { return std::make_unique<Name_sobytie>(*project, windows.find(Report::Name)); });
-        windows.add<Report>([this, name] { return std::make_unique<Report>(link, *project, &main, name); });
+        windows.add<Report>([this, name] { return std::make_unique<Report>(link, *project, &main, reporter, name); });
         link.settings.Num_COM = 3;
         link.settings.Num_Net = 2;
     }
@@ -80,6 +80,7 @@ protected:
     QWidget main;
     ControllerLink link;
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
+    RecordingReporter reporter;
     WindowRegistry windows;
 };
 
@@ -97,7 +98,7 @@ TEST_F(ReportWindowTest, OpeningAndLoadMoveThePortToNumComAndClosingLeavesItOpen
 
     link.settings.Num_COM = 5;
     project->REPORT_Round = 2;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     Report& w = open();
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(w.isVisible());
@@ -137,7 +138,7 @@ TEST_F(ReportWindowTest, APortWithoutDeviceOpensNothingAndSaysNothing)
     } cases[] = {{9, "COM 9"}, {0, "COM 0"}, {-3, "COM -3"}};
     for (const auto& c : cases) {
         link.settings.Num_COM = c.numCom;
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         Report& w = open();
         EXPECT_FALSE(link.MSComm1.portOpen()) << c.numCom;
         EXPECT_EQ(w.LabelCOM->text(), QString::fromLatin1(c.label));
@@ -193,7 +194,7 @@ TEST_F(ReportWindowTest, OpeningAFileTakesPortRoundingSignalAndTitle)
     EXPECT_EQ(w.LabelCOM->text(), QStringLiteral("COM 3"));
 
     // A bad file, a cancel: nothing moves.
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     const QString bad = writeFile(QStringLiteral("bad.rep"), reportBytes(" 6 ", " 7 ", " 5 ", " 2 "));
     {
         OpenFileScript files;

@@ -1,5 +1,6 @@
 // model_dump: opens a project through the program's loader, without windows, and prints
 // the block model in the fixed text format described in README.md.
+#include "platform/reporter.h"
 #include "app/app_state.h"
 #include "model/catalogue.h"
 #include "emulator/obs_file.h"
@@ -117,13 +118,17 @@ int main(int argc, char** argv)
     ProjectModel model{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
                        s.trends, s.screens, s.designer, s.compiler};
     QString message;
-    if (!loadProject(info.absoluteFilePath(), model, &message)) {
+    RecordingReporter reporter;
+    const bool loaded = loadProject(info.absoluteFilePath(), model, reporter, &message);
+    for (const RecordingReporter::Message& m : reporter.messages)
+        std::fprintf(stderr, "%s\n", qPrintable(m.text));
+    if (!loaded) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
 
     if (!obsFile.isEmpty()) {
-        const ObsFileResult r = loadObsFile(obsFile, s.plant);
+        const FileOutcome r = loadObsFile(obsFile, s.plant);
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(r.message));
             return 1;

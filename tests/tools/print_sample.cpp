@@ -1,7 +1,8 @@
 // print_sample [FOLDER]: draws a sample page, prints it to a PDF and writes a sample
 // workbook in FOLDER (the current folder by default), then prints both paths. The files
 // are opened with the desktop's default applications.
-#include "platform/desktop_install.h"
+#include "platform/desktop.h"
+#include "platform/desktop_reporter.h"
 #include "platform/printer.h"
 #include "trends/trend_export.h"
 #include "trends/trend_page.h"
@@ -102,14 +103,14 @@ void fillSamplePage(TrendTables& t, BlockModel& b)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    installDesktopServices();
+    DesktopReporter reporter;
     if (argc > 1 && !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "print_sample: no folder %s\n", argv[1]);
         return 2;
     }
     // The folder given stands for the one the program was started in: documents go there.
     rememberStartFolder();
-    Printer printer(QStringLiteral("Графіки"), PrinterChoice::Pdf);
+    Printer printer(QStringLiteral("Графіки"), reporter, PrinterChoice::Pdf);
     drawPage(printer);
     if (!printer.endDoc()) {
         std::fprintf(stderr, "print_sample: %s\n", qPrintable(printer.errorText()));
@@ -119,7 +120,7 @@ int main(int argc, char** argv)
     auto trends = std::make_unique<TrendTables>();
     auto blocks = std::make_unique<BlockModel>();
     fillSamplePage(*trends, *blocks);
-    const SavedWorkbook saved = exportTrendPage(*trends, *blocks);
+    const SavedWorkbook saved = exportTrendPage(*trends, *blocks, reporter);
     if (!saved.ok()) {
         std::fprintf(stderr, "print_sample: %s\n", qPrintable(saved.error));
         return 1;

@@ -3,8 +3,7 @@
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
-#include "platform/question.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 #include "platform/window_registry.h"
 #include "platform/painter_target.h"
@@ -34,6 +33,7 @@ struct OscWindow {
     std::unique_ptr<IoRecord> rec = std::make_unique<IoRecord>();
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
     ProjectTables project;
+    RecordingReporter reporter;
     WindowRegistry registry;
     Grafik_NEW_Z7_IO* w = nullptr;
 
@@ -42,7 +42,7 @@ struct OscWindow {
         blocks->Block_Value(5) = 2;
         blocks->Block_Value(9) = 20;
         registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [this] {
-            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, project, nullptr);
+            return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, project, nullptr, reporter);
         });
         w = &registry.get<Grafik_NEW_Z7_IO>(QStringLiteral("Grafik_NEW_Z7_IO"));
     }
@@ -108,7 +108,7 @@ TEST(OscWindow, LoadPlacesTheChannelsAndDrawsOnlyTheGrid)
 TEST(OscWindow, ScaleBoxesWarnAndApply)
 {
     OscWindow o;
-    MessageRecorder messages;
+    RecordingReporter& messages = o.reporter.cleared();
     struct Case {
         const char* text;
         bool warns;
@@ -209,7 +209,7 @@ TEST(OscWindow, Colours)
 TEST(OscWindow, ClearingAsksFirst)
 {
     OscWindow o;
-    QuestionScript questions;
+    RecordingReporter& questions = o.reporter.cleared();
     o.g->IO_Graf_Name(3) = QStringLiteral("Тиск");
     o.g->IO_Graf_Color(7) = 0x00FF00;
     o.g->IO_Graf_Max(42) = 50;
@@ -417,8 +417,8 @@ TEST(OscWindowFile, SaveAsksWhenThePathChangesAndNoWritesNothing)
     const QString a = dir.filePath(QStringLiteral("a.grf"));
     const QString b = dir.filePath(QStringLiteral("b.grf"));
     OpenFileScript files;
-    QuestionScript questions;
-    MessageRecorder messages;
+    RecordingReporter& questions = o.reporter.cleared();
+    RecordingReporter& messages = o.reporter.cleared();
 
     files.answer(a);
     questions.answer(Answer::No);
@@ -470,8 +470,8 @@ TEST(OscWindowFile, FailedSaveSaysSoAndKeepsTheOldFile)
     OscWindow o;
     QTemporaryDir dir;
     OpenFileScript files;
-    QuestionScript questions;
-    MessageRecorder messages;
+    RecordingReporter& questions = o.reporter.cleared();
+    RecordingReporter& messages = o.reporter.cleared();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.grf")));
     files.answer(dir.filePath(QStringLiteral("folder.grf")));
     questions.answer(Answer::Yes);
@@ -521,7 +521,7 @@ TEST(OscWindowFile, OpenAppliesTheFileAndLampsShowTheCursorSample)
     }
     OscWindow o;
     OpenFileScript files;
-    MessageRecorder messages;
+    RecordingReporter& messages = o.reporter.cleared();
     o.w->Curr_Data->show();
     files.answer(path);
     o.w->mnuOpen_Click();
@@ -571,7 +571,7 @@ TEST(OscWindowFile, RefusedOrCancelledOpenRedrawsFromTheDataHeld)
     }
     (*o.rec)(4, 0) = 0.5f;
     OpenFileScript files;
-    MessageRecorder messages;
+    RecordingReporter& messages = o.reporter.cleared();
     files.answer(path);
     o.w->Curr_Data->show();
     o.w->mnuOpen_Click();

@@ -8,7 +8,7 @@
 
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/table_compare.h"
@@ -54,13 +54,14 @@ struct TrendWindowRig : TrendFixture {
     RunState* run = &state->run;
     ControllerLink* link = &state->link;
     ProjectTables* project = &state->project;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     Config_SCADA* mainWindow = nullptr;
 
     TrendWindowRig(int numCom = 3, int projectLoaded = 1)
     {
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         mainWindow = program.window.get();
         // The fixture's tables are the program's from here on, over its start-up defaults.
         state->trends = std::move(*trends);
@@ -255,7 +256,7 @@ TEST(GrafikSheet, GoToDialog)
     EXPECT_EQ(go.Name_grup[22]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     {
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         for (const char* bad : {"8.5", "0"}) {
             go.Text2->setText(QString::fromLatin1(bad));
             go.Text1->setText(QStringLiteral("3"));
@@ -311,7 +312,7 @@ TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
     rig.run->Project_Loaded = 1; // opened after the window loaded
     OpenFileScript files;
     files.answer(path);
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     g.LOAD->click();
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].filter, QStringLiteral("file|*.grf"));
@@ -355,7 +356,7 @@ TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)
                           Case{dir.filePath(QStringLiteral("none.grf")), "Помилка файлу графіка!!! Файл не відкривається"}}) {
         OpenFileScript files;
         files.answer(c.path);
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         g.LOAD_Click();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(c.message));
@@ -389,7 +390,7 @@ TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
     // A target that cannot be written: here a folder of that name.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked.grf")));
     rig.trends->GRAFIK_Group = 5;
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     OpenFileScript files;
     files.answer(dir.filePath(QStringLiteral("locked.grf")));
     g.SAVE_Click();
@@ -541,7 +542,7 @@ TEST(GrafikSheetDownload, RequestMidDownloadStartsAgainFromPacketOne)
 TEST(GrafikSheetDownload, NoControllerEndsInTheTransferMessage)
 {
     TrendWindowRig rig(9); // TCP, never connected
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     GRAFIK_sheet& g = rig.sheet();
     rig.trends->GRAFIK_Data(2, 2) = 4;
     g.Grafik_INC_Click();
@@ -566,7 +567,7 @@ TEST(GrafikSheetDownload, PointerIsTheDefaultAgainAfterEachEnding)
         SCOPED_TRACE(c.ending);
         ServedPage served;
         TrendWindowRig rig(9);
-        MessageRecorder messages;
+        RecordingReporter& messages = rig.reporter.cleared();
         rig.project->Screens_Max = 8;
         if (c.controller) {
             ASSERT_TRUE(served.fake.listenTcp());
@@ -606,7 +607,7 @@ TEST(GrafikSheetDownload, ControllerRestartedBetweenTwoDownloads)
     ASSERT_TRUE(served->fake.listenTcp());
     const quint16 port = served->fake.tcpPort();
     TrendWindowRig rig(9);
-    MessageRecorder messages;
+    RecordingReporter& messages = rig.reporter.cleared();
     rig.project->Screens_Max = 8;
     rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
     rig.link->settings.TCP_Port = port;
@@ -857,7 +858,7 @@ TEST(FindGrafikData, LinkThatCannotSendSaysSoAndStartsNoDownload)
     for (const Case& c : {Case{"TCP, no listener", 9}, Case{"Num_COM 10", 10}, Case{"serial port not opened", 3}}) {
         SCOPED_TRACE(c.what);
         SearchRig s(c.numCom);
-        MessageRecorder messages;
+        RecordingReporter& messages = s.rig.reporter.cleared();
         if (c.numCom == 9) {
             s.rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
             s.rig.link->settings.TCP_Port = freePort;

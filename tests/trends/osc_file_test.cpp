@@ -64,7 +64,7 @@ const QStringList& sampleLines()
     return lines;
 }
 
-OscFileResult readLines(const QStringList& lines, OscData& into)
+FileOutcome readLines(const QStringList& lines, OscData& into)
 {
     TextLineReader in;
     in.setData(encode1251(lines.join(QStringLiteral("\r\n"))));
@@ -185,7 +185,7 @@ TEST(OscFile, BadFilesNameTheLineAndChangeNothing)
     for (const auto& t : cases) {
         SampleData before;
         SampleData o;
-        const OscFileResult r = readLines(t.lines, o);
+        const FileOutcome r = readLines(t.lines, o);
         EXPECT_FALSE(r.ok) << t.what;
         if (t.failedLine != 0) {
             EXPECT_EQ(r.failedLine, t.failedLine) << t.what;
@@ -201,13 +201,13 @@ TEST(OscFile, MissingFileAndUnwritableTarget)
 {
     QTemporaryDir dir;
     SampleData o;
-    const OscFileResult r = loadOscFile(dir.filePath(QStringLiteral("none.grf")), *o.g, *o.rec, o.background);
+    const FileOutcome r = loadOscFile(dir.filePath(QStringLiteral("none.grf")), *o.g, *o.rec, o.background);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Помилка файлу осцилографа!!! Файл не відкривається"));
     EXPECT_TRUE(sameAs(o, SampleData()));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.grf")));
-    const OscFileResult w = saveOscFile(dir.filePath(QStringLiteral("folder.grf")), *o.g, *o.rec, 0);
+    const FileOutcome w = saveOscFile(dir.filePath(QStringLiteral("folder.grf")), *o.g, *o.rec, 0);
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.message, QStringLiteral("Помилка запису файла!!!"));
     EXPECT_EQ(w.icon, MsgIcon::Critical);

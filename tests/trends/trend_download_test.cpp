@@ -2,7 +2,7 @@
 
 #include "link/frame.h"
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "scripted_exchange.h"
 #include "trend_page_fixture.h"
@@ -48,9 +48,9 @@ struct Rig {
     ScriptedExchange link;
     WindowLog window;
     int16_t screensMax = 8;
-    TrendDownload download{*t, link, window, screensMax};
-    MessageRecorder messages;
-    BeepRecorder beeps;
+    RecordingReporter messages;
+    RecordingReporter& beeps = messages;
+    TrendDownload download{*t, link, window, screensMax, messages};
     PageImage image = PageImage::demo();
 
     Rig()

@@ -1,7 +1,7 @@
 #include "trends/trend_export.h"
 
 #include "platform/desktop.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/platform/sheet_cells.h"
 #include "tests/platform/temp_folder.h"
@@ -202,14 +202,14 @@ TEST_F(TrendExportFile, WrittenWorkbookReadsBackAndItsPathIsShown)
 {
     if (!canReadPackages())
         GTEST_SKIP() << "unzip is not installed";
-    OpenerRecorder opener;
-    MessageRecorder messages;
+    RecordingReporter& opener = reporter.cleared();
+    RecordingReporter& messages = reporter.cleared();
     TrendFixture f;
     f.trends->GRAFIK_Time_Str = kClockTime;
     f.trends->GRAFIK_Data(0, 0) = 0.0625f;
 
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 5, 7));
-    const SavedWorkbook saved = exportTrendPage(*f.trends, *f.blocks, when);
+    const SavedWorkbook saved = exportTrendPage(*f.trends, *f.blocks, reporter, when);
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(QFileInfo(saved.path).fileName(), "Графік 2024-03-05 09-05-07.xlsx");
     EXPECT_EQ(opener.opened, std::vector<QString>{saved.path});
@@ -245,13 +245,13 @@ TEST_F(TrendExportFile, WrittenWorkbookReadsBackAndItsPathIsShown)
 
 TEST_F(TrendExportFile, AFolderThatCannotBeWrittenShowsTheFailureAndLeavesNoFile)
 {
-    OpenerRecorder opener;
-    MessageRecorder messages;
+    RecordingReporter& opener = reporter.cleared();
+    RecordingReporter& messages = reporter.cleared();
     TrendFixture f;
     loseCurrentFolder();
 
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 5, 7));
-    const SavedWorkbook saved = exportTrendPage(*f.trends, *f.blocks, when);
+    const SavedWorkbook saved = exportTrendPage(*f.trends, *f.blocks, reporter, when);
     EXPECT_FALSE(saved.ok());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].text.startsWith("Помилка запису файла Excel!!! "));

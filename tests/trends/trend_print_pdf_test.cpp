@@ -14,7 +14,7 @@
 
 class TrendPrintPdf : public TempFolderTest {
 protected:
-    tolmar::OpenerRecorder opener;
+    tolmar::RecordingReporter& opener = reporter;
 };
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(TrendPrintPdf, WithoutAPrinterThePageBecomesAnOpenedPdf)
     TrendChart chart(*f.trends, *f.blocks, window, report);
     chart.GRAFIK_NEW();
 
-    EXPECT_TRUE(printTrendPageOnPrinter(chart, *f.trends, *f.blocks, QStringLiteral("Графіки")));
+    EXPECT_TRUE(printTrendPageOnPrinter(chart, *f.trends, *f.blocks, QStringLiteral("Графіки"), reporter));
     ASSERT_EQ(opener.opened.size(), 1u);
     const QString pdf = opener.opened[0];
     EXPECT_EQ(QFileInfo(pdf).canonicalPath(), QDir(dir.path()).canonicalPath());

@@ -24,7 +24,7 @@ QByteArray bytesOf(const QStringList& lines)
     return encode1251(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-TrendRecordResult readInto(const QByteArray& bytes, TrendFixture& f)
+FileOutcome readInto(const QByteArray& bytes, TrendFixture& f)
 {
     TextLineReader in;
     in.setData(bytes);
@@ -157,7 +157,7 @@ TEST(TrendRecord, BadRecordIsRefusedAtItsFirstBadLineAndChangesNothing)
         TrendFixture untouched;
         target.trends->GRAFIK_Group = 6; // differs from the file's
         untouched.trends->GRAFIK_Group = 6;
-        const TrendRecordResult r = readInto(bytesOf(lines), target);
+        const FileOutcome r = readInto(bytesOf(lines), target);
         EXPECT_FALSE(r.ok) << k.what;
         EXPECT_EQ(r.failedLine, k.line) << k.what;
         EXPECT_TRUE(samePage(target, untouched)) << k.what;

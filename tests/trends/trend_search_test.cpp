@@ -1,6 +1,6 @@
 #include "trends/trend_search.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "scripted_exchange.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,8 @@ struct DateSearchRig {
     std::unique_ptr<TrendTables> t = std::make_unique<TrendTables>();
     ScriptedExchange link;
     DialogLog dialog;
-    TrendSearch search{*t, link, dialog};
-    MessageRecorder messages;
+    RecordingReporter messages;
+    TrendSearch search{*t, link, dialog, messages};
 
     int state() const { return t->GRAFIK_Find_State(0); }
     QByteArray lastFrame() const { return link.frames.empty() ? QByteArray() : link.frames.back(); }

@@ -10,6 +10,7 @@
 #include "model/designer_tables.h"
 #include "model/project_tables.h"
 #include "model/trend_tables.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ struct DesignerRig {
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     QWidget mainWindow;
+    RecordingReporter reporter;
     WindowRegistry registry;
 
     // The designer's links; its dialogs are registered in `registry` at the first call, each

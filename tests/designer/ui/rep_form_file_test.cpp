@@ -9,7 +9,7 @@
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "platform/text_file.h"
 #include "trends/trend_chart.h"
@@ -48,7 +48,7 @@ protected:
                                                          form().Grafik_Rep->paintTarget());
                 return *chart;
             };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, reporter);
         });
     }
     void TearDown() override
@@ -173,7 +173,7 @@ protected:
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
     std::vector<int> toRepSeen;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     QTemporaryDir dir;
     QString folder;
 };

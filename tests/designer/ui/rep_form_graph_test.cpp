@@ -9,8 +9,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
-#include "platform/question.h"
+#include "platform/reporter.h"
 #include "tests/designer/ui/designer_rig.h"
 
 #include <QAction>
@@ -37,7 +36,7 @@ protected:
         registry.add("Rep_form", [this] {
             DesignerLinks l = links();
             l.now = [this] { return clock; };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, reporter);
         });
         for (int i = 0; i <= 16; ++i)
             project->REPORT_Names(i) = QStringLiteral("P%1").arg(i);
@@ -146,7 +145,7 @@ TEST_F(GraphTableStampTest, GraphDialog)
     // A coordinate outside Integer is refused; Ok stores place, group and page.
     f.Grafik_Rep_DblClick();
     g = graphDialog();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     g->Coord_X_Grafik_Text->setText("40000");
     g->Ok_Grafik->click();
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -234,7 +233,7 @@ TEST_F(GraphTableStampTest, TableLaidOutAndFilled)
     e->Ok_Parametr->click();
     EXPECT_EQ(designer->Rep_Tab_Used(2), 0);
     project->REPORT_Request = 1;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     f.Fill_TABLICA_REP();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Помилка параметрів таблиці!!!");
@@ -257,7 +256,7 @@ TEST_F(GraphTableStampTest, TableWidthsAndBadColumns)
     EXPECT_EQ(g.colWidth(1), 1);
     EXPECT_EQ(g.colWidth(2), 1);
 
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     tableDialogOnTemplate(f, "2", "2", "1", "16", true).Ok_Parametr->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Помилка параметрів таблиці!!!");
@@ -272,7 +271,7 @@ TEST_F(GraphTableStampTest, TableWidthsAndBadColumns)
 TEST_F(GraphTableStampTest, TableSlotsRefusalsAndDelete)
 {
     Rep_form& f = open();
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     // Rows outside 1..32: refused before a slot is taken; the dialog stays.
     Tablycia& bad = tableDialogOnTemplate(f, "0", "2", "1", "1", true);
     bad.Ok_Parametr->click();
@@ -329,7 +328,7 @@ TEST_F(GraphTableStampTest, DateTimeStamp)
     EXPECT_EQ(designer->Rep_Time_Y, 59);
     EXPECT_FALSE(f.locked());
 
-    QuestionScript answers;
+    RecordingReporter& answers = reporter.cleared();
     answers.answer(Answer::No).answer(Answer::Yes);
     f.Data_Time_DblClick();
     ASSERT_EQ(answers.requests.size(), 1u);

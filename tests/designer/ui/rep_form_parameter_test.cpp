@@ -10,7 +10,7 @@
 #include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "tests/designer/ui/designer_rig.h"
 
@@ -44,7 +44,7 @@ protected:
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                links());
+                links(), reporter);
         });
         mainWindow.setEnabled(false);
         form = &registry.get<Rep_form>("Rep_form");
@@ -132,7 +132,7 @@ protected:
     }
 
     Rep_form* form = nullptr;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     ChooseScript choices;
 };
 

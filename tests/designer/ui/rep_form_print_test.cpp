@@ -8,10 +8,9 @@
 #include "platform/desktop.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/print_recorder.h"
 #include "platform/printer.h"
-#include "platform/question.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/designer/ui/designer_rig.h"
 
@@ -40,7 +39,7 @@ protected:
         registry.add("Rep_form", [this] {
             DesignerLinks l = links();
             l.now = [this] { return clock; };
-            return std::make_unique<Rep_form>(l);
+            return std::make_unique<Rep_form>(l, DesignerRig::reporter);
         });
         form = &registry.get<Rep_form>("Rep_form");
         form->show();
@@ -59,7 +58,7 @@ protected:
     // Answers the load question and returns what it asked.
     QuestionRequest load(Answer answer)
     {
-        QuestionScript script;
+        RecordingReporter& script = DesignerRig::reporter.cleared();
         script.answer(answer);
         form->menus().item("MnuRepLoadZ7").trigger();
         EXPECT_EQ(script.requests.size(), 1u);
@@ -69,7 +68,7 @@ protected:
     QDateTime clock{QDate(2024, 3, 5), QTime(14, 7, 33)};
     Rep_form* form = nullptr;
     PrintRecorder printer;
-    MessageRecorder messages;
+    RecordingReporter& messages = DesignerRig::reporter.cleared();
 };
 
 TEST_F(RepFormPrintTest, ParametersTextsAndTheStampPrintFromTheirControls)
@@ -173,7 +172,7 @@ TEST_F(RepFormPrintTest, WithoutAPrinterThePageBecomesAPdf)
 {
     if (Printer::hasDefaultPrinter())
         GTEST_SKIP() << "a default printer is installed: the page would go to paper";
-    OpenerRecorder opener;
+    RecordingReporter& opener = DesignerRig::reporter.cleared();
     designer->Rep_Text_Used(1) = 1;
     designer->Rep_Text_Caption(1) = "Звіт";
     form->placeText(1);

@@ -12,7 +12,7 @@
 #include "platform/grid.h"
 #include "platform/interface_setup.h"
 #include "platform/menu_items.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/printer.h"
 #include "tests/designer/ui/designer_rig.h"
 #include "tests/platform/temp_folder.h"
@@ -116,7 +116,7 @@ protected:
             GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
         installInterfaceFonts();
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links()); });
+        registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links(), DesignerRig::reporter); });
         form().show();
     }
     void TearDown() override
@@ -145,7 +145,7 @@ protected:
     }
     QString print()
     {
-        OpenerRecorder opener;
+        RecordingReporter& opener = DesignerRig::reporter.cleared();
         menu("mnuPrint_REP");
         EXPECT_EQ(opener.opened.size(), 1u);
         return opener.opened.empty() ? QString() : opener.opened[0];
@@ -200,7 +200,7 @@ protected:
                 << "printed, not on the page: " << w.toStdString();
     }
 
-    MessageRecorder messages;
+    RecordingReporter& messages = DesignerRig::reporter.cleared();
 };
 
 TEST_F(RepFormPrintoutTest, ElementsOverTheGraphArePrintedOverItAndAMissingPictureIsNot)

@@ -32,7 +32,7 @@ protected:
         registry.setMainWindow(&mainWindow);
         registry.add("Rep_form", [this] {
             return std::make_unique<Rep_form>(
-                links());
+                links(), reporter);
         });
     }
     void TearDown() override { registry.unload("Rep_form"); }

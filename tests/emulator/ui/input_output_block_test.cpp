@@ -1,5 +1,5 @@
 #include "emulator/ui/input_output_block.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ struct Rig {
     std::unique_ptr<ScanState> scan = std::make_unique<ScanState>();
     std::unique_ptr<AlgState> alg = std::make_unique<AlgState>();
     QWidget main;
+    RecordingReporter reporter;
     WindowRegistry registry;
     QLocale saved;
 
@@ -26,7 +27,7 @@ struct Rig {
     {
         QLocale::setDefault(QLocale::c());
         registry.add(QStringLiteral("Input_Output_Block"), [this] {
-            return std::make_unique<Input_Output_Block>(*model, *cat, *run, *scan, *alg, nullptr, &main);
+            return std::make_unique<Input_Output_Block>(*model, *cat, *run, *scan, *alg, nullptr, &main, reporter);
         });
     }
     ~Rig() { QLocale::setDefault(saved); }
@@ -121,7 +122,7 @@ TEST(InputOutputBlockWindow, RefreshSlidersEnterAndClose)
     EXPECT_EQ(w.Output_DATA[2]->text(), QStringLiteral("12,5"));
 
     // "No" is refused and the list returns to the shown block.
-    MessageRecorder rec;
+    RecordingReporter& rec = r.reporter.cleared();
     w.Num_f_Block->setCurrentIndex(0);
     emit w.Num_f_Block->activated(0);
     ASSERT_EQ(rec.messages.size(), 1u);

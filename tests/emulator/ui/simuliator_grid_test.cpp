@@ -1,5 +1,5 @@
 #include "emulator/ui/simuliator.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/painter_target.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace {
 struct PlantWindowRig {
     std::unique_ptr<PlantTables> plant = std::make_unique<PlantTables>();
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
+    RecordingReporter reporter;
     WindowRegistry registry;
     QLocale saved;
 
@@ -23,7 +24,8 @@ struct PlantWindowRig {
     {
         QLocale::setDefault(QLocale::c());
         const WindowOpener<Object> object = registry.add<Object>([] { return std::make_unique<Object>(); });
-        registry.add<SIMULIATOR>([this, object] { return std::make_unique<SIMULIATOR>(*plant, *project, object); });
+        registry.add<SIMULIATOR>(
+            [this, object] { return std::make_unique<SIMULIATOR>(*plant, *project, reporter, object); });
     }
     ~PlantWindowRig() { QLocale::setDefault(saved); }
     SIMULIATOR& show()

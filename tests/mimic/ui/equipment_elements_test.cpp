@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/image.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "mimic/ui/mimic_pictures.h"
 #include "mimic/ui/vent_pictures.h"
 #include "platform/window_registry.h"
@@ -51,7 +51,7 @@ class ScreenElementsIITest : public ::testing::Test {
 protected:
     ScreenElementsIITest() : state(std::make_unique<AppState>())
     {
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = std::move(program.window);
     }
     void SetUp() override
@@ -67,7 +67,7 @@ protected:
     {
         const QString path = dir.filePath("p.prt");
         ASSERT_TRUE(f.write(path, state->catalogue));
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         command().openFile(path);
         ASSERT_TRUE(messages.messages.empty()) << messages.messages[0].text.toStdString();
         ASSERT_EQ(state->run.Project_Loaded, 1);
@@ -84,6 +84,7 @@ protected:
     static qsizetype zOf(const QWidget* c) { return c->parentWidget()->children().indexOf(c); }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> w;

@@ -5,7 +5,7 @@
 #include "controls/common/control_ids.h"
 #include "platform/control_host/control_host.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
 #include "tests/support/element_section_lines.h"
@@ -44,7 +44,7 @@ protected:
     {
         qputenv("TOLMAR_CONTROLS", registry);
         state = std::make_unique<AppState>();
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = std::move(program.window);
         mimic = program.elements;
     }
@@ -53,7 +53,7 @@ protected:
     {
         const QString path = dir.filePath(name);
         EXPECT_TRUE(f.write(path, state->catalogue));
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         OpenFileScript script;
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
@@ -74,6 +74,7 @@ protected:
     QTemporaryDir dir;
     QString previousDir;
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> w;
@@ -396,7 +397,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     const QString path = dir.filePath("p.prt");
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         OpenFileScript script;
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
@@ -475,7 +476,7 @@ TEST_F(ScreenSectionsWindow, ElementsLargerThanTheirScreenAreLeftOutAndNamedOnce
     const QString path = dir.filePath("big.prt");
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         OpenFileScript script;
         script.answer(path);
         w->menus().item("mnuLoad").trigger();

@@ -1,7 +1,7 @@
 #include "project/alg/alg_encoders.h"
 
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ QString attr(int nameLen, const QString& value)
 struct Rig {
     std::unique_ptr<BlockModel> blocks = std::make_unique<BlockModel>();
     std::unique_ptr<AlgSteps> steps = std::make_unique<AlgSteps>();
-    AlgEncodeContext ctx{*steps, *blocks, 5, {}};
-    MessageRecorder messages;
+    RecordingReporter messages;
+    AlgEncodeContext ctx{*steps, *blocks, messages, 5, {}};
 
     Rig()
     {

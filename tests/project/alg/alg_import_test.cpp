@@ -1,6 +1,6 @@
 #include "project/alg/alg_import.h"
 
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -74,8 +74,8 @@ struct Rig {
     RunState run;
     std::unique_ptr<AlgSteps> steps = std::make_unique<AlgSteps>();
     QList<int> cleared;  // calls of the program-lines hook
-    AlgImportModel model{*blocks, *catalogue, run, *steps, [this](int lines) { cleared << lines; }};
-    MessageRecorder messages;
+    RecordingReporter messages;
+    AlgImportModel model{*blocks, *catalogue, run, *steps, messages, [this](int lines) { cleared << lines; }};
 
     Rig()
     {

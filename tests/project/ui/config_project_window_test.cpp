@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "app/windows.h"
 #include "model/catalogue.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "project/ui/config_project_window.h"
 
 #include <QApplication>
@@ -54,10 +54,11 @@ protected:
     }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows);
+    Program program = assembleProgram(*state, windows, reporter);
     std::unique_ptr<Config_SCADA>& main = program.window;
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "mimic/ui/mimic_elements.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
-#include "platform/message_sink.h"
+#include "platform/reporter.h"
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
 #include "tests/support/prt_fixture.h"
@@ -27,7 +27,7 @@ class OpenProjectTest : public ::testing::Test {
 protected:
     OpenProjectTest() : state(std::make_unique<AppState>())
     {
-        program = assembleProgram(*state, windows);
+        program = assembleProgram(*state, windows, reporter);
         w = std::move(program.window);
     }
     void SetUp() override
@@ -62,6 +62,7 @@ protected:
     }
 
     std::unique_ptr<AppState> state;
+    RecordingReporter reporter;
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> w;
@@ -88,7 +89,7 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
         state->run.Cur_Screen = static_cast<int16_t>(w->SCADA_SSTab->tab());
     });
 
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     QDir::setCurrent(QDir::tempPath());
     const QString startFolder = documentFolder();
     open(path);
@@ -137,7 +138,7 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
 
 TEST_F(OpenProjectTest, CancelBeforeAnyProjectOnlyHidesTheLogo)
 {
-    MessageRecorder messages;
+    RecordingReporter& messages = reporter.cleared();
     open();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(w->Logo->isHidden());
@@ -186,7 +187,7 @@ TEST_F(OpenProjectTest, FailuresLeaveTheOpenProjectAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MessageRecorder messages;
+        RecordingReporter& messages = reporter.cleared();
         open(c.path);
         if (c.path.isEmpty()) {
             EXPECT_TRUE(messages.messages.empty());
