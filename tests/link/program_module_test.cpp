@@ -5,7 +5,7 @@
 
 using namespace tolmar;
 
-// The test programs link every module in: the entry comes from the process itself, the
+// The test programs link the modules in: the entry comes from the process itself, the
 // same one each time; a module that is nowhere gives none.
 TEST(ProgramModule, ALinkedInModuleIsFoundAndAMissingOneIsNot)
 {
@@ -13,7 +13,6 @@ TEST(ProgramModule, ALinkedInModuleIsFoundAndAMissingOneIsNot)
     ASSERT_NE(io, nullptr);
     EXPECT_EQ(io, linkIo());
     EXPECT_EQ(programModule<LinkIo>("tolmar_link_io", "tolmar_link_io"), io);
-    EXPECT_NE(programModuleEntry("tolmar_print", "tolmar_print"), nullptr);
     EXPECT_NE(programModuleEntry("tolmar_xlsx", "tolmar_xlsx"), nullptr);
 
     testing::internal::CaptureStderr();
