@@ -24,7 +24,9 @@ namespace tolmar {
 // Every shared table of the program, one instance each. Large: allocate it on the heap
 // (main owns one and passes it by reference; tests build their own).
 struct AppState {
-    AppState() = default;
+    // Provided, so that `make_unique<AppState>()` does not zero all of it before the
+    // members' own initialisers run (every member has one).
+    AppState() {}
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 

@@ -1,8 +1,11 @@
 #pragma once
+#include "link/link_io.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSerialPort>
 #include <QString>
+
+#include <memory>
 
 namespace tolmar {
 
@@ -15,7 +18,8 @@ public:
     static constexpr qint32 BaudRate = 115200;
     static constexpr qint64 ReceiveBufferSize = 32000;
 
-    SerialPort();
+    SerialPort() = default;
+    ~SerialPort();
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
@@ -26,7 +30,7 @@ public:
     // Refused while the port is open and for numbers below 1 or above 255.
     bool setCommPort(int n);
 
-    bool portOpen() const { return port_.isOpen(); }
+    bool portOpen() const { return line_ && line_->isOpen(); }
     bool open();
     void close();
 
@@ -39,11 +43,7 @@ public:
     bool output(QByteArrayView frame); // whole frame queued; false when closed or refused
 
 private:
-    // The device node has vanished or the line has hung up.
-    bool deviceGone() const;
-
-    QSerialPort port_;
-    QString device_;
+    std::unique_ptr<SerialLine> line_; // made by the link's module on the first open
     int commPort_ = 1;
     int inputLen_ = 0;
 };

@@ -2,14 +2,25 @@
 
 namespace tolmar {
 
+TcpClient::~TcpClient() = default;
+
 bool TcpClient::connectToRemote()
 {
-    socket_.abort();
+    if (socket_)
+        socket_->abort();
     reconnected_ = false;
     wanted_ = !host_.isEmpty() && port_ >= 1 && port_ <= 65535;
     if (!wanted_)
         return false;
-    socket_.connectToHost(host_, static_cast<quint16>(port_));
+    if (!socket_) {
+        const LinkIo* io = linkIo();
+        if (!io) {
+            wanted_ = false;
+            return false;
+        }
+        socket_ = io->tcpLine();
+    }
+    socket_->connectToHost(host_, static_cast<quint16>(port_));
     return true;
 }
 
@@ -22,7 +33,7 @@ bool TcpClient::reconnectToRemote()
 
 bool TcpClient::reconnecting() const
 {
-    const auto s = socket_.state();
+    const auto s = state();
     return reconnected_ && (s == QAbstractSocket::HostLookupState || s == QAbstractSocket::ConnectingState);
 }
 
@@ -30,38 +41,39 @@ void TcpClient::close()
 {
     wanted_ = false;
     reconnected_ = false;
-    socket_.close();
+    if (socket_)
+        socket_->close();
 }
 
 bool TcpClient::sendData(QByteArrayView frame)
 {
     if (!isConnected())
         return false;
-    if (socket_.write(frame.data(), frame.size()) != frame.size())
+    if (socket_->write(frame) != frame.size())
         return false;
-    socket_.flush(); // hands over what the kernel takes now; never waits
+    socket_->flush(); // hands over what the kernel takes now; never waits
     return true;
 }
 
 bool TcpClient::sendOnConnect(QByteArrayView frame)
 {
-    if (socket_.state() == QAbstractSocket::UnconnectedState)
+    if (state() == QAbstractSocket::UnconnectedState)
         return false;
-    if (socket_.write(frame.data(), frame.size()) != frame.size())
+    if (socket_->write(frame) != frame.size())
         return false;
     if (isConnected())
-        socket_.flush();
+        socket_->flush();
     return true;
 }
 
 qint64 TcpClient::bytesReceived() const
 {
-    return socket_.isOpen() ? socket_.bytesAvailable() : 0;
+    return socket_ && socket_->isOpen() ? socket_->bytesAvailable() : 0;
 }
 
 QByteArray TcpClient::getData()
 {
-    return socket_.isOpen() ? socket_.readAll() : QByteArray();
+    return socket_ && socket_->isOpen() ? socket_->readAll() : QByteArray();
 }
 
 } // namespace tolmar

@@ -1,8 +1,12 @@
 #pragma once
+#include "link/link_io.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QAbstractSocket>
 #include <QString>
-#include <QTcpSocket>
+
+#include <memory>
 
 namespace tolmar {
 
@@ -11,6 +15,7 @@ namespace tolmar {
 class TcpClient {
 public:
     TcpClient() = default;
+    ~TcpClient();
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
 
@@ -29,12 +34,15 @@ public:
 
     // A connection was started and not closed here, and the socket is unconnected: the
     // peer closed or reset it, or refused the connection.
-    bool lostByPeer() const { return wanted_ && socket_.state() == QAbstractSocket::UnconnectedState; }
+    bool lostByPeer() const { return wanted_ && state() == QAbstractSocket::UnconnectedState; }
     // A reconnect after such a loss is still under way.
     bool reconnecting() const;
 
-    bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
-    QAbstractSocket::SocketState state() const { return socket_.state(); }
+    bool isConnected() const { return state() == QAbstractSocket::ConnectedState; }
+    QAbstractSocket::SocketState state() const
+    {
+        return socket_ ? static_cast<QAbstractSocket::SocketState>(socket_->state()) : QAbstractSocket::UnconnectedState;
+    }
 
     // Fails unless connected: the socket would otherwise buffer while connecting.
     bool sendData(QByteArrayView frame);
@@ -44,7 +52,7 @@ public:
     QByteArray getData(); // takes everything received so far
 
 private:
-    QTcpSocket socket_;
+    std::unique_ptr<TcpLine> socket_; // made by the link's module on the first connect
     QString host_;
     int32_t port_ = 0;
     bool wanted_ = false;       // a connection was started and not closed since

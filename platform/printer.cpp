@@ -4,13 +4,11 @@
 #include "platform/reporter.h"
 #include "platform/new_file_name.h"
 #include "platform/painter_target.h"
+#include "platform/print_device.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -24,31 +22,29 @@ constexpr double TwipsPerPixel = 15;
 constexpr int PdfResolution = 600;
 constexpr double DefaultFontSize = 10;
 
-QPageLayout::Orientation qtOrientation(PageOrientation o)
-{
-    return o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 } // namespace
 
 bool Printer::hasDefaultPrinter()
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    const PrintModule* module = printModule();
+    return module && module->hasDefaultPrinter();
 }
 
 Printer::Printer(const QString& caption, Reporter& reporter, PrinterChoice choice)
-    : caption_(caption), reporter_(reporter), pdf_(choice == PrinterChoice::Pdf || !hasDefaultPrinter()),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : caption_(caption), reporter_(reporter), pdf_(choice == PrinterChoice::Pdf || !hasDefaultPrinter())
 {
-    if (pdf_) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setResolution(PdfResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setFullPage(true);
-        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    if (const PrintModule* module = printModule())
+        printer_ = module->device(pdf_, PdfResolution);
+    if (printer_) {
+        printer_->setDocName(caption);
+        target_ = std::make_unique<PainterTarget>(printer_->paintDevice(), TwipsPerInch, DefaultFontSize);
+    } else {
+        // Nothing can print; text is still measured, at the PDF's resolution.
+        spare_ = QImage(1, 1, QImage::Format_RGB32);
+        spare_.setDotsPerMeterX(qRound(PdfResolution / 0.0254));
+        spare_.setDotsPerMeterY(qRound(PdfResolution / 0.0254));
+        target_ = std::make_unique<PainterTarget>(spare_, TwipsPerInch, DefaultFontSize);
     }
-    printer_->setDocName(caption);
-    target_ = std::make_unique<PainterTarget>(*printer_, TwipsPerInch, DefaultFontSize);
     target_->setPictureScale(TwipsPerPixel);
 }
 
@@ -81,7 +77,11 @@ bool Printer::started()
         return true;
     if (failed_)
         return false;
-    printer_->setPageOrientation(qtOrientation(orientation_));
+    if (!printer_) {
+        fail(QStringLiteral("Принтер недоступний"));
+        return false;
+    }
+    printer_->setPageOrientation(orientation_);
     printer_->setCopyCount(copies_);
     startedAt_ = QDateTime::currentDateTime();
     if (pdf_) {
@@ -95,7 +95,7 @@ bool Printer::started()
         temp_->close();
         printer_->setOutputFileName(temp_->fileName());
     }
-    if (!painter_.begin(printer_.get())) {
+    if (!painter_.begin(&printer_->paintDevice())) {
         fail(pdf_ ? QStringLiteral("Не вдалося записати файл ") + temp_->fileName()
                   : QStringLiteral("Принтер недоступний"));
         temp_.reset();
@@ -190,7 +190,7 @@ void Printer::setOrientation(PageOrientation orientation)
         return;
     orientation_ = orientation;
     // Within a job the next page takes it.
-    if (open_ && !printer_->setPageOrientation(qtOrientation(orientation)))
+    if (open_ && !printer_->setPageOrientation(orientation))
         fail(QStringLiteral("Принтер не прийняв орієнтацію сторінки"));
 }
 

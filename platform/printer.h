@@ -3,17 +3,18 @@
 #include "platform/reporter.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include <memory>
 
-class QPrinter;
 class QTemporaryFile;
 
 namespace tolmar {
 
 class PainterTarget;
+class PrintDevice;
 
 enum class PrinterChoice {
     Default,   // the system's default printer; a PDF when there is none
@@ -75,7 +76,8 @@ private:
     QString caption_;
     Reporter& reporter_;
     bool pdf_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintDevice> printer_;   // null when the print module is missing
+    QImage spare_;                          // measures text when there is no printer_
     std::unique_ptr<PainterTarget> target_;
     std::unique_ptr<QTemporaryFile> temp_;
     QPainter painter_;

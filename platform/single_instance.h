@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tolmar {
 
@@ -34,9 +34,13 @@ signals:
     void called();
 
 private:
+    void acceptCalls();
+
     QString socketPath_;
     QLockFile lock_;
-    QLocalServer* server_ = nullptr;
+    bool claimed_ = false;
+    int listener_ = -1;                 // the local socket calls come in on
+    QSocketNotifier* heard_ = nullptr;
 };
 
 } // namespace tolmar

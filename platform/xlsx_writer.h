@@ -12,6 +12,18 @@ namespace tolmar {
 // Writes the workbook as an .xlsx file at `path`. Returns an empty string, or what went wrong.
 QString writeXlsx(const Workbook& book, const QString& path);
 
+// The writer itself (libxlsxwriter), in a module loaded on first use.
+class XlsxModule {
+public:
+    virtual QString write(const Workbook& book, const QString& path) const = 0;
+
+protected:
+    ~XlsxModule() = default;
+};
+
+// The module; null when it cannot be loaded.
+const XlsxModule* xlsxModule();
+
 struct SavedWorkbook {
     QString path;    // the file written
     QString error;   // empty when it was written

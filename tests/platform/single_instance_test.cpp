@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -16,6 +17,12 @@ TEST(SingleInstance, ALaterStartCallsTheRunningOneAndGetsNoLock)
     SingleInstance first(QStringLiteral("tolmar-test"), dir.path());
     EXPECT_FALSE(first.callRunning(200)) << "nothing runs yet";
     ASSERT_TRUE(first.claim());
+    // Only this user may call it.
+    const QFileInfo socket(dir.filePath(QStringLiteral("tolmar-test.socket")));
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
     QSignalSpy called(&first, &SingleInstance::called);
     {
         SingleInstance later(QStringLiteral("tolmar-test"), dir.path());
@@ -27,6 +34,20 @@ TEST(SingleInstance, ALaterStartCallsTheRunningOneAndGetsNoLock)
     // Another desktop has a name of its own.
     SingleInstance other(QStringLiteral("tolmar-other"), dir.path());
     EXPECT_TRUE(other.claim());
+}
+
+TEST(SingleInstance, TheSocketGoesWithItsOwner)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        SingleInstance first(QStringLiteral("tolmar-test"), dir.path());
+        ASSERT_TRUE(first.claim());
+        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tolmar-test.socket"))));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tolmar-test.socket"))));
+    SingleInstance later(QStringLiteral("tolmar-test"), dir.path());
+    EXPECT_FALSE(later.callRunning(100));
 }
 
 TEST(SingleInstance, TheLockIsFreeWhenItsOwnerIsGone)

@@ -48,14 +48,14 @@ private:
         if (!dialogs_) {
             DesignerTables* d = designer.get();
             dialogs_ = DesignerDialogs{
-                registry.add<Text_Input>([this, d] { return std::make_unique<Text_Input>(*d, &form()); }),
-                registry.add<Line_Rep>([this, d] { return std::make_unique<Line_Rep>(*d, &form()); }),
-                registry.add<Rep_Image>([this, d] { return std::make_unique<Rep_Image>(*d, &form()); }),
+                registry.add<Text_Input>([this, d] { return std::make_unique<Text_Input>(*d, &form(), reporter); }),
+                registry.add<Line_Rep>([this, d] { return std::make_unique<Line_Rep>(*d, &form(), reporter); }),
+                registry.add<Rep_Image>([this, d] { return std::make_unique<Rep_Image>(*d, &form(), reporter); }),
                 registry.add<Rep_Par>(
-                    [this, d] { return std::make_unique<Rep_Par>(*d, form(), *blocks, *catalogue); }),
-                registry.add<Coord_Setka>([this, d] { return std::make_unique<Coord_Setka>(*d, form()); }),
-                registry.add<Rep_Grafik>([this, d] { return std::make_unique<Rep_Grafik>(*d, form()); }),
-                registry.add<Tablycia>([this, d] { return std::make_unique<Tablycia>(*d, form()); }),
+                    [this, d] { return std::make_unique<Rep_Par>(*d, form(), *blocks, *catalogue, reporter); }),
+                registry.add<Coord_Setka>([this, d] { return std::make_unique<Coord_Setka>(*d, form(), reporter); }),
+                registry.add<Rep_Grafik>([this, d] { return std::make_unique<Rep_Grafik>(*d, form(), reporter); }),
+                registry.add<Tablycia>([this, d] { return std::make_unique<Tablycia>(*d, form(), reporter); }),
             };
         }
         return *dialogs_;
