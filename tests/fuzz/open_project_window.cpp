@@ -3,8 +3,9 @@
 // before.
 //
 // Input: the project file, then a line "==netlist==" and the netlist file it names (without
-// that line the netlist file is empty). Both go to a folder of their own, which is the
-// current folder while the project opens.
+// that line the netlist file is empty). A line "==0 x N==" in the project file stands for N
+// lines "0" (fuzz_files.h), so that a whole project fits in a few kilobytes. Both files go
+// to a folder of their own, which is the current folder while the project opens.
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
@@ -36,6 +37,7 @@
 #include <memory>
 
 using namespace tolmar;
+using tolmar::fuzz::expandZeroRuns;
 using tolmar::fuzz::sameDesigner;
 using tolmar::fuzz::sameScreens;
 using tolmar::fuzz::tempTemplate;
@@ -164,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Rig& r = rig();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf(kNetlistLine);
-    const QByteArray project = split < 0 ? bytes : bytes.left(split + 1);
+    const QByteArray project = expandZeroRuns(split < 0 ? bytes : bytes.left(split + 1));
     const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
     FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("p.prt")), project));
     FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("scheme.net")), netlist));

@@ -76,6 +76,13 @@ const GoodFile& goodFile()
     return good;
 }
 
+// Lines as the writer saves them; all-ASCII ones (most files) need no code page.
+QByteArray fileBytes(const QStringList& lines)
+{
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    return QtPrivate::isAscii(QStringView(text)) ? text.toLatin1() : encode1251(text);
+}
+
 void check(const QByteArray& bytes)
 {
     // Kept from input to input and marked afresh: new ones would cost fresh pages each time.
@@ -114,7 +121,7 @@ void check(const QByteArray& bytes)
     }
     before.copyTo(again);
     TextLineReader back;
-    back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
+    back.setData(fileBytes(out.lines()));
     FUZZ_CHECK(readOscFile(back, *again.g, *again.rec, again.background).ok);
     // Scales keep seven digits; the rest comes back exactly.
     for (int c = 0; c < kOscChannels; ++c) {
