@@ -176,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         auto staged = std::make_unique<StagedProject>();
         QString message;
-        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message);
+        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message,
+                                &project);
     }
     *r.screensBefore = r.state->screens;
     *r.designerBefore = r.state->designer;
