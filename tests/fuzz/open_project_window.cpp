@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -124,7 +125,8 @@ Controls controlsOf(const ScreenElements& e)
 }
 
 // Every element in range, in its own screen's box and no larger than the box (an operator
-// control's click area reaches 10 pixels round it).
+// control's click area reaches 10 pixels round it). A text label is as wide as its caption,
+// which may run past the box: it keeps no picture, and the box clips what it draws.
 void checkElements(Rig& r)
 {
     const ScreenElements& e = r.program.elements->elements();
@@ -137,7 +139,13 @@ void checkElements(Rig& r)
         FUZZ_CHECK(box != nullptr);
         for (int part = 0; QWidget* w = e.control(k, part); ++part) {
             FUZZ_CHECK(w->parentWidget() == box);
-            FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20 && w->height() <= kScreenBoxHeight + 20);
+            FUZZ_CHECK(w->height() <= kScreenBoxHeight + 20);
+            if (k.kind == ElementKind::TextLabel) {
+                const auto* label = qobject_cast<QLabel*>(w);
+                FUZZ_CHECK(label != nullptr && label->pixmap().isNull());
+            } else {
+                FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20);
+            }
         }
     }
     FUZZ_CHECK(r.state->run.Cur_Screen >= 0 && r.state->run.Cur_Screen <= 15);
