@@ -78,12 +78,10 @@ void commitBlockSection(const BlockSection& s, ProjectModel& m)
 
 } // namespace
 
-void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
+namespace {
+
+void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel& model, StagedProject& out)
 {
-    PrtLineReader in;
-    QString error;
-    if (!in.open(path, &error))
-        throw PrtReadError(path, 0, error);
     out.fileName = path;
 
     out.format = selectFormat(in.text(), currentFormat(model));
@@ -105,7 +103,26 @@ void readProjectFile(const QString& path, const ProjectModel& model, StagedProje
     readBlockSection(in, out.format, model.catalogue, out.blocks);
 }
 
-bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message)
+} // namespace
+
+void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
+{
+    PrtLineReader in;
+    QString error;
+    if (!in.open(path, &error))
+        throw PrtReadError(path, 0, error);
+    readProjectLines(in, path, model, out);
+}
+
+void readProjectFile(const QString& path, const QByteArray& contents, const ProjectModel& model, StagedProject& out)
+{
+    PrtLineReader in;
+    in.setData(contents, path);
+    readProjectLines(in, path, model, out);
+}
+
+bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message,
+                  const QByteArray* contents)
 {
     auto fail = [message](const QString& text) {
         if (message)
@@ -113,7 +130,10 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
         return false;
     };
     try {
-        readProjectFile(path, model, out);
+        if (contents)
+            readProjectFile(path, *contents, model, out);
+        else
+            readProjectFile(path, model, out);
     } catch (const PrtReadError& e) {
         return fail(e.message());
     } catch (const Fault& f) {
@@ -180,10 +200,11 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporte
     return compiled;
 }
 
-bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message)
+bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message,
+                 const QByteArray* contents)
 {
     auto staged = std::make_unique<StagedProject>();
-    if (!parseProject(path, model, *staged, message))
+    if (!parseProject(path, model, *staged, message, contents))
         return false;
     commitProject(*staged, model, reporter);
     return true;

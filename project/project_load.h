@@ -13,11 +13,15 @@ struct ProjectModel;
 // Reads the project file: header, the screen sections (each by its reader, or passed over
 // by its line count), the block section. Raises PrtReadError.
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out);
+// The same over the file's contents already in memory; `path` names it.
+void readProjectFile(const QString& path, const QByteArray& contents, const ProjectModel& model, StagedProject& out);
 
 // Reads the project file and then the netlist it names into `out`. False with a message
 // for the user (naming the file, and the line for a project file) when either cannot be
-// read through; nothing of the model is touched.
-bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message);
+// read through; nothing of the model is touched. `contents`, when given, are the project
+// file's bytes, read in place of the file.
+bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message,
+                  const QByteArray* contents = nullptr);
 
 // The window side of opening a project: each step runs at its place in the command and
 // does nothing where there are no windows.
@@ -52,6 +56,7 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporte
 
 // Both at once, without windows (tools and tests). False with the message when the
 // project cannot be read; then nothing has changed.
-bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message = nullptr);
+bool loadProject(const QString& path, ProjectModel& model, Reporter& reporter, QString* message = nullptr,
+                 const QByteArray* contents = nullptr);
 
 } // namespace tolmar

@@ -8,6 +8,7 @@
 #include "model/trend_tables.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
+#include "platform/picture_file.h"
 #include "platform/reporter.h"
 #include "trends/trend_chart.h"
 
@@ -107,10 +108,12 @@ void Rep_form::applyForm(const ReportForm& form)
     for (int i = 0; i <= DesignerTables::kPictures; ++i) {
         if (d_.Rep_Image_Used(i) != 1)
             continue;
-        QPixmap picture;
         const QString path = reportPicturePath(d_.Rep_Image_Name(i));
-        if (!path.isEmpty() && picture.load(path)) {
-            placePicture(i).setPicture(picture);
+        // No more of a picture is kept than the page shows; one too large to read is one
+        // that cannot be loaded.
+        const QImage picture = path.isEmpty() ? QImage() : readPictureFile(path, PAGE->size()).image;
+        if (!picture.isNull()) {
+            placePicture(i).setPicture(QPixmap::fromImage(picture));
         } else {
             // Created (on the page, as a copy of the template), hidden and unmoved; the
             // slot stays in use.

@@ -3,8 +3,9 @@
 // before.
 //
 // Input: the project file, then a line "==netlist==" and the netlist file it names (without
-// that line the netlist file is empty). Both go to a folder of their own, which is the
-// current folder while the project opens.
+// that line the netlist file is empty). A line "==0 x N==" in the project file stands for N
+// lines "0" (fuzz_files.h), so that a whole project fits in a few kilobytes. Both files go
+// to a folder of their own, which is the current folder while the project opens.
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -36,6 +38,7 @@
 #include <memory>
 
 using namespace tolmar;
+using tolmar::fuzz::expandZeroRuns;
 using tolmar::fuzz::sameDesigner;
 using tolmar::fuzz::sameScreens;
 using tolmar::fuzz::tempTemplate;
@@ -123,7 +126,8 @@ Controls controlsOf(const ScreenElements& e)
 }
 
 // Every element in range, in its own screen's box and no larger than the box (an operator
-// control's click area reaches 10 pixels round it).
+// control's click area reaches 10 pixels round it). A text label is as wide as its caption,
+// which may run past the box: it keeps no picture, and the box clips what it draws.
 void checkElements(Rig& r)
 {
     const ScreenElements& e = r.program.elements->elements();
@@ -136,7 +140,13 @@ void checkElements(Rig& r)
         FUZZ_CHECK(box != nullptr);
         for (int part = 0; QWidget* w = e.control(k, part); ++part) {
             FUZZ_CHECK(w->parentWidget() == box);
-            FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20 && w->height() <= kScreenBoxHeight + 20);
+            FUZZ_CHECK(w->height() <= kScreenBoxHeight + 20);
+            if (k.kind == ElementKind::TextLabel) {
+                const auto* label = qobject_cast<QLabel*>(w);
+                FUZZ_CHECK(label != nullptr && label->pixmap().isNull());
+            } else {
+                FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20);
+            }
         }
     }
     FUZZ_CHECK(r.state->run.Cur_Screen >= 0 && r.state->run.Cur_Screen <= 15);
@@ -165,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Rig& r = rig();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf(kNetlistLine);
-    const QByteArray project = split < 0 ? bytes : bytes.left(split + 1);
+    const QByteArray project = expandZeroRuns(split < 0 ? bytes : bytes.left(split + 1));
     const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
     FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("p.prt")), project));
     FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("scheme.net")), netlist));
@@ -175,7 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         auto staged = std::make_unique<StagedProject>();
         QString message;
-        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message);
+        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message,
+                                &project);
     }
     *r.screensBefore = r.state->screens;
     *r.designerBefore = r.state->designer;

@@ -11,6 +11,7 @@
 #include "trends/osc_file.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,9 @@
 using namespace tolmar;
 
 namespace {
+
+// Samples in a record, all channels.
+constexpr std::size_t kSamples = static_cast<std::size_t>(kOscChannels) * (kOscLastSample + 1);
 
 // Values no input produces by chance, to see whether a failed read touched anything.
 struct Marked {
@@ -76,6 +80,13 @@ const GoodFile& goodFile()
     return good;
 }
 
+// Lines as the writer saves them; all-ASCII ones (most files) need no code page.
+QByteArray fileBytes(const QStringList& lines)
+{
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    return QtPrivate::isAscii(QStringView(text)) ? text.toLatin1() : encode1251(text);
+}
+
 void check(const QByteArray& bytes)
 {
     // Kept from input to input and marked afresh: new ones would cost fresh pages each time.
@@ -97,9 +108,11 @@ void check(const QByteArray& bytes)
     for (int c = 0; c < kOscChannels; ++c) {
         FUZZ_CHECK(o.g->IO_Graf_Color(c) >= 0 && o.g->IO_Graf_Color(c) <= 0xFFFFFF);
         FUZZ_CHECK(std::isfinite(o.g->IO_Graf_Max(c)) && std::isfinite(o.g->IO_Graf_Min(c)));
-        for (int n = 0; n <= kOscLastSample; ++n)
-            FUZZ_CHECK(std::isfinite((*o.rec)(c, n)));
     }
+    // Every sample, channel after channel (unchecked: the record's whole block).
+    const float* read = o.rec->data();
+    for (std::size_t i = 0; i < kSamples; ++i)
+        FUZZ_CHECK(std::isfinite(read[i]));
 
     // What was read writes a file that reads back the same, names that Windows-1251
     // cannot hold or that hold a line end aside.
@@ -114,7 +127,7 @@ void check(const QByteArray& bytes)
     }
     before.copyTo(again);
     TextLineReader back;
-    back.setData(encode1251(out.lines().join(QStringLiteral("\r\n"))));
+    back.setData(fileBytes(out.lines()));
     FUZZ_CHECK(readOscFile(back, *again.g, *again.rec, again.background).ok);
     // Scales keep seven digits; the rest comes back exactly.
     for (int c = 0; c < kOscChannels; ++c) {
@@ -127,11 +140,9 @@ void check(const QByteArray& bytes)
     }
     FUZZ_CHECK(fuzz::sameOscChannels(*again.g, *o.g) && again.background == o.background);
     // Samples were rounded to one decimal; a second rounding keeps them within a digit.
-    for (int c = 0; c < kOscChannels; ++c)
-        for (int n = 0; n <= kOscLastSample; ++n) {
-            const float v = (*o.rec)(c, n);
-            FUZZ_CHECK(std::fabs((*again.rec)(c, n) - v) <= 1e-6f * std::fabs(v) + 0.05f);
-        }
+    const float* readBack = again.rec->data();
+    for (std::size_t i = 0; i < kSamples; ++i)
+        FUZZ_CHECK(std::fabs(readBack[i] - read[i]) <= 1e-6f * std::fabs(read[i]) + 0.05f);
 }
 
 } // namespace

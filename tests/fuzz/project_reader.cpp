@@ -6,7 +6,8 @@
 // that a line "==screens==" stands for the screen sections, which the reader passes
 // over by their line count: the target writes that many "0" lines in its place, for
 // the format named on line 1, so that small inputs reach the block section.
-// Both files go to a folder of their own, which is the current folder while loading.
+// The project file is read from memory under the name p.prt; the netlist file goes to a
+// folder of its own, which is the current folder while loading.
 #include "model/block_model.h"
 #include "model/catalogue.h"
 #include "platform/reporter.h"
@@ -21,7 +22,6 @@
 #include "tests/support/prt_records.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -29,6 +29,7 @@
 #include <memory>
 
 using namespace tolmar;
+using tolmar::fuzz::expandZeroRuns;
 using tolmar::fuzz::same;
 using tolmar::fuzz::sameBlocks;
 using tolmar::fuzz::sameDesigner;
@@ -154,12 +155,12 @@ const StartedTables& previousProject()
     return *tables;
 }
 
-// Writes the project file: the marker line replaced by the lines of the screen sections.
-bool writeProjectFile(const QString& path, const QByteArray& given, StartedTables& tables)
+// The project file's bytes: the marker line replaced by the lines of the screen sections.
+QByteArray projectBytes(const QByteArray& given, StartedTables& tables)
 {
     const qsizetype marker = given.indexOf(kScreensLine);
     if (marker < 0)
-        return writeFile(path, given);
+        return given;
     const qsizetype end = given.indexOf('\n');
     QByteArray line1 = given.left(end < 0 ? given.size() : end);
     if (line1.endsWith('\r'))
@@ -169,13 +170,17 @@ bool writeProjectFile(const QString& path, const QByteArray& given, StartedTable
     long long lines = 0;
     for (int s = static_cast<int>(PrtSection::PictureNames); s <= static_cast<int>(PrtSection::MenuButtons); ++s)
         lines += fixedSectionLines(static_cast<PrtSection>(s), f.PRT_Class, f.Screens_Max);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray head = given.left(marker + 1);
-    const QByteArray tail = given.mid(marker + kScreensLine.size());
-    const QByteArray zeros = QByteArrayLiteral("0\r\n").repeated(static_cast<qsizetype>(lines));
-    return file.write(head) == head.size() && file.write(zeros) == zeros.size() && file.write(tail) == tail.size();
+    const QByteArrayView tail = QByteArrayView(given).sliced(marker + kScreensLine.size());
+    QByteArray out;
+    static QByteArray zeros;
+    const qsizetype zeroBytes = static_cast<qsizetype>(3 * lines);
+    if (zeros.size() < zeroBytes)
+        zeros = QByteArrayLiteral("0\r\n").repeated(static_cast<qsizetype>(lines));
+    out.reserve(marker + 1 + zeroBytes + tail.size());
+    out += QByteArrayView(given).first(marker + 1);
+    out += QByteArrayView(zeros).first(zeroBytes);
+    out += tail;
+    return out;
 }
 
 } // namespace
@@ -194,28 +199,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     messages.messages.clear();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf(kNetlistLine);
-    const QByteArray project = split < 0 ? bytes : bytes.left(split + 1);
+    const QByteArray project = expandZeroRuns(split < 0 ? bytes : bytes.left(split + 1));
     const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
 
+    // Put back only after an input that opened: a refused one is checked to leave them so.
     static const std::unique_ptr<StartedTables> tables = std::make_unique<StartedTables>();
-    copyTables(previous, *tables);
+    static bool changed = true;
+    if (changed)
+        copyTables(previous, *tables);
+    changed = true;
 
+    // The project file is read from memory under its name; the netlist it names is a file.
     const QDir dir(folder().path());
     const QString path = dir.filePath(QStringLiteral("p.prt"));
-    FUZZ_CHECK(writeProjectFile(path, project, *tables));
-    FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("scheme.net")), netlist));
+    const QByteArray contents = projectBytes(project, *tables);
+    static QByteArray written;
+    if (written.isNull() || netlist != written) {
+        FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("scheme.net")), netlist));
+        written = netlist.isNull() ? QByteArray("") : netlist;
+    }
 
     bool ok = false;
     QString message;
     {
         InFolder in;
+        // As loadProject, with one staging copy kept from input to input: a fresh one each
+        // time costs more than the reader.
+        static const std::unique_ptr<const StagedProject> fresh = std::make_unique<StagedProject>();
+        static const std::unique_ptr<StagedProject> staged = std::make_unique<StagedProject>();
+        *staged = *fresh;
         ProjectModel m = tables->model();
-        ok = loadProject(path, m, messages, &message);
+        ok = parseProject(path, m, *staged, &message, &contents);
+        if (ok)
+            commitProject(*staged, m, messages);
     }
     if (!ok) {
         // A project that cannot be read says so and leaves the open one as it was.
         FUZZ_CHECK(!message.isEmpty());
         FUZZ_CHECK(sameTables(*tables, previous));
+        changed = false;
         return 0;
     }
     FUZZ_CHECK(tables->run->Project_Loaded == 1);

@@ -7,6 +7,8 @@
 # Environment: FUZZ_TARGETS (names, default all), FUZZ_JOBS (build jobs),
 # FUZZ_MAX_LEN (bytes, default 65536), FUZZ_TIMEOUT (seconds per input, default 1),
 # FUZZ_MALLOC_MB (largest single allocation, default 256).
+# Leaks are not looked for (the Qt set-up a target keeps is never freed), so libFuzzer
+# does not run an input a second time to look for one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
@@ -45,7 +47,7 @@ for t in $targets; do
   "$out/tests/fuzz/fuzz_$t" "$out/corpus/$t" "$here/corpus/$t" \
     -dict="$here/$t.dict" -max_total_time="$seconds" \
     -max_len="$max_len" -timeout="${FUZZ_TIMEOUT:-1}" \
-    -rss_limit_mb=2048 -malloc_limit_mb="${FUZZ_MALLOC_MB:-256}" \
+    -rss_limit_mb=2048 -malloc_limit_mb="${FUZZ_MALLOC_MB:-256}" -detect_leaks=0 \
     -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" \
     >"$out/logs/$t.log" 2>&1 &
   pids+=("$!")

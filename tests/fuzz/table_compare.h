@@ -8,6 +8,7 @@
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
 
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -22,23 +23,31 @@ bool sameValue(const T& a, const T& b)
         return a == b;
 }
 
+// Element by element without index checks; numbers as one block of bytes, the way
+// sameValue compares each.
+template <typename T, std::size_t N>
+bool sameElements(const T* a, const T* b)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        return std::memcmp(a, b, N * sizeof(T)) == 0;
+    } else {
+        for (std::size_t i = 0; i < N; ++i)
+            if (!sameValue(a[i], b[i]))
+                return false;
+        return true;
+    }
+}
+
 template <typename T, long long Lo, long long Hi>
 bool same(const Array1<T, Lo, Hi>& a, const Array1<T, Lo, Hi>& b)
 {
-    for (long long i = Lo; i <= Hi; ++i)
-        if (!sameValue(a(i), b(i)))
-            return false;
-    return true;
+    return sameElements<T, static_cast<std::size_t>(Hi - Lo + 1)>(a.data(), b.data());
 }
 
 template <typename T, long long Lo1, long long Hi1, long long Lo2, long long Hi2>
 bool same(const Array2<T, Lo1, Hi1, Lo2, Hi2>& a, const Array2<T, Lo1, Hi1, Lo2, Hi2>& b)
 {
-    for (long long i = Lo1; i <= Hi1; ++i)
-        for (long long j = Lo2; j <= Hi2; ++j)
-            if (!sameValue(a(i, j), b(i, j)))
-                return false;
-    return true;
+    return sameElements<T, static_cast<std::size_t>((Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1))>(a.data(), b.data());
 }
 
 inline bool sameBlocks(const BlockModel& a, const BlockModel& b)

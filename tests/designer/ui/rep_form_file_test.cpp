@@ -369,6 +369,40 @@ TEST_F(RepFormFileTest, PicturesLoadOnlyFromTheFormsFolder)
     EXPECT_FALSE(lines.contains("\\..\\..\\x.gif"));
 }
 
+TEST_F(RepFormFileTest, PicturesKeepWhatThePageShowsAndTooLargeOnesAreNotLoaded)
+{
+    Rep_form& f = open();
+    const QSize page = f.PAGE->size();
+    ASSERT_LT(page.width(), 3000);
+    writePicture(dir.filePath("wide.gif"), {3000, 20});
+    writePicture(dir.filePath("huge.gif"), {4097, 2});
+    writePicture(dir.filePath("small.gif"), {30, 15});
+    DesignerTables& d = *designer;
+    const char* names[] = {"\\wide.gif", "\\huge.gif", "\\small.gif"};
+    for (int i : {1, 2, 3}) {
+        d.Rep_Image_Used(i) = 1;
+        d.Rep_Image_X(i) = static_cast<int16_t>(10 * i);
+        d.Rep_Image_Y(i) = 70;
+        d.Rep_Image_Name(i) = QString::fromLatin1(names[i - 1]);
+    }
+    const QString path = dir.filePath("pictures.ref");
+    save(path);
+    f.menus().item("mnu_rep_NEW").trigger();
+    openFile(path);
+
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(f.Image_Rep(1).isVisible());
+    EXPECT_EQ(f.Image_Rep(1).picture().size(), QSize(page.width(), 20));
+    // Over the read limit: as a picture that cannot be loaded, hidden with its slot in use.
+    ASSERT_TRUE(f.Image_Rep.exists(2));
+    EXPECT_TRUE(f.Image_Rep(2).isHidden());
+    EXPECT_EQ(d.Rep_Image_Used(2), 1);
+    EXPECT_EQ(d.Rep_Image_Name(2), "\\huge.gif");
+    EXPECT_TRUE(f.Image_Rep(3).isVisible());
+    EXPECT_EQ(f.Image_Rep(3).picture().size(), QSize(30, 15));
+    EXPECT_EQ(f.Image_Rep(3).pos(), QPoint(30, 70));
+}
+
 TEST_F(RepFormFileTest, AFailedOrRefusedSaveSaysSoAndLeavesFileAndLockAlone)
 {
     Rep_form& f = open();
