@@ -234,12 +234,14 @@ void TrendChart::drawPens(PaintTarget* target, const TrendScale& sc)
             prev = std::clamp(prev, kChartTop, kChartBottom);
 
             const std::uint32_t colour = trendColour(t_.GRAFIK_Color(p + 1));
-            // The point being recorded on the current page is not drawn.
-            if (target && pointShown && colour != kTrendWhite && !(currentPage && n == count)) {
+            if (target && pointShown && colour != kTrendWhite) {
                 target->setLineWidth(sc.penWidth * penWidth(t_.GRAFIK_Color(0)));
-                if (sc.levelLastSegment && n == count - 1)
-                    prev = y;
-                target->line(k * (151 + n), k * prev, k * (152 + n), k * y, colour);
+                // The point being recorded on the current page is not drawn.
+                if (!(currentPage && n == count)) {
+                    if (sc.levelLastSegment && n == count - 1)
+                        prev = y; // the page's last segment is drawn level
+                    target->line(k * (151 + n), k * prev, k * (152 + n), k * y, colour);
+                }
             }
             t_.GRAFIK_Last_Y(p) = static_cast<float>(y);
         }
