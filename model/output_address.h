@@ -57,10 +57,16 @@ inline std::optional<int> scanOutputCell(const BlockModel& m, const Catalogue& c
 }
 
 // Value output k of block s delivers by the scan's rule: 0 for a block without a type.
+// The scan's input fetch inlines it, so it reads the cell itself (through scanOutputCell's
+// optional the whole scan ran about a sixth slower).
 inline float scanOutputValue(const BlockModel& m, const Catalogue& c, int s, int k)
 {
-    const std::optional<int> cell = scanOutputCell(m, c, s, k);
-    return cell ? m.Block_Value(*cell) : 0.0f;
+    const int t = m.Block_Type(s);
+    if (t == 0)
+        return 0.0f;
+    if (k < 0 || k > lastOutput(t))
+        outputOutOfRange(k, t);
+    return m.Block_Value(static_cast<long long>(m.Block_Base(s)) + outputOffset(c, t, k));
 }
 
 // The same for a link as the link tables hold it, source and output as bytes: reads the

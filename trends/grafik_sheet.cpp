@@ -275,12 +275,7 @@ void GRAFIK_sheet::formLoad()
 
 void GRAFIK_sheet::formUnload()
 {
-    links_.trends.GRAFIK_Packet(0) = 0;
-    Timer_Opros_GRAFIK.setEnabled(false);
-    download_->stop();
-    // A found page that will never arrive must not hold up the next search.
-    links_.trends.GRAFIK_Find_State(0) = 0;
-    links_.trends.GRAFIK_Packet(1) = 0;
+    download_->leave();
     if (links_.mainWindow)
         links_.mainWindow->setEnabled(true);
 }
@@ -318,13 +313,7 @@ void GRAFIK_sheet::Timer_ProgressBar_GRAFIK_Timer()
 void GRAFIK_sheet::Timer_PUSK_Timer_05_Timer()
 {
     Timer_PUSK_Timer_05.setEnabled(false);
-    // A download started since the last one ended keeps its bar and its timer.
-    if (download_->running())
-        return;
-    ProgressBar_GRAFIK->hide();
-    showPacket(links_.reportProgressBar(), 0);
-    Timer_Opros_GRAFIK.setEnabled(false);
-    links_.trends.Rep_Load_State = 0;
+    download_->settle();
 }
 
 void GRAFIK_sheet::Timer_Opros_GRAFIK_Timer()
@@ -334,15 +323,13 @@ void GRAFIK_sheet::Timer_Opros_GRAFIK_Timer()
 
 void GRAFIK_sheet::requestPage()
 {
-    links_.trends.GRAFIK_Find_State(0) = 0;
-    downloadFoundPage();
+    Timer_ProgressBar_GRAFIK.setEnabled(true);
+    download_->request();
 }
 
 void GRAFIK_sheet::downloadFoundPage()
 {
-    links_.trends.GRAFIK_Packet(0) = 1;
     Timer_ProgressBar_GRAFIK.setEnabled(true);
-    ProgressBar_GRAFIK->setVisible(true);
     download_->start();
 }
 
@@ -379,7 +366,7 @@ void GRAFIK_sheet::Image3_Click()
 
 void GRAFIK_sheet::Grafik_GO_Click()
 {
-    links_.trends.GRAFIK_Find_State(0) = 0;
+    download_->dropSearch();
     openDialogOf(*this, links_.showGo);
 }
 

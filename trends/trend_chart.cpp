@@ -6,6 +6,7 @@
 #include "trends/trend_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tolmar {
@@ -25,6 +26,17 @@ const char* const kPercent[9] = {" 100%", "87.5%", "  75%", "62.5%", "  50%", "3
 int penWidth(std::int32_t value)
 {
     return std::clamp<std::int32_t>(value, 1, 256);
+}
+
+using ScaleTexts = std::array<QString, 9>;
+
+// The scale's nine texts down its column from y0 on, `step` apart (surface units).
+void writeScaleColumn(PaintTarget& s, const TrendScale& sc, std::uint32_t colour, const ScaleTexts& texts, int y0,
+                      int step)
+{
+    s.setTextColour(colour);
+    for (int t = 0; t <= 8; ++t)
+        s.text(sc.unit * sc.scaleX, y0 + step * t, texts[t]);
 }
 
 } // namespace
@@ -78,20 +90,24 @@ QString trendDateLabel(const QString& timeStr)
     return timeStr.left(8);
 }
 
-void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr)
+void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr, const TrendScale& sc)
 {
-    s.setFontSize(8);
+    const int k = sc.unit;
+    if (sc.labelFontSize > 0)
+        s.setFontSize(sc.labelFontSize);
     s.setTextColour(kTrendBlue);
-    for (int k = 0; k <= 7; ++k)
-        s.text(150 + 60 * k, 424, trendStampLabel(timeStr, k));
+    for (int i = 0; i <= 7; ++i)
+        s.text(k * (kLeft + 60 * i), k * 424, trendStampLabel(timeStr, i));
     s.setTextColour(kTrendBlack);
-    s.text(150, 436, trendDateLabel(timeStr));
-    s.setFontSize(10);
+    s.text(k * kLeft, k * 436, trendDateLabel(timeStr));
+    if (sc.labelFontSize > 0)
+        s.setFontSize(10);
 }
 
-void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, int zeroY, int scale, bool grid)
+void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, int zeroY, const TrendScale& sc,
+                    bool grid)
 {
-    const int k = scale;
+    const int k = sc.unit;
     // Header. "Група - " takes whatever text colour the surface holds.
     s.text(k * 387, k * 4, QStringLiteral("Група - "));
     s.setTextColour(kTrendRed);
@@ -121,12 +137,21 @@ void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& bloc
     s.text(k * 250, k * 4, trendTitle(blocks));
 }
 
-void drawTrendPenNames(PaintTarget& s, const TrendTables& t, const BlockModel& blocks)
+void drawTrendPenNames(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, const TrendScale& sc)
 {
     for (int p = 0; p < 4; ++p) {
         s.setTextColour(trendColour(t.GRAFIK_Color(p + 1)));
-        s.text(660, 118 + 50 * p, trendInputName(blocks, trendPenInput(t, p)));
+        s.text(sc.penNamesX, sc.unit * (118 + 50 * p), trendInputName(blocks, trendPenInput(t, p)));
     }
+}
+
+void drawTrendScaleTexts(PaintTarget& s, const TrendTables& t, const TrendScale& sc)
+{
+    const int pen = t.GRAFIK_Skal_Pen >= 0 && t.GRAFIK_Skal_Pen <= 4 ? t.GRAFIK_Skal_Pen : 0;
+    ScaleTexts texts;
+    for (int i = 0; i <= 8; ++i)
+        texts[i] = t.GRAFIK_Skal_Text(i);
+    writeScaleColumn(s, sc, trendColour(t.GRAFIK_Color(pen + 1)), texts, sc.unit * sc.scaleTop, sc.unit * 50);
 }
 
 TrendChart::TrendChart(TrendTables& trends, const BlockModel& blocks, PaintTarget& window, PaintTarget& report,
@@ -153,7 +178,7 @@ void TrendChart::GRAFIK_NEW()
 
     const int z = trendZeroY(t_, blocks_);
     t_.GRAFIK_Zero_Y = static_cast<int16_t>(z);
-    drawTrendFrame(s, t_, blocks_, z, 1, onReport || t_.GRAFIK_Print_Pass == 0);
+    drawTrendFrame(s, t_, blocks_, z, kTrendOnScreen, onReport || t_.GRAFIK_Print_Pass == 0);
     drawTrendPenNames(s, t_, blocks_);
 
     if (t_.GRAFIK_Online == 1) {
@@ -172,11 +197,24 @@ void TrendChart::GRAFIK_NEW()
 void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
 {
     GRAFIK_NEW();
-    PaintTarget& s = surface();
+    if (t_.GRAFIK_Print_Pass == 1)
+        drawPens(printer, kTrendOnPaper);
+    else
+        drawPens(&surface(), kTrendOnScreen);
+
+    window_.setLineWidth(1);
+    t_.GRAFIK_Print_Pass = 0;
+    if (printer)
+        printer->setLineWidth(2);
+}
+
+void TrendChart::drawPens(PaintTarget* target, const TrendScale& sc)
+{
     const int z = t_.GRAFIK_Zero_Y;
     const int count = t_.GRAFIK_Count;
     const int last = std::min(count, kLastSlot);
     const bool currentPage = t_.GRAFIK_Page == kCurrentPage;
+    const int k = sc.unit;
 
     bool stop = false;
     for (int n = 0; n <= last && !stop; ++n) {
@@ -196,31 +234,18 @@ void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
             prev = std::clamp(prev, kChartTop, kChartBottom);
 
             const std::uint32_t colour = trendColour(t_.GRAFIK_Color(p + 1));
-            if (pointShown && colour != kTrendWhite) {
-                const int width = penWidth(t_.GRAFIK_Color(0));
-                s.setLineWidth(width);
-                if (currentPage && n == count) {
-                    // The point being recorded is not drawn.
-                } else if (t_.GRAFIK_Print_Pass == 1) {
-                    if (printer) {
-                        printer->setLineWidth(8 * width);
-                        const int k = kTrendTwipsPerPixel;
-                        printer->line(k * (151 + n), k * prev, k * (152 + n), k * y, colour);
-                    }
-                } else {
-                    if (n == count - 1)
+            if (target && pointShown && colour != kTrendWhite) {
+                target->setLineWidth(sc.penWidth * penWidth(t_.GRAFIK_Color(0)));
+                // The point being recorded on the current page is not drawn.
+                if (!(currentPage && n == count)) {
+                    if (sc.levelLastSegment && n == count - 1)
                         prev = y; // the page's last segment is drawn level
-                    s.line(151 + n, prev, 152 + n, y, colour);
+                    target->line(k * (151 + n), k * prev, k * (152 + n), k * y, colour);
                 }
             }
             t_.GRAFIK_Last_Y(p) = static_cast<float>(y);
         }
     }
-
-    window_.setLineWidth(1);
-    t_.GRAFIK_Print_Pass = 0;
-    if (printer)
-        printer->setLineWidth(2);
 }
 
 void TrendChart::Skal_GRAF_label_Click()
@@ -240,43 +265,49 @@ void TrendChart::Skal_GRAF_label_Click()
     const bool percent = pen == 4;
     const int z = t_.GRAFIK_Zero_Y;
 
-    // Writes the nine texts from u0 on, d apart, at y0 + step * t.
+    const TrendScale& sc = kTrendOnScreen;
+    // Stores the nine texts and writes them from y0 on, step apart.
+    const auto write = [&](std::uint32_t colour, const ScaleTexts& texts, int y0, int step) {
+        for (int t = 0; t <= 8; ++t)
+            t_.GRAFIK_Skal_Text(t) = texts[t];
+        writeScaleColumn(s, sc, colour, texts, y0, step);
+    };
+    // The numbers from u on, d apart.
     const auto numbers = [&](float u, float d, int y0, int step) {
-        s.setTextColour(trendColour(t_.GRAFIK_Color(pen + 1)));
+        ScaleTexts texts;
         for (int t = 0; t <= 8; ++t) {
-            const QString text = trendScaleNumber(u);
-            s.text(100, y0 + step * t, text);
-            t_.GRAFIK_Skal_Text(t) = text;
+            texts[t] = trendScaleNumber(u);
             u -= d;
         }
+        write(trendColour(t_.GRAFIK_Color(pen + 1)), texts, y0, step);
     };
     const auto percents = [&](int y0, int step) {
-        s.setTextColour(kPercentColour);
-        for (int t = 0; t <= 8; ++t) {
-            const QString text = QString::fromLatin1(kPercent[t]);
-            s.text(100, y0 + step * t, text);
-            t_.GRAFIK_Skal_Text(t) = text;
-        }
+        ScaleTexts texts;
+        for (int t = 0; t <= 8; ++t)
+            texts[t] = QString::fromLatin1(kPercent[t]);
+        write(kPercentColour, texts, y0, step);
     };
 
-    s.box(100, 15, 148, 450, kTrendWhite, true);
+    const int top = sc.scaleTop;
+    const int bottom = 415; // the lower half's texts run up from here
+    s.box(sc.scaleX, top, 148, 450, kTrendWhite, true);
 
     if (z == 220) {
         t_.GRAFIK_Skal_Step = 25;
         if (percent)
-            percents(415, -25);
+            percents(bottom, -25);
         else if (!(mx > 0.0f && mn >= 0.0f))
-            numbers(mn, mx <= 0.0f && mn < 0.0f ? (mn - mx) / 8.0f : mn / 8.0f, 415, -25);
+            numbers(mn, mx <= 0.0f && mn < 0.0f ? (mn - mx) / 8.0f : mn / 8.0f, bottom, -25);
     } else {
         t_.GRAFIK_Skal_Step = 50;
     }
 
     const int step = t_.GRAFIK_Skal_Step;
     if (percent) {
-        percents(15, step);
+        percents(top, step);
     } else if (mx > 0.0f || mn >= 0.0f) {
         const bool fullRange = z == 420 || (z == 220 && mx > 0.0f && mn >= 0.0f);
-        numbers(mx, fullRange ? (mx - mn) / 8.0f : mx / 8.0f, 15, step);
+        numbers(mx, fullRange ? (mx - mn) / 8.0f : mx / 8.0f, top, step);
     }
 }
 

@@ -14,6 +14,19 @@ constexpr int kChartBottom = 420;
 // On paper a chart pixel is 25 twips.
 constexpr int kTrendTwipsPerPixel = 25;
 
+// How the chart lies on a surface: pixels on the window and the report form's graph,
+// twips on paper. Places are chart pixels, `unit` surface units each.
+struct TrendScale {
+    int unit;
+    int penNamesX;          // in surface units: right of the plot on a window, the left margin on paper
+    int scaleX, scaleTop;   // the Y scale's column and its top text
+    int penWidth;           // pen line width to one unit of GRAFIK_Color(0)
+    bool levelLastSegment;  // the page's last segment is drawn level
+    int labelFontSize;      // of the time labels, after which the font goes back to 10; 0 keeps the font
+};
+inline constexpr TrendScale kTrendOnScreen{1, 660, 100, 15, 1, true, 8};
+inline constexpr TrendScale kTrendOnPaper{kTrendTwipsPerPixel, 660, 110, 20, 8, false, 0};
+
 // The chart goes onto the report form's graph while GRAFIK_To_Rep or Rep_Load_State is
 // set, else onto the trend window.
 bool trendChartOnReport(const TrendTables& trends);
@@ -28,19 +41,22 @@ QString trendScaleNumber(float v);
 // the string is short.
 QString trendStampLabel(const QString& timeStr, int k);
 QString trendDateLabel(const QString& timeStr);
-// Time labels of a page read from a file: the stamps in blue under the plot, the date
-// in black below them, in font size 8; the font is left at size 10.
-void drawTrendTimeLabels(PaintTarget& surface, const QString& timeStr);
+// Time labels of a page: the stamps in blue under the plot, the date in black below them.
+void drawTrendTimeLabels(PaintTarget& surface, const QString& timeStr, const TrendScale& scale = kTrendOnScreen);
 
-// The chart's frame at `scale` surface units to a chart pixel (1 on a window, 25 twips on
-// paper): the header, the time axis mark at the zero line `zeroY` (in pixels), the grid
-// and axes when `grid` is set, and the trend block's title. "Група - " takes the
-// surface's text colour.
-void drawTrendFrame(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks, int zeroY, int scale,
-                    bool grid);
-// The names of the group's four inputs at (660, 118 + 50p) in the pen colours; an input
-// outside 0..31 has no name.
-void drawTrendPenNames(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks);
+// The chart's frame: the header, the time axis mark at the zero line `zeroY` (in chart
+// pixels), the grid and axes when `grid` is set, and the trend block's title. "Група - "
+// takes the surface's text colour.
+void drawTrendFrame(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks, int zeroY,
+                    const TrendScale& scale, bool grid);
+// The names of the group's four inputs at y 118 + 50p in the pen colours; an input outside
+// 0..31 has no name.
+void drawTrendPenNames(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks,
+                       const TrendScale& scale = kTrendOnScreen);
+// The nine Y scale texts as the scale routine last wrote them (GRAFIK_Skal_Text), 50
+// chart pixels apart from the scale's top, in the colour of the scale's pen (colour 5 for
+// the percent view).
+void drawTrendScaleTexts(PaintTarget& surface, const TrendTables& trends, const TrendScale& scale);
 
 // What the chart does to the trend window itself besides drawing on it.
 class TrendChartWindow {
@@ -61,14 +77,17 @@ public:
     // again. Fixes GRAFIK_Zero_Y and, for a page from the controller, the pen ranges.
     void GRAFIK_NEW();
     // The empty chart, then the four pens of the group. In a print pass
-    // (GRAFIK_Print_Pass = 1) the pen lines go to `printer` only, in twips (25 a pixel);
-    // without a printer they are left out.
+    // (GRAFIK_Print_Pass = 1) the pen lines go to `printer` only, on paper; without a
+    // printer they are left out.
     void DRAW_GRAFIK_1_4(PaintTarget* printer = nullptr);
     // The Y scale; a click moves to the next pen (pen 1..4, percent, pen 1 ...).
     void Skal_GRAF_label_Click();
 
 private:
     PaintTarget& surface() const;
+    // Walks the pens' points, keeping GRAFIK_Last_Y, and draws the segments on `target`
+    // when there is one.
+    void drawPens(PaintTarget* target, const TrendScale& scale);
 
     TrendTables& t_;
     const BlockModel& blocks_;

@@ -41,6 +41,35 @@ void TrendDownload::start()
     running_ = true;
 }
 
+void TrendDownload::request()
+{
+    dropSearch();
+    start();
+}
+
+void TrendDownload::dropSearch()
+{
+    t_.GRAFIK_Find_State(0) = 0;
+}
+
+void TrendDownload::settle()
+{
+    if (running_)
+        return;
+    w_.endProgress(false);
+    w_.setPollTimer(false);
+    t_.Rep_Load_State = 0;
+}
+
+void TrendDownload::leave()
+{
+    t_.GRAFIK_Packet(0) = 0;
+    w_.setPollTimer(false);
+    running_ = false;
+    t_.GRAFIK_Find_State(0) = 0;
+    t_.GRAFIK_Packet(1) = 0;
+}
+
 void TrendDownload::tick()
 {
     if (!running_)

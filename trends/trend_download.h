@@ -79,11 +79,22 @@ public:
                   Reporter& reporter);
 
     // Starts over from packet 1 with an empty image; the poll timer's first tick comes
-    // after 600 ms.
+    // after 600 ms. How the page found by a date search is fetched.
     void start();
+    // A page request of the window's buttons, the go-to dialog or the main window: a date
+    // search under way gives way, then the download starts.
+    void request();
+    // The go-to dialog opens: a date search under way gives way.
+    void dropSearch();
     // One tick of the poll timer.
     void tick();
-    // The window is going: later ticks do nothing.
+    // The one-shot after a download: unless a download started since runs, both bars and
+    // the poll timer go and a pending load of report values is dropped.
+    void settle();
+    // The window is going: the request is cleared, the poll timer stops and later ticks do
+    // nothing; a found page that will never arrive no longer holds up the next search.
+    void leave();
+    // Later ticks do nothing.
     void stop() { running_ = false; }
     bool running() const { return running_; }
 

@@ -7,8 +7,6 @@ namespace tolmar {
 
 namespace {
 
-constexpr int kStampsLeft = 3750;   // under the Y axis
-
 // Clears the print pass flag however the pass ends.
 struct PrintPassGuard {
     TrendTables& trends;
@@ -29,30 +27,16 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
     if (pr.failed())
         return false;
 
-    // Header, grid and title as on the screen, 25 twips to a chart pixel; "Група - " in
-    // the green just set.
-    drawTrendFrame(pr, t, blocks, trendZeroY(t, blocks), kTrendTwipsPerPixel, true);
+    // The screen's header, grid, title, names, scale and time labels on paper; "Група - "
+    // in the green just set.
+    drawTrendFrame(pr, t, blocks, trendZeroY(t, blocks), kTrendOnPaper, true);
     if (pr.failed())
         return false;
-
-    for (int p = 0; p < 4; ++p) {
-        pr.setTextColour(trendColour(t.GRAFIK_Color(p + 1)));
-        pr.text(660, 2950 + 1250 * p, trendInputName(blocks, trendPenInput(t, p)));
-    }
+    drawTrendPenNames(pr, t, blocks, kTrendOnPaper);
     if (pr.failed())
         return false;
-
-    // The scale texts as the screen last wrote them; the percent view takes colour 5.
-    const int scalePen = t.GRAFIK_Skal_Pen >= 0 && t.GRAFIK_Skal_Pen <= 4 ? t.GRAFIK_Skal_Pen : 0;
-    pr.setTextColour(trendColour(t.GRAFIK_Color(scalePen + 1)));
-    for (int k = 0; k <= 8; ++k)
-        pr.text(2750, 500 + 1250 * k, t.GRAFIK_Skal_Text(k));
-
-    pr.setTextColour(kTrendBlue);
-    for (int k = 0; k <= 7; ++k)
-        pr.text(kStampsLeft + 1500 * k, 10600, trendStampLabel(t.GRAFIK_Time_Str, k));
-    pr.setTextColour(kTrendBlack);
-    pr.text(kStampsLeft, 10900, trendDateLabel(t.GRAFIK_Time_Str));
+    drawTrendScaleTexts(pr, t, kTrendOnPaper);
+    drawTrendTimeLabels(pr, t.GRAFIK_Time_Str, kTrendOnPaper);
     return !pr.failed();
 }
 

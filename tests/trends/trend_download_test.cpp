@@ -327,3 +327,52 @@ TEST(TrendDownload, RestartMidDownloadBeginsAtPacketOne)
 }
 
 } // namespace
+
+TEST(TrendDownload, WindowRequestsOneShotAndLeaving)
+{
+    // A page request: a date search under way gives way and packet 1 goes out.
+    Rig r;
+    r.t->GRAFIK_Find_State(0) = 2;
+    r.download.request();
+    EXPECT_EQ(r.t->GRAFIK_Find_State(0), 0);
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 1);
+    EXPECT_TRUE(r.download.running());
+    EXPECT_TRUE(r.window.timer);
+    EXPECT_TRUE(r.window.barShown);
+
+    // The one-shot of an earlier download leaves a running one alone.
+    r.t->Rep_Load_State = 1;
+    r.download.settle();
+    EXPECT_TRUE(r.window.timer);
+    EXPECT_TRUE(r.window.barShown);
+    EXPECT_EQ(r.t->Rep_Load_State, 1);
+
+    // Leaving mid-download: the request and the search state clear, ticks do nothing.
+    r.t->GRAFIK_Packet(1) = 1;
+    r.t->GRAFIK_Find_State(0) = 2;
+    r.download.leave();
+    EXPECT_EQ(r.t->GRAFIK_Packet(0), 0);
+    EXPECT_EQ(r.t->GRAFIK_Packet(1), 0);
+    EXPECT_EQ(r.t->GRAFIK_Find_State(0), 0);
+    EXPECT_FALSE(r.window.timer);
+    EXPECT_FALSE(r.download.running());
+    const std::size_t sent = r.link.frames.size();
+    r.download.tick();
+    EXPECT_EQ(r.link.frames.size(), sent);
+
+    // With no download running the one-shot clears up: both bars, the timer, the report load.
+    r.window.timer = true;
+    r.download.settle();
+    EXPECT_FALSE(r.window.timer);
+    EXPECT_FALSE(r.window.barShown);
+    EXPECT_FALSE(r.window.reportBarHidden); // the report form's bar is set to 0, not hidden
+    EXPECT_EQ(r.t->Rep_Load_State, 0);
+
+    // The go-to dialog only drops the search.
+    Rig g;
+    g.t->GRAFIK_Find_State(0) = 1;
+    g.download.dropSearch();
+    EXPECT_EQ(g.t->GRAFIK_Find_State(0), 0);
+    EXPECT_FALSE(g.download.running());
+    EXPECT_TRUE(g.link.frames.empty());
+}
