@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTreeView>
 
 namespace tolmar {
 
@@ -93,6 +95,11 @@ QFileDialog* makeDialog(Purpose purpose, QWidget* parent, const OpenFileRequest&
     // The program's own dialog, in the program's language, with the icons above.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setIconProvider(nameOnlyIcons());
+    // The detail view's type and date columns as wide as their texts; the name takes the rest.
+    if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    }
     dialog->setWindowModality(Qt::ApplicationModal);
     if (purpose == Purpose::Open) {
         dialog->setFileMode(QFileDialog::ExistingFile);
