@@ -3,6 +3,8 @@
 
 #include "platform/reporter.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace tolmar {

@@ -8,12 +8,12 @@
 #include "platform/window_registry.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QProgressBar;
 class QScrollBar;
 
