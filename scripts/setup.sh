@@ -2,11 +2,12 @@
 # Installs what the build needs (when missing) and builds into build/.
 #   scripts/setup.sh [target...]   builds the given targets, or everything without any.
 #   scripts/setup.sh --packages    only installs.
-# build/ is configured only when it has no configuration yet; later, ninja itself
-# re-runs cmake when a CMake file changed. A new configuration compiles with clang++
-# (a third of g++'s time here, mostly in reading the precompiled headers), in BUILD_TYPE
-# (default Release: -O2, no debug information, which nothing here reads); TOLMAR_CXX_FLAGS
-# replaces the Release flags, CXX another compiler.
+# build/ holds the program and the speed programs of bench/ (the tests build into their
+# own tree, see test.sh). It is configured only when it has no configuration yet; later,
+# ninja itself re-runs cmake when a CMake file changed. A new configuration compiles with
+# g++ (its code runs the scan and the block computations 10-20 % faster than clang++'s), in
+# BUILD_TYPE (default Release: -O2, no debug information, which nothing here reads);
+# TOLMAR_CXX_FLAGS replaces the Release flags, CXX another compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ fi
 
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
-        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
+        -DCMAKE_CXX_COMPILER="${CXX:-g++}" \
         -DCMAKE_CXX_FLAGS_RELEASE="${TOLMAR_CXX_FLAGS:--O2 -DNDEBUG}"
 fi
 targets=()
