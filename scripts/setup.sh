@@ -5,7 +5,7 @@
 # build/ holds the program and the speed programs of bench/ (the tests build into their
 # own tree, see test.sh). It is configured only when it has no configuration yet; later,
 # ninja itself re-runs cmake when a CMake file changed. A new configuration compiles with
-# g++ (its code runs the scan and the block computations 10-20 % faster than clang++'s), in
+# g++ (clang++'s code runs the ALGORITM interpreter and the full scan 10-20 % slower), in
 # BUILD_TYPE (default Release: -O2, no debug information, which nothing here reads);
 # TOLMAR_CXX_FLAGS replaces the Release flags, CXX another compiler.
 set -euo pipefail
