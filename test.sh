@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless; then builds the
-# tests that need no window with AddressSanitizer + UBSan + LeakSanitizer and runs them
-# again (among them the replay of every fuzz corpus, tests/fuzz).
+# Installs what is missing, builds everything into build-test/ (clang++, which compiles in
+# a third of g++'s time; build/ stays the program's, see scripts/setup.sh) and runs every
+# test headless; then builds the tests that need no window with AddressSanitizer + UBSan +
+# LeakSanitizer and runs them again (among them the replay of every fuzz corpus, tests/fuzz).
 # Ends with one line of the seconds each phase took. Exit code = result.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -33,12 +34,16 @@ trap summary EXIT
 
 phase "packages"
 scripts/setup.sh --packages
-phase "build"
-scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
+phase "build"
+if [ ! -f build-test/CMakeCache.txt ] || [ ! -f build-test/build.ninja ]; then
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
+fi
+cmake --build build-test --parallel "$jobs"
+export QT_QPA_PLATFORM=offscreen
 phase "tests"
-ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
+ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
 
 phase "sanitizer build"
 if [ ! -f build-sanitize/CMakeCache.txt ] || [ ! -f build-sanitize/build.ninja ]; then
