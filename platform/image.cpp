@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tolmar {

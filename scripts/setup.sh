@@ -7,7 +7,9 @@
 # ninja itself re-runs cmake when a CMake file changed. A new configuration compiles with
 # g++ (clang++'s code runs the ALGORITM interpreter and the full scan 10-20 % slower), in
 # BUILD_TYPE (default Release: -O2, no debug information, which nothing here reads);
-# TOLMAR_CXX_FLAGS replaces the Release flags, CXX another compiler.
+# TOLMAR_CXX_FLAGS replaces the Release flags, CXX another compiler. Warnings do not stop
+# this build (another compiler version may warn where the test tree's clang++ does not);
+# the test command fails on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +40,8 @@ fi
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
         -DCMAKE_CXX_COMPILER="${CXX:-g++}" \
-        -DCMAKE_CXX_FLAGS_RELEASE="${TOLMAR_CXX_FLAGS:--O2 -DNDEBUG}"
+        -DCMAKE_CXX_FLAGS_RELEASE="${TOLMAR_CXX_FLAGS:--O2 -DNDEBUG}" \
+        -DTOLMAR_WERROR=OFF
 fi
 # ninja itself (build/ is always a Ninja tree here): cmake --build only adds a process.
 ninja -C build -j "$(nproc)" "$@"
