@@ -40,7 +40,8 @@ if [ ! -f build-test/CMakeCache.txt ] || [ ! -f build-test/build.ninja ]; then
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
 fi
-cmake --build build-test --parallel "$jobs"
+# The speed programs too, so a change that breaks one fails here (they are not run).
+cmake --build build-test --parallel "$jobs" --target all benchmarks
 export QT_QPA_PLATFORM=offscreen
 phase "tests"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
