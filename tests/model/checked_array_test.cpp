@@ -35,7 +35,7 @@ TEST(CheckedArray, StartValuesInOrdinaryAndZeroedStorage)
     ZeroedStorage::endConstruction();
     EXPECT_FALSE(ZeroedStorage::holds(&zeroed->texts, 1));
 
-    for (const Tables* t : {plain.get(), static_cast<const Tables*>(zeroed)}) {
+    for (const Tables* t : {static_cast<const Tables*>(plain.get()), static_cast<const Tables*>(zeroed)}) {
         EXPECT_EQ(t->zeros(0), 0.0f);
         EXPECT_EQ(t->zeros(4000), 0.0f);
         EXPECT_EQ(t->sevens(1), 7);
