@@ -63,13 +63,13 @@ void BM_CompileNetlist96(benchmark::State& state)
     auto project = std::make_unique<ProjectTables>();
     for (int k = 1; k <= 129; ++k)
         project->ALG_PRT_Par(0, k) = QStringLiteral("0");
-    RecordingReporter& messages = reporter.cleared();
+    RecordingReporter messages;
     TextLineReader reader;
     reader.setData(generatedNetlist());
     const int count = collectNetlistItems(reader, *source);
     for (auto _ : state) {
         *items = *source; // the compiler reorders the items in place
-        NETLIST_COMPILE(count, *model, *cat, *items, *st, *project);
+        NETLIST_COMPILE(count, *model, *cat, *items, *st, *project, messages);
         benchmark::DoNotOptimize(model->Link_Table(1, 2));
     }
     if (!messages.messages.empty() || model->Link_Table(3, 2) != 1)
@@ -107,7 +107,8 @@ void BM_ScanCompiledNetlist96(benchmark::State& state)
     TextLineReader reader;
     reader.setData(generatedNetlist());
     const int count = collectNetlistItems(reader, *items);
-    NETLIST_COMPILE(count, *model, *cat, *items, *st, *project);
+    RecordingReporter messages;
+    NETLIST_COMPILE(count, *model, *cat, *items, *st, *project, messages);
     ScanContext ctx{.model = *model, .cat = *cat, .run = *run, .scan = *scan,
                     .now = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }};
     int inverters = 0, links = 0;
