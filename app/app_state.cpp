@@ -11,8 +11,11 @@ void setRunTimeDefaults(AppState& state)
     state.link.settings.Num_Net = 1;
 
     const QString zero = QStringLiteral("0");
-    for (int i = 0; i <= 9999; ++i)
-        state.blocks.Block_Text(i) = zero;
+    for (int i = 0; i <= 9999; ++i) {
+        QString& text = state.blocks.Block_Text(i);
+        if (text.size() != 1 || text.at(0) != u'0') // a new model already holds "0" there
+            text = zero;
+    }
     for (int k = 1; k <= 129; ++k)
         state.project.ALG_PRT_Par(0, k) = zero;
 

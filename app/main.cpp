@@ -7,6 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmar"));
+    tolmar::deferStyleIcons();
     tolmar::installInterfaceFonts();
     tolmar::installQtTranslation(app);
     return tolmar::runProgram();

@@ -31,4 +31,8 @@ void growToShowText(QWidget& control);
 // the program then runs with Qt's English texts.
 QTranslator* installQtTranslation(QCoreApplication& app, const QString& folder = QString());
 
+// The style's own pictures (the menu bar's overflow arrow and the like) read when first
+// drawn rather than when their widget is made, so that start-up reads no picture files.
+void deferStyleIcons();
+
 } // namespace tolmar

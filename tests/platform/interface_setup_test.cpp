@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
 #include <QLabel>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -58,4 +62,18 @@ TEST(InterfaceSetup, QtsOwnTextsInUkrainianAndTheProgramRunsWithout)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Скасувати"));
     QCoreApplication::removeTranslator(t);
     delete t;
+}
+
+TEST(InterfaceSetup, DeferredStyleIconsDrawAsTheStylesOwn)
+{
+    QStyle* before = QApplication::style();
+    const QImage expected = before->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+    const QImage other = before->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage();
+    deferStyleIcons();
+    const QIcon deferred = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(deferred.isNull());
+    EXPECT_EQ(deferred.pixmap(16).toImage(), expected);
+    EXPECT_EQ(QIcon(deferred).pixmap(16).toImage(), expected); // a copy draws the same
+    EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage(), other);
+    EXPECT_FALSE(expected.isNull());
 }
