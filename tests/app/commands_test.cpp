@@ -1,12 +1,19 @@
 #include "emulator/ui/simuliator.h"
 #include "designer/ui/rep_form.h"
+#include "emulator/ui/algoritm_step.h"
+#include "emulator/ui/debug_alg.h"
+#include "emulator/ui/input_output_block.h"
 #include "journal/journal_file.h"
+#include "journal/jurnal_sheet.h"
 #include "main_window_rig.h"
 #include "../project/netlist_rig.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
 #include "platform/reporter.h"
+#include "project/ui/config_project_window.h"
 #include "project/ui/open_project.h"
+#include "report/report_window.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QAction>
@@ -50,26 +57,28 @@ protected:
 
 TEST_F(CommandsTest, EveryMenuItemReachesItsCommand)
 {
+    using W = WindowCatalogue;
+    using tolmar::test::findWindow;
     struct Case {
         const char* item;
-        const char* window;   // shown by the command
+        tolmar::test::FindWindow window;   // shown by the command
         bool disablesMain;
     };
     const Case cases[] = {
-        {"mnuGRAFIK", "GRAFIK_sheet", true},       {"mnuJurnalOpen", "JURNAL_sheet", true},
-        {"mnuNastrojki", "Config_Project", true},  {"mnu_SIMULIATOR", "SIMULIATOR", false},
-        {"mnuDebug", "Debug_ALG", false},           {"mnuStep_ALGORITM", "ALGORITM_Step", false},
-        {"mnuOsc", "Grafik_NEW_Z7_IO", false},      {"mnuReportList", "Rep_form", true},
-        {"mnuReportEXCEL", "Report", true},         {"mnuJurnal", "JURNAL_sheet", true},
+        {"mnuGRAFIK", findWindow<&W::trend>, true},           {"mnuJurnalOpen", findWindow<&W::journal>, true},
+        {"mnuNastrojki", findWindow<&W::configProject>, true}, {"mnu_SIMULIATOR", findWindow<&W::simulator>, false},
+        {"mnuDebug", findWindow<&W::algDebug>, false},         {"mnuStep_ALGORITM", findWindow<&W::algTrace>, false},
+        {"mnuOsc", findWindow<&W::oscilloscope>, false},       {"mnuReportList", findWindow<&W::reportForm>, true},
+        {"mnuReportEXCEL", findWindow<&W::report>, true},      {"mnuJurnal", findWindow<&W::journal>, true},
     };
     OpenFileScript files;   // both file dialogs cancelled
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         w->menus().item(QString::fromLatin1(c.item)).trigger();
-        EXPECT_TRUE(visible(c.window));
+        EXPECT_TRUE(visible(c.window(*program.windows)));
         EXPECT_EQ(w->isEnabled(), !c.disablesMain);
         // Closing the window enables the main window again.
-        windows.find(QString::fromLatin1(c.window))->close();
+        c.window(*program.windows)->close();
         w->setEnabled(true);
     }
     ASSERT_EQ(files.requests.size(), 2u);
@@ -106,11 +115,11 @@ TEST_F(CommandsTest, JournalCommandRaisesTheCurrentPageRequestUntilTheWindowClos
     j.JURNAL_Find = 1;
     w->Toolbar1->click(7);
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_TRUE(visible(program.windows->journal.find()));
     EXPECT_EQ(j.JURNAL_Page, 200);
     EXPECT_EQ(j.JURNAL_Find, 0);
     EXPECT_EQ(j.JURNAL_Request, 1);
-    windows.find("JURNAL_sheet")->close();
+    program.windows->journal.find()->close();
     EXPECT_EQ(j.JURNAL_Request, 0);
     EXPECT_TRUE(w->isEnabled());
 }
@@ -127,7 +136,7 @@ TEST_F(CommandsTest, OpenJournalReadsTheChosenFileBeforeTheWindowShows)
     OpenFileScript files;
     files.answer(path);
     w->menus().item("mnuJurnalOpen").trigger();
-    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_TRUE(visible(program.windows->journal.find()));
     EXPECT_FALSE(w->isEnabled());
     EXPECT_EQ(state->journal.JURNAL_Page, 2);
     EXPECT_EQ(state->journal.JURNAL_Count, 100);
@@ -143,7 +152,7 @@ TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
         t.GRAFIK_Group = 5;
         t.GRAFIK_Page = 7;
         w->Toolbar1->click(6);
-        auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+        auto& g = program.windows->trend.get();
         EXPECT_TRUE(g.isVisible());
         EXPECT_TRUE(w->isEnabled());
         EXPECT_EQ(t.GRAFIK_Packet(0), 1);
@@ -169,20 +178,20 @@ TEST_F(CommandsTest, OpeningAProjectSetsTheTrendProgressInterval)
     for (int com : {9, 3}) {
         state->link.settings.Num_COM = static_cast<int16_t>(com);
         open->setUpLink();
-        EXPECT_EQ(windows.get<GRAFIK_sheet>("GRAFIK_sheet").Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170)
+        EXPECT_EQ(program.windows->trend.get().Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170)
             << com;
     }
-    EXPECT_FALSE(visible("GRAFIK_sheet"));
+    EXPECT_FALSE(visible(program.windows->trend.find()));
 }
 
 TEST_F(CommandsTest, TrendProgressTimerFollowsThePacketInBothBars)
 {
     w->Toolbar1->click(6);
-    auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
-    ASSERT_FALSE(windows.isLoaded("Rep_form"));
+    auto& g = program.windows->trend.get();
+    ASSERT_EQ(program.windows->reportForm.find(), nullptr);
     state->trends.GRAFIK_Packet(0) = 12;
     g.Timer_ProgressBar_GRAFIK.fire();
-    auto& form = windows.get<Rep_form>("Rep_form");
+    auto& form = program.windows->reportForm.get();
     EXPECT_FALSE(form.isVisible());   // loaded hidden
     EXPECT_EQ(g.ProgressBar_GRAFIK->value(), 12);
     EXPECT_EQ(form.ProgressBar_GRAFIK->value(), 12);
@@ -229,9 +238,9 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
     const auto compiledBefore = compiled();
     state->designer.Rep_Text_Used(3) = 1;
     w->Toolbar1->click(6);
-    auto& g = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    auto& g = program.windows->trend.get();
     g.Timer_PUSK_Timer_05.fire();
-    auto& form = windows.get<Rep_form>("Rep_form");
+    auto& form = program.windows->reportForm.get();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(state->designer.Rep_Text_Used(3), 0);
     EXPECT_EQ(state->designer.Out_Num_Table(26, 0), 13);
@@ -266,15 +275,16 @@ TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
     EXPECT_TRUE(w->SCADA_SSTab->isHidden());
     EXPECT_FALSE(w->surface().printed().empty());
 
+    using tolmar::test::findWindow;
     const struct {
         int button;
-        const char* window;
-    } modal[] = {{8, "Report"}, {9, "Rep_form"}};
+        tolmar::test::FindWindow window;
+    } modal[] = {{8, findWindow<&WindowCatalogue::report>}, {9, findWindow<&WindowCatalogue::reportForm>}};
     for (const auto& m : modal) {
         w->Toolbar1->click(m.button);
-        EXPECT_TRUE(visible(m.window)) << m.button;
+        EXPECT_TRUE(visible(m.window(*program.windows))) << m.button;
         EXPECT_FALSE(w->isEnabled()) << m.button;
-        windows.unload(QString::fromLatin1(m.window));
+        m.window(*program.windows)->unload();
     }
 
     // Separators and positions without a button do nothing.
@@ -292,10 +302,10 @@ TEST_F(CommandsTest, CancelledTrendFileLeavesAnEmptyTrendWindowOverADisabledMain
     OpenFileScript files;
     files.cancel();
     w->menus().item("mnuGRAFIK").trigger();
-    EXPECT_TRUE(visible("GRAFIK_sheet"));
+    EXPECT_TRUE(visible(program.windows->trend.find()));
     EXPECT_FALSE(w->isEnabled());
     EXPECT_EQ(state->trends.GRAFIK_Packet(0), 0);
-    windows.find("GRAFIK_sheet")->close();
+    program.windows->trend.find()->close();
     EXPECT_TRUE(w->isEnabled());
 }
 
@@ -308,15 +318,15 @@ TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
     EXPECT_EQ(screensShown, 1);
     w->Block_IMAGE_Click(2);
     EXPECT_EQ(state->run.IO_Block_Num, 98);
-    EXPECT_TRUE(visible("GRAFIK_sheet"));
+    EXPECT_TRUE(visible(program.windows->trend.find()));
     EXPECT_EQ(state->trends.GRAFIK_Page, 200);
     EXPECT_TRUE(w->isEnabled());
     w->Block_IMAGE_Click(3);
     EXPECT_EQ(state->run.IO_Block_Num, 99);
-    EXPECT_TRUE(visible("JURNAL_sheet"));
+    EXPECT_TRUE(visible(program.windows->journal.find()));
     EXPECT_EQ(state->journal.JURNAL_Request, 1);
-    windows.unload("JURNAL_sheet");
-    windows.unload("GRAFIK_sheet");
+    program.windows->journal.unload();
+    program.windows->trend.unload();
 
     // Icons 4..8 do nothing.
     const QStringList before = loadedWindows();
@@ -329,11 +339,11 @@ TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
     w->Block_IMAGE_Click(6 + 8);
     EXPECT_EQ(state->run.IO_Block_Num, 6);
     EXPECT_EQ(state->run.IO_Block_Type, TOU);
-    EXPECT_FALSE(windows.isLoaded("Input_Output_Block"));
+    EXPECT_EQ(program.windows->inspector.find(), nullptr);
     w->Block_IMAGE_Click(5 + 8);
     EXPECT_EQ(state->run.IO_Block_Num, 5);
     EXPECT_EQ(state->run.IO_Block_Type, PID);
-    EXPECT_TRUE(visible("Input_Output_Block"));
+    EXPECT_TRUE(visible(program.windows->inspector.find()));
     EXPECT_TRUE(w->isEnabled());
 }
 
@@ -345,10 +355,10 @@ TEST_F(CommandsTest, OnlyALeftClickOnAnIconOpensTheInspector)
     ASSERT_TRUE(icon.isVisible());
     QTest::mouseClick(&icon, Qt::RightButton);
     QTest::mouseClick(&icon, Qt::MiddleButton);
-    EXPECT_FALSE(windows.isLoaded("Input_Output_Block"));
+    EXPECT_EQ(program.windows->inspector.find(), nullptr);
     EXPECT_EQ(state->run.IO_Block_Num, 0);
     QTest::mouseClick(&icon, Qt::LeftButton);
-    EXPECT_TRUE(visible("Input_Output_Block"));
+    EXPECT_TRUE(visible(program.windows->inspector.find()));
     EXPECT_EQ(state->run.IO_Block_Num, 5);
 }
 
@@ -361,7 +371,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     w->menus().item("mnu_SIMULIATOR").trigger();
-    auto& sim = windows.get<SIMULIATOR>("SIMULIATOR");
+    auto& sim = program.windows->simulator.get();
     QStringList captions;
     for (QAction* a : sim.menus().menu("mnuLS").actions())
         captions << a->text();

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "app/mimic_refresh.h"
 #include "emulator/ui/input_output_block.h"
 #include "emulator/ui/simuliator.h"
@@ -79,11 +80,11 @@ protected:
     void loadPlant()
     {
         w->menus().item("mnu_SIMULIATOR").trigger();
-        auto& sim = windows.get<SIMULIATOR>("SIMULIATOR");
+        auto& sim = program.windows->simulator.get();
         OpenFileScript files;
         files.answer(kDemo + "/demo.obs");
         sim.menus().item("mnuLoad").trigger();
-        windows.unload("SIMULIATOR");
+        program.windows->simulator.unload();
     }
     // Runs n ticks; after each, every value box of the shown screen must show its whole text.
     void ticks(int n)
@@ -211,7 +212,7 @@ TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
     // The set-point's value label lies under its go-to label: the click opens the dialog
     // with the value shown.
     QTest::mouseClick(under(0, QPoint(660, 115)), Qt::LeftButton);
-    auto* d = qobject_cast<Set_SP_US1*>(windows.find(Set_SP_US1::Name));
+    auto* d = qobject_cast<Set_SP_US1*>(program.windows->setPoint.find());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Text_SP_US1->text(), QStringLiteral("60"));
     d->Text_SP_US1->setText(QStringLiteral("70"));
@@ -323,7 +324,7 @@ TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
 
     w->menus().item("mnuNastrojki").trigger();
     EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_Project"), QStringLiteral("Config_SCADA")}));
-    QTest::mouseClick(windows.get<Config_Project>("Config_Project").Ok, Qt::LeftButton);
+    QTest::mouseClick(program.windows->configProject.get().Ok, Qt::LeftButton);
     EXPECT_EQ(shownWindows(), main);
     EXPECT_TRUE(w->isEnabled());
 
@@ -332,7 +333,7 @@ TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
     w->Block_IMAGE_Click(8 + 4); // the regulator
     EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_SCADA"), QStringLiteral("Input_Output_Block")}));
     ticks(3);
-    QTest::mouseClick(windows.get<Input_Output_Block>("Input_Output_Block").Cancel_IO, Qt::LeftButton);
+    QTest::mouseClick(program.windows->inspector.get().Cancel_IO, Qt::LeftButton);
     ticks(1);
     EXPECT_EQ(shownWindows(), main);
     openProject(); // again, over the loaded one
@@ -385,10 +386,10 @@ TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
     state->project.REPORT_Signal = 2;
     w->menus().item("mnuReportEXCEL").trigger();
     EXPECT_FALSE(w->isEnabled());
-    auto& report = windows.get<Report>(Report::Name);
+    auto& report = program.windows->report.get();
     EXPECT_TRUE(report.isVisible());
     report.menus().item("mnuName").trigger();
-    auto& dialog = windows.get<Name_sobytie>(Name_sobytie::Name);
+    auto& dialog = program.windows->signalName.get();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(report.isEnabled());
     dialog.Combo1->setCurrentIndex(6);
@@ -397,7 +398,7 @@ TEST_F(DemoTest, TheReportMenuOpensTheReportWindowAndItsSignalDialog)
     EXPECT_TRUE(report.isEnabled());
     report.close();
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_FALSE(windows.isLoaded(Report::Name));
+    EXPECT_EQ(program.windows->report.find(), nullptr);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -408,7 +409,7 @@ TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
     RecordingReporter& messages = reporter.cleared();
     w->show();
     openProject();
-    auto* trend = dynamic_cast<GRAFIK_sheet*>(windows.find("GRAFIK_sheet"));
+    auto* trend = program.windows->trend.find();
     ASSERT_NE(trend, nullptr);
     EXPECT_FALSE(trend->isVisible());
     EXPECT_TRUE(trend->Frame1->isEnabled());
@@ -417,14 +418,14 @@ TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
     EXPECT_TRUE(trend->isVisible());
     EXPECT_TRUE(trend->Image4->isEnabled() && trend->Image4->isVisibleTo(trend));
     EXPECT_TRUE(w->isEnabled());
-    windows.unload("GRAFIK_sheet");
+    program.windows->trend.unload();
 
     OpenFileScript files;
     files.answer(kDemo + "/demo.grf");
     w->menus().item("mnuGRAFIK").trigger();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(w->isEnabled());
-    auto& shown = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    auto& shown = program.windows->trend.get();
     EXPECT_TRUE(shown.isVisible());
     EXPECT_EQ(state->trends.GRAFIK_Count, 480);
     EXPECT_EQ(state->trends.GRAFIK_Page, 3);
@@ -471,7 +472,7 @@ TEST_F(DemoTest, AFetchedPageDrawsItsPensByTheTrendBlockRanges)
     ASSERT_TRUE(QTest::qWaitFor([&] { return state->link.tcpClient.isConnected(); }, 5000));
 
     w->Toolbar1->click(6);
-    auto& trend = windows.get<GRAFIK_sheet>("GRAFIK_sheet");
+    auto& trend = program.windows->trend.get();
     for (int tick = 0; trend.download().running() && tick < 200; ++tick) {
         if (trend.download().phase() == 0) {
             trend.Timer_Opros_GRAFIK.setEnabled(false);
@@ -515,7 +516,7 @@ TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
         files.answer(kDemo + "/demo.jur");
         w->menus().item("mnuJurnalOpen").trigger();
     }
-    auto& journal = windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
+    auto& journal = program.windows->journal.get();
     ASSERT_TRUE(journal.isVisible());
     const JournalView& page = journal.shownPage();
     EXPECT_EQ(page.label, QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "emulator/ui/simuliator.h"
 #include "model/catalogue.h"
 #include "platform/file_dialog.h"
@@ -40,7 +41,7 @@ protected:
     SIMULIATOR& plant()
     {
         w->menus().item("mnu_SIMULIATOR").trigger();
-        return windows.get<SIMULIATOR>("SIMULIATOR");
+        return w->windows().simulator.get();
     }
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();

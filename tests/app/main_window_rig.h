@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "platform/reporter.h"
 #include "platform/window_registry.h"
 
@@ -34,12 +35,17 @@ struct MainWindowRigOf {
         state->blocks.Block_Type(b) = static_cast<int16_t>(type);
         state->blocks.Block_Base(b) = static_cast<int16_t>(base);
     }
-    bool visible(const char* window) const
-    {
-        const Form* f = windows.find(QString::fromLatin1(window));
-        return f && f->isVisible();
-    }
+    // Whether `window` is loaded and shown.
+    static bool visible(const Form* window) { return window && window->isVisible(); }
 };
+
+// The loaded window that catalogue member M opens, or null: for tables of cases.
+using FindWindow = Form* (*)(const WindowCatalogue&);
+template <auto M>
+Form* findWindow(const WindowCatalogue& windows)
+{
+    return (windows.*M).find();
+}
 
 using MainWindowRig = MainWindowRigOf<RecordingReporter>;
 

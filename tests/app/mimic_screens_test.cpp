@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
@@ -100,7 +101,7 @@ TEST_F(MimicWindowTest, GoToSetPointReachesTheBlockThroughTheDialog)
     valueLabel(0, 7, 50, 0, QPoint(200, 100), QStringLiteral("12.5"));
 
     mimic->elementClicked({ElementKind::GoLabel, 0, 4});
-    auto* d = qobject_cast<Set_SP_US1*>(windows.find(Set_SP_US1::Name));
+    auto* d = qobject_cast<Set_SP_US1*>(program.windows->setPoint.find());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->Text_SP_US1->text(), QStringLiteral("12.5"));
@@ -111,7 +112,7 @@ TEST_F(MimicWindowTest, GoToSetPointReachesTheBlockThroughTheDialog)
     QTest::mouseClick(d->Command2, Qt::LeftButton);
     EXPECT_EQ(state->blocks.cell(50, 2), 7.5f);
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_FALSE(windows.isLoaded(Set_SP_US1::Name));
+    EXPECT_EQ(program.windows->setPoint.find(), nullptr);
 }
 
 TEST_F(MimicWindowTest, AnalogValueLabelOpensItsInputAndASignalTogglesOnce)
@@ -121,7 +122,7 @@ TEST_F(MimicWindowTest, AnalogValueLabelOpensItsInputAndASignalTogglesOnce)
     state->blocks.cell(3, 34) = 3.25f;
     valueLabel(0, 6, 3, 5, QPoint(10, 10), QStringLiteral("x"));
     mimic->elementClicked({ElementKind::ValueLabel, 0, 6});
-    auto* d = qobject_cast<Set_SP_US1*>(windows.find(Set_SP_US1::Name));
+    auto* d = qobject_cast<Set_SP_US1*>(program.windows->setPoint.find());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Text_SP_US1->text(), QStringLiteral("3.25"));
     EXPECT_FALSE(w->isEnabled());
@@ -163,7 +164,7 @@ TEST_F(MimicWindowTest, DoubleClickOnTheTabsOpensTheShownScreensNumber)
     w->showScreens();
     QTest::mouseClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
     QTest::mouseDClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
-    auto* d = qobject_cast<Num_Net_Z7*>(windows.find(Num_Net_Z7::Name));
+    auto* d = qobject_cast<Num_Net_Z7*>(program.windows->netNumber.find());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("№4"));
@@ -180,7 +181,7 @@ TEST_F(MimicWindowTest, DoubleClickOnTheTabsOpensTheShownScreensNumber)
     // A double click on an element of the screen is the element's, not the tab control's.
     QLabel* label = valueLabel(2, 1, 0, 0, QPoint(50, 50), QStringLiteral("1"));
     QTest::mouseDClick(label, Qt::LeftButton);
-    EXPECT_FALSE(windows.isLoaded(Num_Net_Z7::Name));
+    EXPECT_EQ(program.windows->netNumber.find(), nullptr);
 }
 
 TEST_F(MimicWindowTest, ShowCommandReturnsToScreenZeroWithItsPlaceholders)
@@ -208,8 +209,8 @@ TEST_F(MimicWindowTest, ShowCommandReturnsToScreenZeroWithItsPlaceholders)
 TEST_F(MimicWindowTest, ClosingTheMainWindowUnloadsTheDialogs)
 {
     QTest::mouseDClick(w->SCADA_SSTab->tabButton(0), Qt::LeftButton);
-    ASSERT_TRUE(windows.isLoaded(Num_Net_Z7::Name));
+    ASSERT_NE(program.windows->netNumber.find(), nullptr);
     w->close();
-    EXPECT_FALSE(windows.isLoaded(Num_Net_Z7::Name));
-    EXPECT_FALSE(windows.isLoaded(Set_SP_US1::Name));
+    EXPECT_EQ(program.windows->netNumber.find(), nullptr);
+    EXPECT_EQ(program.windows->setPoint.find(), nullptr);
 }

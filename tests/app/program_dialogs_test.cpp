@@ -94,20 +94,22 @@ protected:
     ~ProgramDialogs() override { QDir::setCurrent(previous); }
 
     // A window of the program, loaded and shown over the main window, enabled and active.
-    void bringUp(const char* name)
+    template <class T>
+    void bringUp(const WindowOpener<T>& window)
     {
-        Form& f = windows.touch(QString::fromLatin1(name));
+        Form& f = window.get();
         if (!f.isVisible())
-            windows.show(QString::fromLatin1(name));
+            window.show();
         f.setEnabled(true);
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; })) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; })) << window.name().toStdString();
     }
     template <class T>
-    T& at(const char* name)
+    T& at(const WindowOpener<T>& window)
     {
-        return windows.get<T>(QString::fromLatin1(name));
+        return window.get();
     }
+    const WindowCatalogue& catalogue() const { return w->windows(); }
 
     QString previous = QDir::currentPath();
     QTemporaryDir dir;
@@ -128,10 +130,12 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
         const char* what;
         std::function<void()> open;
         std::vector<Opened> expected;
-        const char* opener = nullptr;   // shown and active first; the main window when null
+        std::function<void()> opener = {};   // brings the opener up first; the main window when none
     };
     QWidget* main = w.get();
-    auto form = [this](const char* name) { return std::function<QWidget*()>([this, name] { return windows.find(name); }); };
+    auto form = [this](auto window) {
+        return std::function<QWidget*()>([this, window] { return static_cast<QWidget*>((catalogue().*window).find()); });
+    };
     auto mainWindow = std::function<QWidget*()>([main] { return main; });
     const Case cases[] = {
         // The main window's.
@@ -140,10 +144,10 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
         {"settings", [&] { w->menus().item("mnuNastrojki").trigger(); }, {{"Config_Project", mainWindow}}},
         {"trend page file",
          [&] { w->menus().item("mnuGRAFIK").trigger(); },
-         {{"GRAFIK_sheet", mainWindow}, {"QFileDialog", form("GRAFIK_sheet")}}},
+         {{"GRAFIK_sheet", mainWindow}, {"QFileDialog", form(&WindowCatalogue::trend)}}},
         {"journal page file",
          [&] { w->menus().item("mnuJurnalOpen").trigger(); },
-         {{"JURNAL_sheet", mainWindow}, {"QFileDialog", form("JURNAL_sheet")}}},
+         {{"JURNAL_sheet", mainWindow}, {"QFileDialog", form(&WindowCatalogue::journal)}}},
         {"journal", [&] { w->menus().item("mnuJurnal").trigger(); }, {{"JURNAL_sheet", mainWindow}}},
         {"trend window", [&] { w->Toolbar1_ButtonClick(6); }, {{"GRAFIK_sheet", mainWindow}}},
         {"plant simulator", [&] { w->menus().item("mnu_SIMULIATOR").trigger(); }, {{"SIMULIATOR", mainWindow}}},
@@ -156,82 +160,82 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
         {"set-point", [&] { program.screens->openSetPointDialog("5"); }, {{"Set_SP_US1", mainWindow}}},
         {"controller number", [&] { program.screens->SCADA_SSTab_DblClick(); }, {{"Num_Net_Z7", mainWindow}}},
         // The trend window's.
-        {"trend go-to", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").Grafik_GO_Click(); }, {{"GO", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+        {"trend go-to", [&] { at(catalogue().trend).Grafik_GO_Click(); }, {{"GO", form(&WindowCatalogue::trend)}}, [&] { bringUp(catalogue().trend); }},
         {"trend date search",
-         [&] { at<GRAFIK_sheet>("GRAFIK_sheet").Image4_Click(); },
-         {{"Find_GRAFIK_DATA", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
-        {"trend open", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").LOAD_Click(); }, {{"QFileDialog", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
-        {"trend save", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").SAVE_Click(); }, {{"QFileDialog", form("GRAFIK_sheet")}}, "GRAFIK_sheet"},
+         [&] { at(catalogue().trend).Image4_Click(); },
+         {{"Find_GRAFIK_DATA", form(&WindowCatalogue::trend)}}, [&] { bringUp(catalogue().trend); }},
+        {"trend open", [&] { at(catalogue().trend).LOAD_Click(); }, {{"QFileDialog", form(&WindowCatalogue::trend)}}, [&] { bringUp(catalogue().trend); }},
+        {"trend save", [&] { at(catalogue().trend).SAVE_Click(); }, {{"QFileDialog", form(&WindowCatalogue::trend)}}, [&] { bringUp(catalogue().trend); }},
         // The journal's.
         {"journal go-to",
-         [&] { at<JURNAL_sheet>("JURNAL_sheet").Jurnal_GO_Click(); },
-         {{"Go_Jurnal", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+         [&] { at(catalogue().journal).Jurnal_GO_Click(); },
+         {{"Go_Jurnal", form(&WindowCatalogue::journal)}}, [&] { bringUp(catalogue().journal); }},
         {"journal date search",
-         [&] { at<JURNAL_sheet>("JURNAL_sheet").Image4_Click(); },
-         {{"Find_JURNAL_DATA", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+         [&] { at(catalogue().journal).Image4_Click(); },
+         {{"Find_JURNAL_DATA", form(&WindowCatalogue::journal)}}, [&] { bringUp(catalogue().journal); }},
         {"journal save",
-         [&] { at<JURNAL_sheet>("JURNAL_sheet").SAVE_Click(); },
-         {{"QFileDialog", form("JURNAL_sheet")}}, "JURNAL_sheet"},
+         [&] { at(catalogue().journal).SAVE_Click(); },
+         {{"QFileDialog", form(&WindowCatalogue::journal)}}, [&] { bringUp(catalogue().journal); }},
         // The Excel report's.
-        {"report signal", [&] { at<Report>("Report").mnuName_Click(); }, {{"Name_sobytie", form("Report")}}, "Report"},
-        {"report open", [&] { at<Report>("Report").mnuLoad_Click(); }, {{"QFileDialog", form("Report")}}, "Report"},
-        {"report save", [&] { at<Report>("Report").mnuSave_Click(); }, {{"QFileDialog", form("Report")}}, "Report"},
+        {"report signal", [&] { at(catalogue().report).mnuName_Click(); }, {{"Name_sobytie", form(&WindowCatalogue::report)}}, [&] { bringUp(catalogue().report); }},
+        {"report open", [&] { at(catalogue().report).mnuLoad_Click(); }, {{"QFileDialog", form(&WindowCatalogue::report)}}, [&] { bringUp(catalogue().report); }},
+        {"report save", [&] { at(catalogue().report).mnuSave_Click(); }, {{"QFileDialog", form(&WindowCatalogue::report)}}, [&] { bringUp(catalogue().report); }},
         // The plant simulator's.
-        {"plant picture", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSCHEMA_Click(); }, {{"Object", form("SIMULIATOR")}}, "SIMULIATOR"},
-        {"plant open", [&] { at<SIMULIATOR>("SIMULIATOR").mnuLoad_Click(); }, {{"QFileDialog", form("SIMULIATOR")}}, "SIMULIATOR"},
-        {"plant save", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSave_Click(); }, {{"QFileDialog", form("SIMULIATOR")}}, "SIMULIATOR"},
+        {"plant picture", [&] { at(catalogue().simulator).mnuSCHEMA_Click(); }, {{"Object", form(&WindowCatalogue::simulator)}}, [&] { bringUp(catalogue().simulator); }},
+        {"plant open", [&] { at(catalogue().simulator).mnuLoad_Click(); }, {{"QFileDialog", form(&WindowCatalogue::simulator)}}, [&] { bringUp(catalogue().simulator); }},
+        {"plant save", [&] { at(catalogue().simulator).mnuSave_Click(); }, {{"QFileDialog", form(&WindowCatalogue::simulator)}}, [&] { bringUp(catalogue().simulator); }},
         // The oscilloscope's.
         {"oscilloscope open",
-         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuOpen_Click(); },
-         {{"QFileDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+         [&] { at(catalogue().oscilloscope).mnuOpen_Click(); },
+         {{"QFileDialog", form(&WindowCatalogue::oscilloscope)}}, [&] { bringUp(catalogue().oscilloscope); }},
         {"oscilloscope save",
-         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuSave_Click(); },
-         {{"QFileDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+         [&] { at(catalogue().oscilloscope).mnuSave_Click(); },
+         {{"QFileDialog", form(&WindowCatalogue::oscilloscope)}}, [&] { bringUp(catalogue().oscilloscope); }},
         {"oscilloscope background",
-         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").Grafik_K3_DblClick(); },
-         {{"QColorDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+         [&] { at(catalogue().oscilloscope).Grafik_K3_DblClick(); },
+         {{"QColorDialog", form(&WindowCatalogue::oscilloscope)}}, [&] { bringUp(catalogue().oscilloscope); }},
         {"oscilloscope channel colour",
-         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").OFF_ON_IO_DblClick(3); },
-         {{"QColorDialog", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+         [&] { at(catalogue().oscilloscope).OFF_ON_IO_DblClick(3); },
+         {{"QColorDialog", form(&WindowCatalogue::oscilloscope)}}, [&] { bringUp(catalogue().oscilloscope); }},
         {"oscilloscope question",
-         [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuDelGraf_Click(); },
-         {{"QMessageBox", form("Grafik_NEW_Z7_IO")}}, "Grafik_NEW_Z7_IO"},
+         [&] { at(catalogue().oscilloscope).mnuDelGraf_Click(); },
+         {{"QMessageBox", form(&WindowCatalogue::oscilloscope)}}, [&] { bringUp(catalogue().oscilloscope); }},
         // The report-form designer's.
-        {"form open", [&] { at<Rep_form>("Rep_form").mnu_open_Click(); }, {{"QFileDialog", form("Rep_form")}}, "Rep_form"},
-        {"form save", [&] { at<Rep_form>("Rep_form").nmu_save_rep_Click(); }, {{"QFileDialog", form("Rep_form")}}, "Rep_form"},
-        {"parameter", [&] { at<Rep_form>("Rep_form").Rep_parametr_DblClick(0); }, {{"Rep_Par", form("Rep_form")}}, "Rep_form"},
-        {"grid step", [&] { at<Rep_form>("Rep_form").mnuCoordNet_Click(); }, {{"Coord_Setka", form("Rep_form")}}, "Rep_form"},
-        {"text", [&] { at<Rep_form>("Rep_form").Label1_DblClick(0); }, {{"Text_Input", form("Rep_form")}}, "Rep_form"},
-        {"line", [&] { at<Rep_form>("Rep_form").Line_1_DblClick(0); }, {{"Line_Rep", form("Rep_form")}}, "Rep_form"},
-        {"picture", [&] { at<Rep_form>("Rep_form").Image_Rep_DblClick(0); }, {{"Rep_Image", form("Rep_form")}}, "Rep_form"},
-        {"table", [&] { at<Rep_form>("Rep_form").MSFlexGrid1_DblClick(0); }, {{"Tablycia", form("Rep_form")}}, "Rep_form"},
-        {"graph", [&] { at<Rep_form>("Rep_form").Grafik_Rep_DblClick(); }, {{"Rep_Grafik", form("Rep_form")}}, "Rep_form"},
-        {"form question", [&] { at<Rep_form>("Rep_form").MnuRepLoadZ7_Click(); }, {{"QMessageBox", form("Rep_form")}}, "Rep_form"},
+        {"form open", [&] { at(catalogue().reportForm).mnu_open_Click(); }, {{"QFileDialog", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"form save", [&] { at(catalogue().reportForm).nmu_save_rep_Click(); }, {{"QFileDialog", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"parameter", [&] { at(catalogue().reportForm).Rep_parametr_DblClick(0); }, {{"Rep_Par", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"grid step", [&] { at(catalogue().reportForm).mnuCoordNet_Click(); }, {{"Coord_Setka", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"text", [&] { at(catalogue().reportForm).Label1_DblClick(0); }, {{"Text_Input", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"line", [&] { at(catalogue().reportForm).Line_1_DblClick(0); }, {{"Line_Rep", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"picture", [&] { at(catalogue().reportForm).Image_Rep_DblClick(0); }, {{"Rep_Image", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"table", [&] { at(catalogue().reportForm).MSFlexGrid1_DblClick(0); }, {{"Tablycia", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"graph", [&] { at(catalogue().reportForm).Grafik_Rep_DblClick(); }, {{"Rep_Grafik", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
+        {"form question", [&] { at(catalogue().reportForm).MnuRepLoadZ7_Click(); }, {{"QMessageBox", form(&WindowCatalogue::reportForm)}}, [&] { bringUp(catalogue().reportForm); }},
         // The designer dialogs' own.
         {"text font",
          [&] {
-             at<Rep_form>("Rep_form").Label1_DblClick(0);
-             at<Text_Input>("Text_Input").Font_Text_Click();
+             at(catalogue().reportForm).Label1_DblClick(0);
+             at(catalogue().textInput).Font_Text_Click();
          },
-         {{"Text_Input", form("Rep_form")}, {"QDialog", form("Text_Input")}}, "Rep_form"},
+         {{"Text_Input", form(&WindowCatalogue::reportForm)}, {"QDialog", form(&WindowCatalogue::textInput)}}, [&] { bringUp(catalogue().reportForm); }},
         {"line colour",
          [&] {
-             at<Rep_form>("Rep_form").Line_1_DblClick(0);
-             at<Line_Rep>("Line_Rep").Color_Line_Rep_Click();
+             at(catalogue().reportForm).Line_1_DblClick(0);
+             at(catalogue().lineRep).Color_Line_Rep_Click();
          },
-         {{"Line_Rep", form("Rep_form")}, {"QColorDialog", form("Line_Rep")}}, "Rep_form"},
+         {{"Line_Rep", form(&WindowCatalogue::reportForm)}, {"QColorDialog", form(&WindowCatalogue::lineRep)}}, [&] { bringUp(catalogue().reportForm); }},
         {"picture file",
          [&] {
-             at<Rep_form>("Rep_form").Image_Rep_DblClick(0);
-             at<Rep_Image>("Rep_Image").Load_Control_GIF_Click();
+             at(catalogue().reportForm).Image_Rep_DblClick(0);
+             at(catalogue().repImage).Load_Control_GIF_Click();
          },
-         {{"Rep_Image", form("Rep_form")}, {"QFileDialog", form("Rep_Image")}}, "Rep_form"},
+         {{"Rep_Image", form(&WindowCatalogue::reportForm)}, {"QFileDialog", form(&WindowCatalogue::repImage)}}, [&] { bringUp(catalogue().reportForm); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         w->setEnabled(true);
         if (c.opener) {
-            bringUp(c.opener);
+            c.opener();
         } else {
             w->activateWindow();
             EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }));
@@ -278,24 +282,24 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
     const QString saved = QDir(dir.path()).absoluteFilePath("saved");
     struct Case {
         const char* what;
-        const char* window;
+        std::function<void()> bringUpWindow;
         std::function<void()> save;
         const char* proposed;   // null: any name with the extension
         const char* extension;
     };
     const Case cases[] = {
-        {"plant table", "SIMULIATOR", [&] { at<SIMULIATOR>("SIMULIATOR").mnuSave_Click(); }, "Сушарка зерна.obs", "obs"},
-        {"trend page", "GRAFIK_sheet", [&] { at<GRAFIK_sheet>("GRAFIK_sheet").SAVE_Click(); }, nullptr, "grf"},
-        {"oscilloscope", "Grafik_NEW_Z7_IO", [&] { at<Grafik_NEW_Z7_IO>("Grafik_NEW_Z7_IO").mnuSave_Click(); },
+        {"plant table", [&] { bringUp(catalogue().simulator); }, [&] { at(catalogue().simulator).mnuSave_Click(); }, "Сушарка зерна.obs", "obs"},
+        {"trend page", [&] { bringUp(catalogue().trend); }, [&] { at(catalogue().trend).SAVE_Click(); }, nullptr, "grf"},
+        {"oscilloscope", [&] { bringUp(catalogue().oscilloscope); }, [&] { at(catalogue().oscilloscope).mnuSave_Click(); },
          "Сушарка зерна.grf", "grf"},
-        {"journal page", "JURNAL_sheet", [&] { at<JURNAL_sheet>("JURNAL_sheet").SAVE_Click(); }, "Журнал подій .jur",
+        {"journal page", [&] { bringUp(catalogue().journal); }, [&] { at(catalogue().journal).SAVE_Click(); }, "Журнал подій .jur",
          "jur"},
-        {"report settings", "Report", [&] { at<Report>("Report").mnuSave_Click(); }, "Сушарка зерна.rep", "rep"},
-        {"report form", "Rep_form", [&] { at<Rep_form>("Rep_form").nmu_save_rep_Click(); }, "Сушарка зерна.ref", "ref"},
+        {"report settings", [&] { bringUp(catalogue().report); }, [&] { at(catalogue().report).mnuSave_Click(); }, "Сушарка зерна.rep", "rep"},
+        {"report form", [&] { bringUp(catalogue().reportForm); }, [&] { at(catalogue().reportForm).nmu_save_rep_Click(); }, "Сушарка зерна.ref", "ref"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bringUp(c.window);
+        c.bringUpWindow();
         QDir::setCurrent(dir.path());
         messages.messages.clear();
         const QString ext = QString::fromLatin1(c.extension);

@@ -31,14 +31,14 @@ TEST_F(ReportFormOpen, RedrawsTheGraphThroughTheHiddenTrendWindow)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("form.ref"));
     w->menus().item("mnuReportList").trigger();
-    auto& form = windows.get<Rep_form>(QStringLiteral("Rep_form"));
+    auto& form = program.windows->reportForm.get();
     state->trends.GRAFIK_Group = 4;
     {
         OpenFileScript files;
         files.answer(path);
         form.menus().item("nmu_save_rep").trigger();
     }
-    ASSERT_FALSE(windows.isLoaded(QStringLiteral("GRAFIK_sheet")));
+    ASSERT_EQ(program.windows->trend.find(), nullptr);
     state->trends.GRAFIK_Group = 0;
     {
         OpenFileScript files;
@@ -47,8 +47,8 @@ TEST_F(ReportFormOpen, RedrawsTheGraphThroughTheHiddenTrendWindow)
     }
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(state->trends.GRAFIK_Group, 4);
-    ASSERT_TRUE(windows.isLoaded(QStringLiteral("GRAFIK_sheet")));
-    EXPECT_FALSE(visible("GRAFIK_sheet"));
+    ASSERT_NE(program.windows->trend.find(), nullptr);
+    EXPECT_FALSE(visible(program.windows->trend.find()));
     EXPECT_EQ(state->trends.GRAFIK_To_Rep, 0);
     bool header = false;
     for (const auto& p : form.Grafik_Rep->printed())

@@ -1,6 +1,8 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
+#include "emulator/ui/algoritm_step.h"
 #include "emulator/ui/simuliator.h"
 #include "emulator/obs_file.h"
 #include "emulator/ui/debug_alg.h"
@@ -50,13 +52,22 @@ struct ProgramRig {
         windows.unloadAll(windows.names());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    const WindowCatalogue& catalogue() const { return main->windows(); }
     template <class T>
-    T& open(const char* name)
+    T& open(const WindowOpener<T>& window)
     {
-        windows.show(QString::fromLatin1(name));
-        return windows.get<T>(QString::fromLatin1(name));
+        window.show();
+        return window.get();
     }
 };
+
+// Shows the window that catalogue member M opens.
+using ShowWindow = Form& (*)(const WindowCatalogue&);
+template <auto M>
+Form& showWindow(const WindowCatalogue& windows)
+{
+    return (windows.*M).show();
+}
 
 // A control whose text needs more room than it has.
 void expectWhole(const QWidget* w, const char* what)
@@ -82,15 +93,19 @@ TEST(WindowFit, SecondaryWindowsOpenClearOfTheMainWindowsBars)
     const QRect band = barsBand(*r.main);
     ASSERT_GT(band.height(), r.main->menuBar()->height());
 
-    for (const char* name : {"SIMULIATOR", "Object", "Debug_ALG", "ALGORITM_Step", "GRAFIK_sheet", "GO"}) {
-        QWidget& w = r.open<Form>(name);
+    using W = WindowCatalogue;
+    const ShowWindow windows[] = {showWindow<&W::simulator>, showWindow<&W::object>, showWindow<&W::algDebug>,
+                                  showWindow<&W::algTrace>,  showWindow<&W::trend>,  showWindow<&W::trendGo>};
+    for (const ShowWindow open : windows) {
+        Form& w = open(r.catalogue());
+        const std::string name = w.formName().toStdString();
         EXPECT_FALSE(w.frameGeometry().intersects(band)) << name << " covers the menu bar or toolbar";
         EXPECT_TRUE(screen.contains(w.frameGeometry())) << name << " is off the screen";
-        r.windows.unload(QString::fromLatin1(name));
+        w.unload();
     }
     // A small dialog clear of the bars stays where it is specified: centred on the screen.
     r.main->mnuNastrojki_Click();
-    const QWidget& settings = r.windows.get<Config_Project>("Config_Project");
+    const QWidget& settings = r.catalogue().configProject.get();
     EXPECT_LE((settings.geometry().center() - screen.center()).manhattanLength(), 2);
 }
 
@@ -99,7 +114,7 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
     ProgramRig r;
     ASSERT_TRUE(loadObsFile(QStringLiteral(TOLMAR_SAMPLES "/demo/demo.obs"), r.state->plant).ok);
 
-    SIMULIATOR& sim = r.open<SIMULIATOR>("SIMULIATOR");
+    SIMULIATOR& sim = r.open(r.catalogue().simulator);
     const Grid& grid = *sim.MSFlexGrid1;
     // A cell's text has the style's focus margin on either side.
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
@@ -114,26 +129,26 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
         }
     }
 
-    const Debug_ALG& debug = r.open<Debug_ALG>("Debug_ALG");
+    const Debug_ALG& debug = r.open(r.catalogue().algDebug);
     expectWhole(debug.STOP, "ПАУЗА");
 
     r.state->run.Name_Schema = QStringLiteral("/home/operator/projects/dryer line two/schemes/dryer_control.net");
     r.main->mnuNastrojki_Click();
-    const Config_Project& settings = r.windows.get<Config_Project>("Config_Project");
+    const Config_Project& settings = r.catalogue().configProject.get();
     expectWhole(settings.Label4, "Cхема P-CAD ASCII");
     for (const QLabel* label : {settings.Label1, settings.Label2, settings.Label3, settings.Label5, settings.Label6})
         expectWhole(label, label->text().toUtf8().constData());
-    const GRAFIK_sheet& trend = r.open<GRAFIK_sheet>("GRAFIK_sheet");
+    const GRAFIK_sheet& trend = r.open(r.catalogue().trend);
     for (const QWidget* c : std::initializer_list<const QWidget*>{trend.Label1, trend.Check1, trend.Command_Tekus})
         expectWhole(c, "trend window");
     for (const QGroupBox* f : {trend.Frame1, trend.Frame2, trend.Frame3})
         EXPECT_LE(QFontMetrics(f->font()).horizontalAdvance(f->title()), f->width());
-    const GO& go = r.open<GO>("GO");
+    const GO& go = r.open(r.catalogue().trendGo);
     for (const QLabel* l : go.findChildren<QLabel*>())
         if (!l->text().startsWith(QStringLiteral("Label")))
             expectWhole(l, l->text().toUtf8().constData());
     expectWhole(go.Cancel, "Відміна");
-    const Find_GRAFIK_DATA& find = r.open<Find_GRAFIK_DATA>("Find_GRAFIK_DATA");
+    const Find_GRAFIK_DATA& find = r.open(r.catalogue().trendFind);
     expectWhole(find.Cancel, "Відміна");
     for (const QComboBox* box : {find.Hour, find.Number, find.Month, find.Year})
         expectWhole(box, "date list");
@@ -141,13 +156,13 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
         expectWhole(word, word->text().toUtf8().constData());
         EXPECT_TRUE(find.Label1->rect().contains(word->geometry())) << word->text().toStdString();
     }
-    r.windows.unload(QStringLiteral("Find_GRAFIK_DATA"));
-    const Go_Jurnal& goJournal = r.open<Go_Jurnal>("Go_Jurnal");
+    r.catalogue().trendFind.unload();
+    const Go_Jurnal& goJournal = r.open(r.catalogue().journalGo);
     expectWhole(goJournal.Label1, "Введіть № сторінки (1-32)");
     EXPECT_LE(goJournal.Label1->sizeHint().height(), goJournal.Label1->height());
     expectWhole(goJournal.Cancel, "Відміна");
-    r.windows.unload(QStringLiteral("Go_Jurnal"));
-    const Find_JURNAL_DATA& findEvent = r.open<Find_JURNAL_DATA>("Find_JURNAL_DATA");
+    r.catalogue().journalGo.unload();
+    const Find_JURNAL_DATA& findEvent = r.open(r.catalogue().journalFind);
     expectWhole(findEvent.Label1, "Година Число Місяць Рік");
     EXPECT_LE(findEvent.Label1->sizeHint().height(), findEvent.Label1->height());
     for (const QComboBox* box : {findEvent.Hour, findEvent.Number, findEvent.Month, findEvent.Year})

@@ -50,6 +50,7 @@ struct Rig {
     QWidget mainWindow;
     RecordingReporter reporter;
     WindowRegistry registry;
+    WindowOpener<Rep_form> repForm;
     PaintRecorder trendWindow;
     std::unique_ptr<TrendChart> chart;
     QString emptyForm;
@@ -61,7 +62,7 @@ struct Rig {
         blocks->Block_Text_Base(BLOCK_GRA) = 400;
         project->Project_Name = QStringLiteral("Сушарка");
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             DesignerLinks l{*designer, *trends, *blocks, *catalogue, *project, &mainWindow};
             l.trendChart = [this]() -> TrendChart& {
                 if (!chart)
@@ -80,7 +81,7 @@ struct Rig {
         FUZZ_CHECK(saved.ok);
     }
 
-    Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
+    Rep_form& form() { return repForm.get(); }
     std::vector<RecordingReporter::Message> open(const QString& path)
     {
         RecordingReporter& messages = reporter.cleared();

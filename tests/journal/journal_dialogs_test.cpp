@@ -26,28 +26,30 @@ struct DialogRig {
     QWidget main;
     RecordingReporter reporter;
     WindowRegistry windows;
+    WindowOpener<Go_Jurnal> goWindow;
+    WindowOpener<Find_JURNAL_DATA> findWindow;
+    WindowOpener<JURNAL_sheet> sheetWindow;
     JURNAL_sheet* sheet = nullptr;
 
     DialogRig()
     {
-        WindowRegistry* r = &windows;
-        windows.add<Go_Jurnal>([this] {
+        goWindow = windows.add<Go_Jurnal>([this] {
             return std::make_unique<Go_Jurnal>(journal, [this] {
-                if (auto* s = qobject_cast<JURNAL_sheet*>(windows.find(QStringLiteral("JURNAL_sheet"))))
+                if (JURNAL_sheet* s = sheetWindow.find())
                     s->requestSteps();
             });
         });
-        windows.add(Find_JURNAL_DATA::Name, [this] { return std::make_unique<Find_JURNAL_DATA>(journal); });
-        windows.add(QStringLiteral("JURNAL_sheet"), [this, r] {
+        findWindow = windows.add<Find_JURNAL_DATA>([this] { return std::make_unique<Find_JURNAL_DATA>(journal); });
+        sheetWindow = windows.add<JURNAL_sheet>([this] {
             JournalDialogs d;
-            d.showGo = [r](QWidget& opener) -> Form& { return r->show(Go_Jurnal::Name, &opener); };
-            d.showFind = [r](QWidget& opener) -> Form& { return r->show(Find_JURNAL_DATA::Name, &opener); };
+            d.showGo = [this](QWidget& opener) -> Form& { return goWindow.show(&opener); };
+            d.showFind = [this](QWidget& opener) -> Form& { return findWindow.show(&opener); };
             return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, reporter, d);
         });
-        sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
+        sheet = &sheetWindow.get();
     }
-    Go_Jurnal* go() { return qobject_cast<Go_Jurnal*>(windows.find(Go_Jurnal::Name)); }
-    Find_JURNAL_DATA* find() { return qobject_cast<Find_JURNAL_DATA*>(windows.find(Find_JURNAL_DATA::Name)); }
+    Go_Jurnal* go() { return goWindow.find(); }
+    Find_JURNAL_DATA* find() { return findWindow.find(); }
     Find_JURNAL_DATA& openFind()
     {
         sheet->Image4->click();

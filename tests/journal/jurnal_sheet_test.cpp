@@ -30,6 +30,7 @@ struct SheetRig {
     QLineEdit other;   // a widget of another window, to take the keyboard focus
     RecordingReporter messages;
     WindowRegistry windows;
+    WindowOpener<JURNAL_sheet> sheetWindow;
     JURNAL_sheet* sheet = nullptr;
     QTemporaryDir dir;
     OpenFileScript files;
@@ -40,10 +41,10 @@ struct SheetRig {
         for (int n = 1; n <= 32; ++n)
             blocks->Block_Text(40 + n) = QStringLiteral("Подія %1").arg(n);
         blocks->Block_Text(41) = QStringLiteral("Перегрів");
-        windows.add(QStringLiteral("JURNAL_sheet"), [this] {
+        sheetWindow = windows.add<JURNAL_sheet>([this] {
             return std::make_unique<JURNAL_sheet>(journal, *blocks, *catalogue, &main, messages);
         });
-        sheet = &windows.get<JURNAL_sheet>(QStringLiteral("JURNAL_sheet"));
+        sheet = &sheetWindow.get();
     }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     Grid& grid() { return *sheet->MSFlexGrid1; }
@@ -338,12 +339,12 @@ TEST(JurnalSheet, UnloadClearsTheRequestButADisabledWindowStays)
     r.sheet->Command_Tekus->click();
     r.sheet->setEnabled(false);
     EXPECT_FALSE(r.sheet->close());
-    EXPECT_TRUE(r.windows.isLoaded(QStringLiteral("JURNAL_sheet")));
+    EXPECT_NE(r.sheetWindow.find(), nullptr);
     EXPECT_EQ(r.journal.JURNAL_Request, 1);
 
     r.sheet->setEnabled(true);
     r.sheet->close();
-    EXPECT_FALSE(r.windows.isLoaded(QStringLiteral("JURNAL_sheet")));
+    EXPECT_EQ(r.sheetWindow.find(), nullptr);
     EXPECT_EQ(r.journal.JURNAL_Request, 0);
     EXPECT_TRUE(r.main.isEnabled());
 }

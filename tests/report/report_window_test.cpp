@@ -36,30 +36,32 @@ class ReportWindowTest : public ::testing::Test {
 protected:
     ReportWindowTest()
     {
-        const WindowOpener<Name_sobytie> name = windows.add<Name_sobytie>(
-            [this] { return std::make_unique<Name_sobytie>(*project, windows.find(Report::Name)); });
-        windows.add<Report>([this, name] { return std::make_unique<Report>(link, *project, &main, reporter, name); });
+        nameDialog = windows.add<Name_sobytie>(
+            [this] { return std::make_unique<Name_sobytie>(*project, reportWindow.find()); });
+        reportWindow =
+            windows.add<Report>([this] { return std::make_unique<Report>(link, *project, &main, reporter, nameDialog); });
         link.settings.Num_COM = 3;
         link.settings.Num_Net = 2;
     }
     ~ReportWindowTest() override
     {
-        windows.unloadAll({Name_sobytie::Name, Report::Name});
+        nameDialog.unload();
+        reportWindow.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     Report& open()
     {
-        windows.showModal(Report::Name, main);
-        return windows.get<Report>(Report::Name);
+        reportWindow.showModal(main);
+        return reportWindow.get();
     }
     Name_sobytie& openDialog()
     {
         report().menus().item(QStringLiteral("mnuName")).trigger();
-        return windows.get<Name_sobytie>(Name_sobytie::Name);
+        return nameDialog.get();
     }
-    Report& report() { return windows.get<Report>(Report::Name); }
-    bool dialogOpen() const { return windows.isLoaded(Name_sobytie::Name); }
+    Report& report() { return reportWindow.get(); }
+    bool dialogOpen() const { return nameDialog.find() != nullptr; }
     // Chooses list item `index` as the user does.
     static void choose(QComboBox* list, int index)
     {
@@ -82,6 +84,8 @@ protected:
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     RecordingReporter reporter;
     WindowRegistry windows;
+    WindowOpener<Name_sobytie> nameDialog;
+    WindowOpener<Report> reportWindow;
 };
 
 TEST_F(ReportWindowTest, OpeningAndLoadMoveThePortToNumComAndClosingLeavesItOpen)
@@ -121,7 +125,7 @@ TEST_F(ReportWindowTest, OpeningAndLoadMoveThePortToNumComAndClosingLeavesItOpen
     EXPECT_EQ(w.LabelCOM->text(), QStringLiteral("COM 5"));
 
     w.close(); // the close box
-    EXPECT_FALSE(windows.isLoaded(Report::Name));
+    EXPECT_EQ(reportWindow.find(), nullptr);
     EXPECT_EQ(project->REPORT_Request, 0);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(link.MSComm1.portOpen());
@@ -145,7 +149,7 @@ TEST_F(ReportWindowTest, APortWithoutDeviceOpensNothingAndSaysNothing)
         QTest::mouseClick(w.Load_Z7, Qt::LeftButton);
         EXPECT_EQ(project->REPORT_Request, 1);
         EXPECT_TRUE(messages.messages.empty()) << c.numCom;
-        windows.unload(Report::Name);
+        reportWindow.unload();
         EXPECT_TRUE(main.isEnabled());
         EXPECT_EQ(project->REPORT_Request, 0);
     }
@@ -164,7 +168,7 @@ TEST_F(ReportWindowTest, RoundingAndArchiveFollowTheUser)
     archive.trigger();
     EXPECT_TRUE(archive.isChecked());
     EXPECT_EQ(project->REPORT_Archive, 1);
-    windows.unload(Report::Name);
+    reportWindow.unload();
 
     Report& again = open();
     EXPECT_TRUE(again.menus().checked(QStringLiteral("mnuRapWiew")));
@@ -246,7 +250,7 @@ TEST_F(ReportWindowTest, SignalDialogStoresOnOkOnlyAndEveryWayOutEnablesTheRepor
 
     // The report's close box does nothing while the dialog is open.
     w.close();
-    EXPECT_TRUE(windows.isLoaded(Report::Name));
+    EXPECT_NE(reportWindow.find(), nullptr);
     EXPECT_TRUE(w.isVisible());
 
     d.Combo1->setCurrentIndex(7);

@@ -35,16 +35,17 @@ struct OscWindow {
     ProjectTables project;
     RecordingReporter reporter;
     WindowRegistry registry;
+    WindowOpener<Grafik_NEW_Z7_IO> oscilloscope;
     Grafik_NEW_Z7_IO* w = nullptr;
 
     OscWindow()
     {
         blocks->Block_Value(5) = 2;
         blocks->Block_Value(9) = 20;
-        registry.add(QStringLiteral("Grafik_NEW_Z7_IO"), [this] {
+        oscilloscope = registry.add<Grafik_NEW_Z7_IO>([this] {
             return std::make_unique<Grafik_NEW_Z7_IO>(*g, *rec, *blocks, project, nullptr, reporter);
         });
-        w = &registry.get<Grafik_NEW_Z7_IO>(QStringLiteral("Grafik_NEW_Z7_IO"));
+        w = &oscilloscope.get();
     }
 
     // A press on the handle at x 10, then a move with `buttons` to x.

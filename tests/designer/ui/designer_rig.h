@@ -29,9 +29,11 @@ struct DesignerRig {
     QWidget mainWindow;
     RecordingReporter reporter;
     WindowRegistry registry;
+    // The designer, once a test has registered it.
+    WindowOpener<Rep_form> repForm;
 
     // The designer's links; its dialogs are registered in `registry` at the first call, each
-    // made for the designer the registry holds under "Rep_form".
+    // made for the designer `repForm` opens.
     DesignerLinks links()
     {
         DesignerLinks l{*designer, *trends, *blocks, *catalogue, *project, &mainWindow};
@@ -39,10 +41,7 @@ struct DesignerRig {
         return l;
     }
 
-private:
-    std::optional<DesignerDialogs> dialogs_;
-
-    Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
+    // The openers of the designer's dialogs, registered at the first call.
     const DesignerDialogs& dialogs()
     {
         if (!dialogs_) {
@@ -60,6 +59,11 @@ private:
         }
         return *dialogs_;
     }
+
+private:
+    std::optional<DesignerDialogs> dialogs_;
+
+    Rep_form& form() { return repForm.get(); }
 };
 
 } // namespace tolmar::test

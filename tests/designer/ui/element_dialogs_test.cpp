@@ -47,24 +47,27 @@ protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             return std::make_unique<Rep_form>(
                 links(), reporter);
         });
         mainWindow.setEnabled(false);
-        form = &registry.get<Rep_form>("Rep_form");
+        form = &repForm.get();
         form->show();
     }
     void TearDown() override
     {
-        registry.unloadAll({Text_Input::Name, Line_Rep::Name, Rep_Image::Name, "Rep_form"});
+        dialogs().textInput.unload();        
+        dialogs().lineRep.unload();        
+        dialogs().repImage.unload();        
+        repForm.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     template <class T>
-    T* dialog(const QString& name)
+    T* dialog(const WindowOpener<T>& opener)
     {
-        return dynamic_cast<T*>(registry.find(name));
+        return opener.find();
     }
     // Double-clicks an element as the user does.
     void doubleClick(QWidget& element) { QTest::mouseDClick(&element, Qt::LeftButton, {}, QPoint(1, 1)); }
@@ -72,22 +75,23 @@ protected:
     Text_Input& openText(int i)
     {
         doubleClick(form->Label1(i));
-        return *dialog<Text_Input>(Text_Input::Name);
+        return *dialog(dialogs().textInput);
     }
     Line_Rep& openLine(int i)
     {
         doubleClick(form->Line_1(i));
-        return *dialog<Line_Rep>(Line_Rep::Name);
+        return *dialog(dialogs().lineRep);
     }
     Rep_Image& openPicture(int i)
     {
         doubleClick(form->Image_Rep(i));
-        return *dialog<Rep_Image>(Rep_Image::Name);
+        return *dialog(dialogs().repImage);
     }
     // After any exit: the dialog is gone and the designer usable.
-    void expectLeft(const QString& name)
+    template <class T>
+    void expectLeft(const WindowOpener<T>& dialog)
     {
-        EXPECT_FALSE(registry.isLoaded(name)) << name.toStdString();
+        EXPECT_EQ(dialog.find(), nullptr) << dialog.name().toStdString();
         EXPECT_TRUE(form->isEnabled());
     }
 
@@ -123,7 +127,7 @@ TEST_F(ElementDialogsTest, TwoLineTextIsPlacedWhereTheTemplateShows)
     t.Text_Text_Label->setPlainText("A\nB");
     t.Ok_Text_Label->click();
 
-    expectLeft(Text_Input::Name);
+    expectLeft(dialogs().textInput);
     ASSERT_TRUE(form->Label1.exists(1));
     const QLabel& e = form->Label1(1);
     EXPECT_EQ(designer->Rep_Text_Used(1), 1);
@@ -201,7 +205,7 @@ TEST_F(ElementDialogsTest, TextTheFormFileCannotHoldIsRefusedAndTheDialogStays)
         t.Text_Text_Label->setPlainText(QString::fromUtf8(text));
         t.Ok_Text_Label->click();
         ASSERT_EQ(messages.messages.size(), 1u) << text;
-        EXPECT_TRUE(registry.isLoaded(Text_Input::Name)) << text;
+        EXPECT_NE(dialogs().textInput.find(), nullptr) << text;
         EXPECT_EQ(designer->Rep_Text_Used(1), 0) << text;
         EXPECT_FALSE(form->Label1.exists(1)) << text;
     }
@@ -209,7 +213,7 @@ TEST_F(ElementDialogsTest, TextTheFormFileCannotHoldIsRefusedAndTheDialogStays)
     t.Text_Text_Label->setPlainText("-/-\nB");
     t.Ok_Text_Label->click();
     EXPECT_EQ(designer->Rep_Text_Caption(1), "-/-\r\nB");
-    expectLeft(Text_Input::Name);
+    expectLeft(dialogs().textInput);
 }
 
 TEST_F(ElementDialogsTest, FullSlotsShowTheMessageAndPlaceNothing)
@@ -237,7 +241,7 @@ TEST_F(ElementDialogsTest, FullSlotsShowTheMessageAndPlaceNothing)
     EXPECT_TRUE(form->Image_Rep(0).isVisible()); // the picture's template stays
     for (ReportKind k : {ReportKind::Text, ReportKind::Line, ReportKind::Picture})
         EXPECT_EQ(form->members(k).indexes(), std::vector<int>{0});
-    expectLeft(Rep_Image::Name);
+    expectLeft(dialogs().repImage);
 }
 
 TEST_F(ElementDialogsTest, NewLineIsTheTemplatesPlaceAndSizeWithTheChosenColour)
@@ -254,7 +258,7 @@ TEST_F(ElementDialogsTest, NewLineIsTheTemplatesPlaceAndSizeWithTheChosenColour)
     EXPECT_EQ(bgrFromColour(l.Line1->palette().color(QPalette::Window)), 0x00FF00u);
     l.Ok_Line_Rep->click();
 
-    expectLeft(Line_Rep::Name);
+    expectLeft(dialogs().lineRep);
     EXPECT_EQ(designer->Rep_Line_Used(1), 1);
     EXPECT_EQ(QRect(designer->Rep_Line_X(1), designer->Rep_Line_Y(1), designer->Rep_Line_Width(1),
                     designer->Rep_Line_Height(1)),
@@ -293,7 +297,7 @@ TEST_F(ElementDialogsTest, LineBoxesMoveTheLineAndSetItsThickness)
         EXPECT_EQ(messages.messages[0].text, QString::fromLatin1(box) == "Width_Line_Rep"
                                                  ? QString::fromUtf8("Товщина лінії має бути від 1 до 100!")
                                                  : QString::fromUtf8("Координата має бути від -32768 до 32767!"));
-        EXPECT_TRUE(registry.isLoaded(Line_Rep::Name)) << box << " " << text;
+        EXPECT_NE(dialogs().lineRep.find(), nullptr) << box << " " << text;
         EXPECT_EQ(form->Line_1(2).geometry(), QRect(30, 40, 200, 3));
         l.Cancel_Line_Rep->click();
     }
@@ -304,7 +308,7 @@ TEST_F(ElementDialogsTest, LineBoxesMoveTheLineAndSetItsThickness)
     h.Coord_Y_Line_Rep->setText(" 60 ");
     h.Width_Line_Rep->setText("12");
     h.Ok_Line_Rep->click();
-    expectLeft(Line_Rep::Name);
+    expectLeft(dialogs().lineRep);
     EXPECT_EQ(form->Line_1(2).geometry(), QRect(50, 60, 200, 12));
     EXPECT_EQ(QRect(designer->Rep_Line_X(2), designer->Rep_Line_Y(2), designer->Rep_Line_Width(2),
                     designer->Rep_Line_Height(2)),
@@ -369,11 +373,11 @@ TEST_F(ElementDialogsTest, DeleteAndCancelOfEveryKind)
 
     // Cancel and the close box change nothing.
     openText(2).Cancel_Text->click();
-    expectLeft(Text_Input::Name);
+    expectLeft(dialogs().textInput);
     openLine(4).close();
-    expectLeft(Line_Rep::Name);
+    expectLeft(dialogs().lineRep);
     openPicture(5).Cancel_Control->click();
-    expectLeft(Rep_Image::Name);
+    expectLeft(dialogs().repImage);
     EXPECT_EQ(form->Label1.indexes(), (std::vector<int>{0, 2}));
     EXPECT_EQ(designer->Rep_Image_Name(5), "\\logo.gif");
 
@@ -384,7 +388,7 @@ TEST_F(ElementDialogsTest, DeleteAndCancelOfEveryKind)
     EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "\\logo.gif");
     EXPECT_EQ(p.Coord_X_Rep_Image->text(), "70");
     p.Delete_Control->click();
-    expectLeft(Rep_Image::Name);
+    expectLeft(dialogs().repImage);
 
     EXPECT_FALSE(form->Label1.exists(2));
     EXPECT_FALSE(form->Line_1.exists(4));
@@ -454,7 +458,7 @@ TEST_F(ElementDialogsTest, ChosenPictureIsPreviewedNamedAndPlaced)
     EXPECT_EQ(p.Image_R->picture().size(), QSize(1, 1));
 
     p.Ok_Control->click();
-    expectLeft(Rep_Image::Name);
+    expectLeft(dialogs().repImage);
     EXPECT_EQ(designer->Rep_Image_Used(1), 1);
     EXPECT_EQ(QPoint(designer->Rep_Image_X(1), designer->Rep_Image_Y(1)), QPoint(10, 11));
     EXPECT_EQ(designer->Rep_Image_Name(1), "\\logo.gif");
@@ -470,7 +474,7 @@ TEST_F(ElementDialogsTest, PictureCoordinatesOutsideTheIntegerRangeAreRefusedBef
     p.Coord_X_Rep_Image->setText("40000");
     p.Ok_Control->click();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_TRUE(registry.isLoaded(Rep_Image::Name));
+    EXPECT_NE(dialogs().repImage.find(), nullptr);
     EXPECT_EQ(designer->Rep_Image_Used(1), 0);
     p.Coord_X_Rep_Image->setText("12.5");
     p.Ok_Control->click();

@@ -39,7 +39,7 @@ protected:
         blocks->Block_Text_Base(BLOCK_GRA) = kFileTextBase;
         project->Project_Name = QStringLiteral("Сушарка");
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             DesignerLinks l = links();
             l.trendChart = [this]() -> TrendChart& {
                 toRepSeen.push_back(trends->GRAFIK_To_Rep);
@@ -53,11 +53,11 @@ protected:
     }
     void TearDown() override
     {
-        registry.unload("Rep_form");
+        repForm.unload();
         QDir::setCurrent(folder);
     }
 
-    Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
+    Rep_form& form() { return repForm.get(); }
     Rep_form& open()
     {
         Rep_form& f = form();

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             DesignerLinks l = links();
             l.now = [this] { return clock; };
             return std::make_unique<Rep_form>(l, reporter);
@@ -52,17 +52,17 @@ protected:
                 designer->Tab_Data(r, c) = double(r * 100 + c);
         }
     }
-    void TearDown() override { registry.unload("Rep_form"); }
+    void TearDown() override { repForm.unload(); }
 
     Rep_form& open()
     {
         mainWindow.setEnabled(false);
-        auto& f = registry.get<Rep_form>("Rep_form");
+        auto& f = repForm.get();
         f.show();
         return f;
     }
-    Rep_Grafik* graphDialog() { return dynamic_cast<Rep_Grafik*>(registry.find("Rep_Grafik")); }
-    Tablycia* tableDialog() { return dynamic_cast<Tablycia*>(registry.find("Tablycia")); }
+    Rep_Grafik* graphDialog() { return dialogs().repGrafik.find(); }
+    Tablycia* tableDialog() { return dialogs().tablycia.find(); }
 
     // Opens the table dialog on the template and fills its boxes.
     Tablycia& tableDialogOnTemplate(Rep_form& f, const QString& rows, const QString& cols, const QString& firstRow,
@@ -349,7 +349,7 @@ TEST_F(GraphTableStampTest, DialogsGoWithTheDesigner)
     f.menus().item("mnu_Tablycia").trigger();
     f.MSFlexGrid1_DblClick(0);
     ASSERT_TRUE(tableDialog());
-    registry.unload("Rep_form");
+    repForm.unload();
     EXPECT_FALSE(tableDialog());
 }
 

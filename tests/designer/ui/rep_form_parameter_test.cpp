@@ -42,17 +42,19 @@ protected:
         designer->Setka_Step(0) = 1;
         designer->Rep_Parametr_BackColor(0) = 0x80FFFF;
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             return std::make_unique<Rep_form>(
                 links(), reporter);
         });
         mainWindow.setEnabled(false);
-        form = &registry.get<Rep_form>("Rep_form");
+        form = &repForm.get();
         form->show();
     }
     void TearDown() override
     {
-        registry.unloadAll({Rep_Par::Name, Coord_Setka::Name, "Rep_form"});
+        dialogs().repPar.unload();        
+        dialogs().coordSetka.unload();        
+        repForm.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QLocale::setDefault(QLocale::system());
     }
@@ -100,20 +102,21 @@ protected:
     Rep_Par& openParameter(int i)
     {
         QTest::mouseDClick(&form->Rep_parametr(i), Qt::LeftButton, {}, QPoint(1, 1));
-        auto* d = dynamic_cast<Rep_Par*>(registry.find(Rep_Par::Name));
+        auto* d = dialogs().repPar.find();
         EXPECT_TRUE(d);
         return *d;
     }
     Coord_Setka& openGrid()
     {
         form->menus().item("mnuCoordNet").trigger();
-        auto* d = dynamic_cast<Coord_Setka*>(registry.find(Coord_Setka::Name));
+        auto* d = dialogs().coordSetka.find();
         EXPECT_TRUE(d);
         return *d;
     }
-    void expectLeft(const QString& name)
+    template <class T>
+    void expectLeft(const WindowOpener<T>& dialog)
     {
-        EXPECT_FALSE(registry.isLoaded(name)) << name.toStdString();
+        EXPECT_EQ(dialog.find(), nullptr) << dialog.name().toStdString();
         EXPECT_TRUE(form->isEnabled());
     }
     static QStringList items(const QComboBox& c)
@@ -290,7 +293,7 @@ TEST_F(RepFormParameterTest, GridDialogTakesTheLeadingNumberAndRefusesZero)
         g.Razmer_Coord_NET->setText(text);
         g.Ok_Coord_Net->click();
         EXPECT_EQ(designer->Setka_Step(0), step) << text;
-        expectLeft(Coord_Setka::Name);
+        expectLeft(dialogs().coordSetka);
     }
     for (const char* text : {"0", "abc", "40000"}) {
         Coord_Setka& g = openGrid();
@@ -299,20 +302,20 @@ TEST_F(RepFormParameterTest, GridDialogTakesTheLeadingNumberAndRefusesZero)
         g.Ok_Coord_Net->click();
         ASSERT_EQ(messages.messages.size(), 1u) << text;
         EXPECT_EQ(designer->Setka_Step(0), 7) << text;
-        EXPECT_TRUE(registry.isLoaded(Coord_Setka::Name));
+        EXPECT_NE(dialogs().coordSetka.find(), nullptr);
         EXPECT_FALSE(form->isEnabled());
         g.Cancel_Coord_Net->click();
-        expectLeft(Coord_Setka::Name);
+        expectLeft(dialogs().coordSetka);
     }
     // Escape cancels; the designer's closing takes the dialog with it.
     Coord_Setka& g = openGrid();
     g.Razmer_Coord_NET->setText("9");
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_EQ(designer->Setka_Step(0), 7);
-    expectLeft(Coord_Setka::Name);
+    expectLeft(dialogs().coordSetka);
     openGrid();
-    registry.unload("Rep_form");
-    EXPECT_FALSE(registry.isLoaded(Coord_Setka::Name));
+    repForm.unload();
+    EXPECT_EQ(dialogs().coordSetka.find(), nullptr);
 }
 
 TEST_F(RepFormParameterTest, TemplateOkPlacesSlotOneWithThePlaceholder)
@@ -340,7 +343,7 @@ TEST_F(RepFormParameterTest, TemplateOkPlacesSlotOneWithThePlaceholder)
     d.Coord_X_Parametr_Text->setText("30");
     d.Ok_Parametr->click();
 
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
     ASSERT_TRUE(form->Rep_parametr.exists(1));
     QLabel& e = form->Rep_parametr(1);
     EXPECT_EQ(designer->Rep_Parametr_Used(1), 1);
@@ -424,7 +427,7 @@ TEST_F(RepFormParameterTest, SetPointAndOutputChoicesRoundTrip)
     EXPECT_EQ(messages.messages[0].text, "Виберіть номер задавача!");
     EXPECT_EQ(designer->Rep_Parametr_Out(1), 148);
     stale.Cancel_Par->click();
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
 }
 
 TEST_F(RepFormParameterTest, RefusedOkChangesNoSlot)
@@ -439,7 +442,7 @@ TEST_F(RepFormParameterTest, RefusedOkChangesNoSlot)
     d.Ok_Parametr->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Номер задавача більше 128!");
-    EXPECT_TRUE(registry.isLoaded(Rep_Par::Name));
+    EXPECT_NE(dialogs().repPar.find(), nullptr);
     EXPECT_EQ(designer->Rep_Parametr_Used(1), 0);
     EXPECT_FALSE(form->Rep_parametr.exists(1));
 
@@ -462,14 +465,14 @@ TEST_F(RepFormParameterTest, RefusedOkChangesNoSlot)
     EXPECT_EQ(designer->Rep_Parametr_Used(1), 0);
 
     d.Cancel_Par->click();
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
     EXPECT_TRUE(form->Rep_parametr(0).isVisible()); // Cancel leaves the template
 
     // The close box too leaves everything as it was.
     Rep_Par& closed = openParameter(0);
     closed.Coord_X_Parametr_Text->setText("77");
     closed.close();
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
     EXPECT_EQ(designer->Rep_Parametr_Used(1), 0);
     EXPECT_EQ(designer->Rep_Parametr_X(0), 0);
     EXPECT_TRUE(form->Rep_parametr(0).isVisible());
@@ -484,7 +487,7 @@ TEST_F(RepFormParameterTest, FullSlotsAndDelete)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Номер елемента більше 32!");
     EXPECT_TRUE(form->Rep_parametr(0).isHidden());
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
 
     // Delete on the template: hidden, its slot cleared, nothing removed.
     QLabel& placed = parameter(4, 50, 60);
@@ -494,7 +497,7 @@ TEST_F(RepFormParameterTest, FullSlotsAndDelete)
     EXPECT_TRUE(form->Rep_parametr(0).isHidden());
     EXPECT_EQ(designer->Rep_Parametr_X(0), 0);
     EXPECT_TRUE(form->Rep_parametr.exists(4));
-    expectLeft(Rep_Par::Name);
+    expectLeft(dialogs().repPar);
 
     // Delete on a placed element removes it and frees its slot.
     designer->Rep_Parametr_Block(4) = 9;

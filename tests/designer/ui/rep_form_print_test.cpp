@@ -36,17 +36,17 @@ protected:
     {
         TempFolderTest::SetUp();
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             DesignerLinks l = links();
             l.now = [this] { return clock; };
             return std::make_unique<Rep_form>(l, DesignerRig::reporter);
         });
-        form = &registry.get<Rep_form>("Rep_form");
+        form = &repForm.get();
         form->show();
     }
     void TearDown() override
     {
-        registry.unload("Rep_form");
+        repForm.unload();
         TempFolderTest::TearDown();
     }
 
@@ -244,7 +244,7 @@ TEST_F(RepFormPrintTest, ClosingWhileALoadIsPendingEndsIt)
     load(Answer::Yes);
     ASSERT_EQ(trends->Rep_Load_State, 1);
     form->menus().item("mnu_close").trigger();
-    EXPECT_FALSE(registry.isLoaded("Rep_form"));
+    EXPECT_EQ(repForm.find(), nullptr);
     EXPECT_EQ(trends->Rep_Load_State, 0);
     EXPECT_TRUE(messages.messages.empty());
 }

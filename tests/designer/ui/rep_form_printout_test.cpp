@@ -116,17 +116,19 @@ protected:
             GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
         installInterfaceFonts();
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] { return std::make_unique<Rep_form>(links(), DesignerRig::reporter); });
+        repForm = registry.add<Rep_form>([this] { return std::make_unique<Rep_form>(links(), DesignerRig::reporter); });
         form().show();
     }
     void TearDown() override
     {
-        registry.unloadAll({Rep_Par::Name, Tablycia::Name, "Rep_form"});
+        dialogs().repPar.unload();        
+        dialogs().tablycia.unload();        
+        repForm.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TempFolderTest::TearDown();
     }
 
-    Rep_form& form() { return registry.get<Rep_form>("Rep_form"); }
+    Rep_form& form() { return repForm.get(); }
     void menu(const char* item) { form().menus().item(item).trigger(); }
     void save(const QString& path)
     {
@@ -137,7 +139,7 @@ protected:
     // The designer closed and opened again, then the form read from the file.
     void reopen(const QString& path)
     {
-        registry.unload("Rep_form");
+        repForm.unload();
         form().show();
         OpenFileScript script;
         script.answer(path);
@@ -151,10 +153,10 @@ protected:
         return opener.opened.empty() ? QString() : opener.opened[0];
     }
     template <class D>
-    D& dialog(const char* name)
+    D& dialog(const WindowOpener<D>& opener)
     {
-        auto* d = dynamic_cast<D*>(registry.find(QString::fromLatin1(name)));
-        EXPECT_NE(d, nullptr) << name;
+        D* d = opener.find();
+        EXPECT_NE(d, nullptr) << opener.name().toStdString();
         return *d;
     }
     void doubleClick(QWidget& element) { QTest::mouseDClick(&element, Qt::LeftButton, {}, QPoint(2, 2)); }
@@ -292,11 +294,11 @@ TEST_F(RepFormPrintoutTest, ANewFormShowsNothingOfTheOpenedOne)
     f.VScroll1->setValue(20); // the page's top at -99
     menu("mnuRepParametr");
     doubleClick(f.Rep_parametr(0));
-    dialog<Rep_Par>(Rep_Par::Name).Ok_Parametr->click();
+    dialog(dialogs().repPar).Ok_Parametr->click();
     ASSERT_EQ(d.Rep_Parametr_Used(1), 1);
     menu("mnu_Tablycia");
     doubleClick(f.MSFlexGrid1(0));
-    Tablycia& t = dialog<Tablycia>(Tablycia::Name);
+    Tablycia& t = dialog(dialogs().tablycia);
     t.Num_Riad_Tab->setText("2");
     t.Num_Stovb_Tab->setText("2");
     t.Start_Riad_Tab->setText("1");

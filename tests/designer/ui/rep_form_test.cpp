@@ -30,17 +30,17 @@ protected:
     void SetUp() override
     {
         registry.setMainWindow(&mainWindow);
-        registry.add("Rep_form", [this] {
+        repForm = registry.add<Rep_form>([this] {
             return std::make_unique<Rep_form>(
                 links(), reporter);
         });
     }
-    void TearDown() override { registry.unload("Rep_form"); }
+    void TearDown() override { repForm.unload(); }
 
     Rep_form& open()
     {
         mainWindow.setEnabled(false);
-        auto& f = registry.get<Rep_form>("Rep_form");
+        auto& f = repForm.get();
         f.show();
         return f;
     }
@@ -189,7 +189,7 @@ TEST_F(RepFormTest, ClosingEmptiesThePageAndClearsTheFlags)
     trends->Rep_Load_State = 1;
     f.Zapyr_Per.setEnabled(true);
     f.menus().item("mnu_close").trigger();
-    EXPECT_FALSE(registry.isLoaded("Rep_form"));
+    EXPECT_EQ(repForm.find(), nullptr);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(trends->GRAFIK_To_Rep, 0);
     EXPECT_EQ(trends->Rep_Load_State, 0);
@@ -205,7 +205,7 @@ TEST_F(RepFormTest, ClosingEmptiesThePageAndClearsTheFlags)
     designer->Rep_Time_Placed = 1;
     again.Data_Time->show();
     again.close();
-    EXPECT_FALSE(registry.isLoaded("Rep_form"));
+    EXPECT_EQ(repForm.find(), nullptr);
     EXPECT_EQ(trends->GRAFIK_To_Rep, 0);
     EXPECT_EQ(trends->Rep_Load_State, 0);
     EXPECT_EQ(designer->Rep_Time_Placed, 0);
@@ -217,7 +217,7 @@ TEST_F(RepFormTest, CloseBoxIsIgnoredWhileADialogHasItDisabled)
     Rep_form& f = open();
     f.setEnabled(false);
     f.close();
-    EXPECT_TRUE(registry.isLoaded("Rep_form"));
+    EXPECT_NE(repForm.find(), nullptr);
     f.setEnabled(true);
 }
 

@@ -16,9 +16,6 @@ using tolmar::test::AlgCallRig;
 
 namespace {
 
-const QString kTrace = QStringLiteral("ALGORITM_Step");
-const QString kDebug = QStringLiteral("Debug_ALG");
-
 struct Windows : AlgCallRig {
     WindowRegistry reg;
     WindowOpener<ALGORITM_Step> trace = reg.add<ALGORITM_Step>([this] { return std::make_unique<ALGORITM_Step>(*alg); });
@@ -26,10 +23,11 @@ struct Windows : AlgCallRig {
         reg.add<Debug_ALG>([this] { return std::make_unique<Debug_ALG>(*alg, *brk); });
     ~Windows()
     {
-        reg.unloadAll({kTrace, kDebug});
+        trace.unload();
+        debugger.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    Debug_ALG& debug() { return static_cast<Debug_ALG&>(reg.show(kDebug)); }
+    Debug_ALG& debug() { return debugger.show(); }
 };
 
 // Pixels in r that differ from the window's background.
@@ -48,7 +46,7 @@ int inkIn(const QImage& img, const QRect& r, QRgb back)
 TEST(AlgWindows, CaptionsSizesAndControls)
 {
     Windows w;
-    Form& trace = w.reg.show(kTrace);
+    Form& trace = w.trace.show();
     EXPECT_EQ(trace.windowTitle(), QStringLiteral("Програма АЛГОРИТМ"));
     EXPECT_EQ(trace.size(), QSize(770, 404));
     EXPECT_NE(trace.minimumSize(), trace.maximumSize()); // sizeable
@@ -83,8 +81,8 @@ TEST(AlgWindows, TraceWindowPaintsTheLastRunFromTheTable)
 {
     Windows w;
     w.scanOnce(); // steps 1 2 4 2 3
-    EXPECT_FALSE(w.reg.isLoaded(kTrace)); // the scan touches no widget
-    Form& trace = w.reg.show(kTrace);
+    EXPECT_EQ(w.trace.find(), nullptr); // the scan touches no widget
+    Form& trace = w.trace.show();
     const QRgb back = trace.palette().color(QPalette::Window).rgb();
     for (QSize size : {QSize(770, 404), QSize(300, 120), QSize(900, 500)}) {
         trace.resize(size);
@@ -97,8 +95,8 @@ TEST(AlgWindows, TraceWindowPaintsTheLastRunFromTheTable)
     }
     // Closed and reopened while stopped: the whole table, the second row included.
     trace.close();
-    EXPECT_FALSE(w.reg.isLoaded(kTrace));
-    Form& again = w.reg.show(kTrace);
+    EXPECT_EQ(w.trace.find(), nullptr);
+    Form& again = w.trace.show();
     const QImage img = again.grab().toImage();
     EXPECT_GT(inkIn(img, {160, 10, 25, 15}, back), 0);
     EXPECT_GT(inkIn(img, {730, 295, 25, 15}, back), 0);
@@ -109,10 +107,10 @@ TEST(AlgWindows, RefreshLoadsNothing)
     Windows w;
     w.scanOnce();
     refreshAlgTraceWindow(w.trace.find());
-    EXPECT_FALSE(w.reg.isLoaded(kTrace));
+    EXPECT_EQ(w.trace.find(), nullptr);
     w.trace.get(); // loaded, hidden
     refreshAlgTraceWindow(w.trace.find());
-    EXPECT_FALSE(w.reg.find(kTrace)->isVisible());
+    EXPECT_FALSE(w.trace.find()->isVisible());
 }
 
 TEST(AlgWindows, DebuggerControlsDriveTheBreakpoint)
@@ -164,7 +162,7 @@ TEST(AlgWindows, ClosingTheDebuggerResetsItsSettingsButKeepsTheHold)
     ASSERT_EQ(w.alg->ALG_Pause, 1);
 
     d.close();
-    EXPECT_FALSE(w.reg.isLoaded(kDebug));
+    EXPECT_EQ(w.debugger.find(), nullptr);
     EXPECT_FALSE(w.brk->STOP);
     EXPECT_EQ(w.brk->PAUSE, QStringLiteral("1"));
     w.scanOnce();

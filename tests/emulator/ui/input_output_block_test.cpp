@@ -21,12 +21,13 @@ struct Rig {
     QWidget main;
     RecordingReporter reporter;
     WindowRegistry registry;
+    WindowOpener<Input_Output_Block> inspector;
     QLocale saved;
 
     Rig()
     {
         QLocale::setDefault(QLocale::c());
-        registry.add(QStringLiteral("Input_Output_Block"), [this] {
+        inspector = registry.add<Input_Output_Block>([this] {
             return std::make_unique<Input_Output_Block>(*model, *cat, *run, *scan, *alg, nullptr, &main, reporter);
         });
     }
@@ -37,12 +38,12 @@ struct Rig {
         model->Block_Base(b) = static_cast<int16_t>(base);
     }
     float& cell(int b, int k) { return model->cell(b, k); }
-    Input_Output_Block& window() { return registry.get<Input_Output_Block>(QStringLiteral("Input_Output_Block")); }
+    Input_Output_Block& window() { return inspector.get(); }
     Input_Output_Block& show(int b)
     {
         Input_Output_Block& w = window();
         if (w.blockImageClick(b + 8) == IconAction::ShowBlock)
-            registry.show(QStringLiteral("Input_Output_Block"));
+            inspector.show();
         return w;
     }
 };
@@ -130,14 +131,14 @@ TEST(InputOutputBlockWindow, RefreshSlidersEnterAndClose)
     EXPECT_EQ(w.Num_f_Block->currentIndex(), 4);
 
     QTest::mouseClick(w.Cancel_IO, Qt::LeftButton);
-    EXPECT_FALSE(r.registry.isLoaded(QStringLiteral("Input_Output_Block")));
+    EXPECT_EQ(r.inspector.find(), nullptr);
     EXPECT_TRUE(r.main.isEnabled());
 
     // Escape closes it like Cancel; Enter in a value box that takes no Enter presses Ok.
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         Input_Output_Block& again = r.show(4);
         QTest::keyClick(again.SP_data[0], key);
-        EXPECT_FALSE(r.registry.isLoaded(QStringLiteral("Input_Output_Block"))) << key;
+        EXPECT_EQ(r.inspector.find(), nullptr) << key;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

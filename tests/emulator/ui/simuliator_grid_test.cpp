@@ -18,20 +18,21 @@ struct PlantWindowRig {
     std::unique_ptr<ProjectTables> project = std::make_unique<ProjectTables>();
     RecordingReporter reporter;
     WindowRegistry registry;
+    WindowOpener<Object> object;
+    WindowOpener<SIMULIATOR> simulator;
     QLocale saved;
 
     PlantWindowRig()
     {
         QLocale::setDefault(QLocale::c());
-        const WindowOpener<Object> object = registry.add<Object>([] { return std::make_unique<Object>(); });
-        registry.add<SIMULIATOR>(
-            [this, object] { return std::make_unique<SIMULIATOR>(*plant, *project, reporter, object); });
+        object = registry.add<Object>([] { return std::make_unique<Object>(); });
+        simulator = registry.add<SIMULIATOR>(
+            [this] { return std::make_unique<SIMULIATOR>(*plant, *project, reporter, object); });
     }
     ~PlantWindowRig() { QLocale::setDefault(saved); }
     SIMULIATOR& show()
     {
-        registry.show(QStringLiteral("SIMULIATOR"));
-        return registry.get<SIMULIATOR>(QStringLiteral("SIMULIATOR"));
+        return simulator.show();
     }
 };
 
@@ -69,8 +70,8 @@ TEST(SimuliatorWindow, GridLooksAndMenus)
         edit << a->text();
     EXPECT_EQ(edit, (QStringList{QStringLiteral("&Видалити рядок"), QStringLiteral("&Вставити рядок")}));
     w.mnuSCHEMA_Click();
-    ASSERT_TRUE(r.registry.isLoaded(QStringLiteral("Object")));
-    EXPECT_EQ(r.registry.find(QStringLiteral("Object"))->windowTitle(), QStringLiteral("Об'єкт"));
+    ASSERT_NE(r.object.find(), nullptr);
+    EXPECT_EQ(r.object.find()->windowTitle(), QStringLiteral("Об'єкт"));
 }
 
 TEST(SimuliatorWindow, PressSelectsAndRowCommandsUseIt)

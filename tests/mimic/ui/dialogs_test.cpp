@@ -21,10 +21,11 @@ namespace {
 struct SetPointRig : ClickRig {
     QWidget main;
     WindowRegistry windows;
+    WindowOpener<Set_SP_US1> setPoint;
 
     SetPointRig()
     {
-        windows.add(Set_SP_US1::Name, [this] { return std::make_unique<Set_SP_US1>(model, &main); });
+        setPoint = windows.add<Set_SP_US1>([this] { return std::make_unique<Set_SP_US1>(model, &main); });
         main.show();
     }
     ~SetPointRig() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -32,12 +33,12 @@ struct SetPointRig : ClickRig {
     Set_SP_US1& open(const QString& entry)
     {
         main.setEnabled(false);
-        auto& d = windows.get<Set_SP_US1>(Set_SP_US1::Name);
+        auto& d = setPoint.get();
         d.show();
         d.setEntryText(entry);
         return d;
     }
-    bool loaded() const { return windows.isLoaded(Set_SP_US1::Name); }
+    bool loaded() const { return setPoint.find() != nullptr; }
 };
 
 } // namespace
@@ -45,7 +46,7 @@ struct SetPointRig : ClickRig {
 TEST(SetPointDialog, LayoutAndFocus)
 {
     SetPointRig r;
-    Set_SP_US1& d = r.windows.get<Set_SP_US1>(Set_SP_US1::Name);
+    Set_SP_US1& d = r.setPoint.get();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Встановлення завдання"));
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.size(), QSize(304, 104));
@@ -85,7 +86,7 @@ TEST(SetPointDialog, OkWritesEnablesTheMainWindowAndUnloads)
     EXPECT_FALSE(r.loaded());
 
     // The next opening starts from the design state.
-    EXPECT_EQ(r.windows.get<Set_SP_US1>(Set_SP_US1::Name).Text_SP_US1->text(), QStringLiteral("0"));
+    EXPECT_EQ(r.setPoint.get().Text_SP_US1->text(), QStringLiteral("0"));
 }
 
 TEST(SetPointDialog, CancelAndTheCloseBoxWriteNothing)
@@ -175,9 +176,10 @@ TEST(NetNumberDialog, ShowsAndStoresTheShownScreensNumber)
     QWidget main;
     int tab = 2;
     WindowRegistry windows;
-    windows.add(Num_Net_Z7::Name, [&] { return std::make_unique<Num_Net_Z7>(*screens, [&tab] { return tab; }, &main); });
+    const WindowOpener<Num_Net_Z7> netNumber =
+        windows.add<Num_Net_Z7>([&] { return std::make_unique<Num_Net_Z7>(*screens, [&tab] { return tab; }, &main); });
 
-    auto& d = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    auto& d = netNumber.get();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("№ Z7 в мережі"));
     EXPECT_EQ(d.size(), QSize(218, 97));
     EXPECT_EQ(d.parentWidget(), nullptr);
@@ -200,10 +202,10 @@ TEST(NetNumberDialog, ShowsAndStoresTheShownScreensNumber)
     QTest::mouseClick(d.Cancel, Qt::LeftButton);
     EXPECT_EQ(screens->Num_Net_Screen(2), 3);
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_FALSE(windows.isLoaded(Num_Net_Z7::Name));
+    EXPECT_EQ(netNumber.find(), nullptr);
 
     // Ok stores the position for the tab shown when it is pressed, that screen only.
-    auto& again = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    auto& again = netNumber.get();
     main.setEnabled(false);
     again.select(6);
     QTest::mouseClick(again.Ok, Qt::LeftButton);
@@ -212,19 +214,19 @@ TEST(NetNumberDialog, ShowsAndStoresTheShownScreensNumber)
         EXPECT_EQ(screens->Num_Net_Screen(s), s == 2 ? 6 : s) << s;
 
     // Enter on the list stores like Ok; Escape stores nothing.
-    auto& keyed = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    auto& keyed = netNumber.get();
     keyed.select(7);
     QTest::keyClick(keyed.Combo2, Qt::Key_Return);
     EXPECT_EQ(screens->Num_Net_Screen(2), 7);
-    auto& escaped = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    auto& escaped = netNumber.get();
     escaped.select(9);
     QTest::keyClick(escaped.Combo2, Qt::Key_Escape);
     EXPECT_EQ(screens->Num_Net_Screen(2), 7);
-    EXPECT_FALSE(windows.isLoaded(Num_Net_Z7::Name));
+    EXPECT_EQ(netNumber.find(), nullptr);
 
     // Nothing selected stores -1.
     tab = 5;
-    auto& none = windows.get<Num_Net_Z7>(Num_Net_Z7::Name);
+    auto& none = netNumber.get();
     none.select(-1);
     QTest::mouseClick(none.Ok, Qt::LeftButton);
     EXPECT_EQ(screens->Num_Net_Screen(5), -1);

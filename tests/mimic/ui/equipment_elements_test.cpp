@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/image.h"
 #include "platform/reporter.h"
@@ -162,8 +163,8 @@ TEST_F(ScreenElementsIITest, MechanismsShowTheirBasesAndFirstFramesAtTheirPlaces
     EXPECT_EQ(control(ElementKind::Mechanism, 3, 0), nullptr);
     EXPECT_EQ(state->screens.Vent_Kind(3, 0), 22);
     EXPECT_TRUE(w->Timer_Vent.enabled());
-    EXPECT_TRUE(windows.isLoaded("Vent"));
-    EXPECT_FALSE(windows.find("Vent")->isVisible());
+    EXPECT_NE(program.windows->vent.find(), nullptr);
+    EXPECT_FALSE(program.windows->vent.find()->isVisible());
     // The patterns stay as they were.
     EXPECT_TRUE(w->mimic.Ventilator_Picture(0).picture().isNull());
     EXPECT_TRUE(w->mimic.Krylcatka(0).isHidden());

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/config_scada.h"
 #include "app/program.h"
+#include "app/windows.h"
 #include "mimic/ui/mimic_elements.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
@@ -8,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "project/ui/open_project.h"
 #include "tests/support/prt_fixture.h"
+#include "trends/grafik_sheet.h"
 
 #include <QDir>
 #include <QLabel>
@@ -253,7 +255,7 @@ TEST_F(OpenProjectTest, LinkNineConnectsTheTcpClient)
     tcp.tcpPort = QString::number(server.serverPort());
     open(write(tcp, "tcp.prt"));
     ASSERT_EQ(state->run.Project_Loaded, 1);
-    EXPECT_TRUE(windows.isLoaded("GRAFIK_sheet")); // touched for its progress timer
+    EXPECT_NE(program.windows->trend.find(), nullptr); // touched for its progress timer
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return state->link.tcpClient.isConnected(); }, 5000));
 
