@@ -2,6 +2,8 @@
 
 #include "model/fault.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,14 +15,60 @@ namespace tolmar {
 
 namespace {
 const char* const kCodec = "windows-1251";
-}
+
+// The code page's 128 upper characters, each as the codec decodes it on its own (the code
+// page maps byte to character one to one). Empty when a byte decodes to other than one
+// character: the codec then decodes every text.
+struct Table1251 {
+    bool valid = false;
+    bool direct = false;
+    char16_t upper[128] = {};
+
+    Table1251()
+    {
+        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+        valid = dec.isValid();
+        if (!valid)
+            return;
+        direct = true;
+        for (int b = 0; b < 128 && direct; ++b) {
+            const char byte = static_cast<char>(0x80 + b);
+            const QString one = dec.decode(QByteArrayView(&byte, 1));
+            direct = one.size() == 1;
+            if (direct)
+                upper[b] = one.at(0).unicode();
+        }
+    }
+};
+
+} // namespace
 
 QString decode1251(const QByteArray& bytes)
 {
-    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
-    if (!dec.isValid())
+    static const Table1251 table;
+    if (!table.valid)
         throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
-    return dec.decode(bytes);
+    if (!table.direct) {
+        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+        return dec.decode(bytes);
+    }
+    // ASCII as Latin-1 has it, then the upper bytes from the table, looked for a block
+    // at a time: most text is ASCII.
+    QString out = QString::fromLatin1(bytes);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const char* from = bytes.constData();
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype at = 0; at < bytes.size(); at += kBlock) {
+        const qsizetype n = std::min(kBlock, bytes.size() - at);
+        if (QtPrivate::isAscii(QLatin1StringView(from + at, n)))
+            continue;
+        for (qsizetype i = at; i < at + n; ++i) {
+            const auto b = static_cast<unsigned char>(from[i]);
+            if (b >= 0x80)
+                to[i] = table.upper[b - 0x80];
+        }
+    }
+    return out;
 }
 
 QByteArray encode1251(const QString& text, QString* unmappable)

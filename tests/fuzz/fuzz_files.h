@@ -28,31 +28,46 @@ inline QByteArray expandZeroRuns(const QByteArray& given)
     static const QByteArray open = QByteArrayLiteral("==0 x ");
     if (!given.contains(open))
         return given;
-    QByteArray out;
-    qsizetype at = 0;
-    while (at < given.size()) {
-        qsizetype end = given.indexOf('\n', at);
-        const qsizetype next = end < 0 ? given.size() : end + 1;
-        if (end < 0)
-            end = given.size();
-        QByteArrayView line = QByteArrayView(given).sliced(at, end - at);
+    // The run a line stands for (its count), or -1 for a line kept as it is.
+    const auto runOf = [](QByteArrayView line) {
         if (line.endsWith('\r'))
             line.chop(1);
-        bool expanded = false;
-        if (line.startsWith(open) && line.endsWith("==")) {
-            bool ok = false;
-            const int n = line.sliced(open.size(), line.size() - open.size() - 2).toInt(&ok);
-            if (ok && n >= 0 && n <= 200000) {
-                for (int k = 0; k < n; ++k)
-                    out += "0\r\n";
-                expanded = true;
+        if (!line.startsWith(open) || !line.endsWith("=="))
+            return -1;
+        bool ok = false;
+        const int n = line.sliced(open.size(), line.size() - open.size() - 2).toInt(&ok);
+        return ok && n >= 0 && n <= 200000 ? n : -1;
+    };
+    // Two passes, the first for the size: one allocation, and the runs copied from one
+    // block of zero lines rather than appended line by line.
+    static QByteArray zeros;
+    qsizetype total = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        QByteArray out;
+        if (pass == 1)
+            out.reserve(total);
+        qsizetype at = 0;
+        while (at < given.size()) {
+            const qsizetype end = given.indexOf('\n', at);
+            const qsizetype next = end < 0 ? given.size() : end + 1;
+            const QByteArrayView whole = QByteArrayView(given).sliced(at, next - at);
+            const int n = runOf(whole.first(end < 0 ? whole.size() : whole.size() - 1));
+            const qsizetype bytes = n < 0 ? whole.size() : 3 * qsizetype{n};
+            if (pass == 0) {
+                total += bytes;
+            } else if (n < 0) {
+                out += whole;
+            } else {
+                if (zeros.size() < bytes)
+                    zeros = QByteArrayLiteral("0\r\n").repeated(n);
+                out += QByteArrayView(zeros).first(bytes);
             }
+            at = next;
         }
-        if (!expanded)
-            out += QByteArrayView(given).sliced(at, next - at);
-        at = next;
+        if (pass == 1)
+            return out;
     }
-    return out;
+    return {};
 }
 
 } // namespace tolmar::fuzz

@@ -125,9 +125,13 @@ void check(const QByteArray& bytes)
         if (name.contains(QLatin1Char('\r')) || decode1251(encode1251(name, &missing)) != name || !missing.isEmpty())
             return;
     }
+    // The same bytes as were read read back the same: only a file written otherwise is read.
+    const QByteArray written = fileBytes(out.lines());
+    if (written == bytes)
+        return;
     before.copyTo(again);
     TextLineReader back;
-    back.setData(fileBytes(out.lines()));
+    back.setData(written);
     FUZZ_CHECK(readOscFile(back, *again.g, *again.rec, again.background).ok);
     // Scales keep seven digits; the rest comes back exactly.
     for (int c = 0; c < kOscChannels; ++c) {

@@ -31,6 +31,9 @@ bool sameElements(const T* a, const T* b)
     if constexpr (std::is_arithmetic_v<T>) {
         return std::memcmp(a, b, N * sizeof(T)) == 0;
     } else {
+        // Copies of a table share every element's bytes: the same bytes are the same value.
+        if (std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), N * sizeof(T)) == 0)
+            return true;
         for (std::size_t i = 0; i < N; ++i)
             if (!sameValue(a[i], b[i]))
                 return false;

@@ -31,6 +31,21 @@ TEST(TextFile, DecodesAndEncodesCyrillic)
     EXPECT_EQ(encode1251(s), bytes);
 }
 
+// Every byte, alone and in a text, decodes as the code page's own decoder has it.
+TEST(TextFile, DecodesEveryByteAsTheCodec)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QByteArray mixed = all + QByteArray("\xC0 end\r\n\x98\xFF") + all;
+    for (const QByteArray& bytes : {all, mixed, QByteArray("\x98"), QByteArray()}) {
+        QStringDecoder codec("windows-1251", QStringConverter::Flag::Stateless);
+        ASSERT_TRUE(codec.isValid());
+        const QString expected = codec.decode(bytes);
+        EXPECT_EQ(decode1251(bytes), expected);
+    }
+}
+
 TEST(TextFile, LineEndsReadAlike)
 {
     const QStringList expected{"a", "", "b"};
