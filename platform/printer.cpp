@@ -237,8 +237,7 @@ bool Printer::endDoc()
             fail(QStringLiteral("Не вдалося записати файл у ") + folder);
         } else {
             pdfPath_ = path;
-            Reporter& reporter = reporter_;
-            reporter_.openDocument(path, [&reporter, path] {
+            reporter_.openDocument(path, [&reporter = reporter_, path] {
                 reporter.showMessage(QStringLiteral("Файл PDF: ") + path, MsgIcon::Information);
             });
         }

@@ -2,12 +2,9 @@
 
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
-#include "platform/reporter.h"
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
-#include "platform/text_file.h"
-#include "trends/find_grafik_data.h"
-#include "trends/go_dialog.h"
+#include "platform/reporter.h"
 #include "trends/trend_export.h"
 #include "trends/trend_navigation.h"
 #include "trends/trend_page.h"
