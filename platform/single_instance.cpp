@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -41,10 +43,8 @@ int localSocket()
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent), socketPath_(QDir(folder).filePath(name + QStringLiteral(".socket"))),
-      lock_(QDir(folder).filePath(name + QStringLiteral(".lock")))
+      lockPath_(QDir(folder).filePath(name + QStringLiteral(".lock")))
 {
-    // Only a dead owner makes the lock stale, however long the program has been running.
-    lock_.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -54,13 +54,44 @@ SingleInstance::~SingleInstance()
         ::close(listener_);
         QFile::remove(socketPath_);
     }
+    if (lockFd_ >= 0) {
+        // Removed while still held, so no later start can lock the file being removed.
+        ::unlink(QFile::encodeName(lockPath_).constData());
+        ::close(lockFd_);
+    }
+}
+
+// An exclusive lock on the lock file's open description; nothing is written, so taking it
+// costs no disk flush. A later start opening the same file is refused while it is held.
+bool SingleInstance::takeLock()
+{
+    const QByteArray path = QFile::encodeName(lockPath_);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            return false;
+        }
+        // An owner that was ending may have removed the file between the open and the
+        // lock: the lock counts only on the file that the name still names.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino) {
+            lockFd_ = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
 }
 
 bool SingleInstance::claim()
 {
     if (claimed_)
         return true;
-    if (!lock_.tryLock(0))
+    if (!takeLock())
         return false;
     claimed_ = true;
     // Without the socket the program still runs; it only cannot be called to the front.
