@@ -113,18 +113,18 @@ void MimicControls::build(DrawSurface& screen0, QWidget& client)
 
 void MimicControls::buildPatterns(DrawSurface& screen0)
 {
+    // The auto-size labels are not measured here: every copy is fitted to its own text and
+    // font when it is made, and measuring would load their fonts before the first window.
     QLabel* value = pattern(Parametr_Label, screen0);
     value->setText(QStringLiteral("0"));
     value->setFont(font(QStringLiteral("Consolas"), 14.25, true));
     colours(*value, Qt::black, Qt::white);
-    value->adjustSize();
 
     QLabel* textSignal = pattern(Text_Signal_Picture, screen0);
     textSignal->setText(QStringLiteral("Сигнализация"));
     textSignal->setFont(font(QStringLiteral("Consolas"), 9.75, true));
     colours(*textSignal, QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0));
     textSignal->setCursor(Qt::CrossCursor);
-    textSignal->adjustSize();
 
     PictureBox* back = pattern(Level_Picture, screen0);
     back->setBackColor(QColor(0, 0, 0xFF));
@@ -148,7 +148,6 @@ void MimicControls::buildPatterns(DrawSurface& screen0)
     QLabel* text = pattern(Text_Label_Label, screen0);
     text->setFont(font(QStringLiteral("Arial"), 9.75, true));
     colours(*text, Qt::black, QColor());
-    text->adjustSize();
 
     Image* trend = pattern(Grafik_Image, screen0);
     trend->setStretch(true);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <QDeadlineTimer>
@@ -156,9 +155,19 @@ QString SingleInstance::desktopName(const QString& program)
 
 QString SingleInstance::desktopName(const QString& program, const QString& platform, const QString& display)
 {
-    QString name = program + QLatin1Char('-') + platform + QLatin1Char('-') + display;
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
-    name.replace(unsafe, QStringLiteral("_"));
+    const QString raw = program + QLatin1Char('-') + platform + QLatin1Char('-') + display;
+    // Letters, digits, '_', '.' and '-' stay; any other character (a pair of surrogates
+    // being one) becomes '_'.
+    QString name;
+    name.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t u = raw.at(i).unicode();
+        const bool plain = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+                           || u == u'_' || u == u'.' || u == u'-';
+        name += plain ? QChar(u) : QChar(u'_');
+        if (QChar::isHighSurrogate(u) && i + 1 < raw.size() && raw.at(i + 1).isLowSurrogate())
+            ++i;
+    }
     return name;
 }
 

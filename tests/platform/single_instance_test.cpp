@@ -87,10 +87,13 @@ TEST(SingleInstance, OneNamePerDesktopAndAPlainFileName)
         {"xcb", "host/unix:0.1", "tolmar-xcb-host_unix_0.1"},
         {"wayland", "wayland-1", "tolmar-wayland-wayland-1"},
         {"offscreen", "", "tolmar-offscreen-"},
+        // One '_' for each character that is not plain, a pair of surrogates being one.
+        {"xcb", "дисплей:0", "tolmar-xcb-________0"},
+        {"wayland", "w\xF0\x9F\x98\x80 1", "tolmar-wayland-w__1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SingleInstance::desktopName(QStringLiteral("tolmar"), QString::fromLatin1(c.platform),
-                                              QString::fromLatin1(c.display)),
-                  QString::fromLatin1(c.name))
+                                              QString::fromUtf8(c.display)),
+                  QString::fromUtf8(c.name))
             << c.display;
 }
