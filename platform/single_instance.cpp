@@ -1,7 +1,10 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -60,8 +63,35 @@ SingleInstance::~SingleInstance()
     }
 }
 
-// An exclusive lock on the lock file's open description; nothing is written, so taking it
-// costs no disk flush. A later start opening the same file is refused while it is held.
+namespace {
+
+// Who holds the lock, in the lines a lock file of Qt's holds (process id, program, host,
+// machine and boot), so that an earlier version of the program, which reads them, takes a
+// file left by a program that died for stale. Not flushed to the disk: after a crash of
+// the machine the boot differs anyway.
+void writeOwner(int fd)
+{
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                : QString();
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n'
+                             + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                             + QSysInfo::bootUniqueId() + '\n';
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    qsizetype done = 0;
+    while (done < owner.size()) {
+        const ssize_t n = ::pwrite(fd, owner.constData() + done, static_cast<size_t>(owner.size() - done), done);
+        if (n <= 0)
+            return;
+        done += n;
+    }
+}
+
+} // namespace
+
+// An exclusive lock on the lock file's open description, taken without a disk flush. A
+// later start opening the same file is refused while it is held.
 bool SingleInstance::takeLock()
 {
     const QByteArray path = QFile::encodeName(lockPath_);
@@ -79,6 +109,7 @@ bool SingleInstance::takeLock()
         if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
             && held.st_ino == named.st_ino) {
             lockFd_ = fd;
+            writeOwner(fd);
             return true;
         }
         ::close(fd);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -73,6 +75,41 @@ TEST(SingleInstance, TheLockIsFreeWhenItsOwnerIsGone)
     EXPECT_TRUE(after.claim());
     SingleInstance later(QStringLiteral("tolmar-crashed"), dir.path());
     EXPECT_TRUE(later.callRunning());
+}
+
+// Earlier versions of the program took the lock with Qt's lock file and read the owner
+// from the file.
+TEST(SingleInstance, AnEarlierVersionSeesTheOwnerAndTakesAFileLeftByADeadOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tolmar-test.lock"));
+    {
+        SingleInstance running(QStringLiteral("tolmar-test"), dir.path());
+        ASSERT_TRUE(running.claim());
+        QLockFile earlier(path);
+        earlier.setStaleLockTime(0);
+        EXPECT_FALSE(earlier.tryLock(0)) << "the owner runs";
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0].toLongLong(), QCoreApplication::applicationPid());
+        // The same lines with an owner that is gone.
+        lines[0] = "2147480000";
+        QFile left(dir.filePath(QStringLiteral("tolmar-dead.lock")));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(lines.join('\n'));
+        left.close();
+        QLockFile afterCrash(left.fileName());
+        afterCrash.setStaleLockTime(0);
+        EXPECT_TRUE(afterCrash.tryLock(0));
+    }
+    EXPECT_FALSE(QFile::exists(path)) << "an ending owner removes its file";
+    QLockFile earlier(path);
+    earlier.setStaleLockTime(0);
+    EXPECT_TRUE(earlier.tryLock(0));
 }
 
 TEST(SingleInstance, OneNamePerDesktopAndAPlainFileName)
