@@ -77,8 +77,8 @@ void writeOwner(int fd)
     const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n'
                              + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
                              + QSysInfo::bootUniqueId() + '\n';
-    if (::ftruncate(fd, 0) != 0)
-        return;
+    // Written over what a dead owner left, and cut only where that was longer: truncating
+    // first would make the file system free and allocate its block again.
     qsizetype done = 0;
     while (done < owner.size()) {
         const ssize_t n = ::pwrite(fd, owner.constData() + done, static_cast<size_t>(owner.size() - done), done);
@@ -86,6 +86,9 @@ void writeOwner(int fd)
             return;
         done += n;
     }
+    struct stat written;
+    if (::fstat(fd, &written) == 0 && written.st_size > done)
+        (void)::ftruncate(fd, done);
 }
 
 } // namespace

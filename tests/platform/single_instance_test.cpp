@@ -85,6 +85,13 @@ TEST(SingleInstance, AnEarlierVersionSeesTheOwnerAndTakesAFileLeftByADeadOne)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("tolmar-test.lock"));
     {
+        // A longer file left by an owner that died: nothing of it stays.
+        QFile left(path);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray(1000, 'x'));
+        left.close();
+    }
+    {
         SingleInstance running(QStringLiteral("tolmar-test"), dir.path());
         ASSERT_TRUE(running.claim());
         QLockFile earlier(path);
@@ -93,7 +100,9 @@ TEST(SingleInstance, AnEarlierVersionSeesTheOwnerAndTakesAFileLeftByADeadOne)
 
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
+        const QByteArray owner = file.readAll();
+        EXPECT_FALSE(owner.contains('x')) << owner.constData();
+        QList<QByteArray> lines = owner.split('\n');
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[0].toLongLong(), QCoreApplication::applicationPid());
         // The same lines with an owner that is gone.
