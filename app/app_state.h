@@ -50,7 +50,7 @@ struct AppState {
     ControllerLink link; // Num_COM, Num_Net and the serial and TCP stand-ins
     AlgState alg;                 // shared by every ALG block's step program
     AlgBreakpoint algBreakpoint;  // the debugger's "ПАУЗА" box and step number
-    std::unique_ptr<AlgSteps> algSteps = std::make_unique<AlgSteps>(); // the flowchart import's step records
+    std::unique_ptr<AlgSteps> algSteps; // the flowchart import's step records, made by the first import
     ClickState clicks;            // what the last mimic element click left for its dialog
 };
 

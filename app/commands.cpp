@@ -255,6 +255,8 @@ void Config_SCADA::Block_IMAGE_RightPress(int index)
         if (!self)
             return;
         AppState& st = self->state_;
+        if (!st.algSteps)
+            st.algSteps = std::make_unique<AlgSteps>();
         ProjectTables& project = st.project;
         AlgImportModel m{st.blocks, st.catalogue, st.run, *st.algSteps, self->reporter_, [&project](int lines) {
                              for (int k = 0; k < lines && k <= 9184; ++k)

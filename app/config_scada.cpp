@@ -68,7 +68,7 @@ void Config_SCADA::buildControls()
     Logo->setGeometry(166, 158, 457, 179);
 
     for (int n = 1; n <= ToolbarPictureCount; ++n)
-        ImageList.add(toolbarPicture(n));
+        ImageList.add([n] { return toolbarPicture(n); });
     buildToolbar();
 
     auto* icon0 = new Image(surface_);
@@ -155,18 +155,22 @@ void Config_SCADA::buildToolbar()
     Toolbar1 = new ToolBar(surface_);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setGeometry(0, 0, ClientWidth, ToolBar::Height);
-    Toolbar1->addButton(QStringLiteral("Open"), QStringLiteral("Відкрити"), ImageList.listImage(1));
+    // The pictures are drawn when the toolbar is first shown.
+    auto button = [this](const QString& key, const QString& toolTip, int picture) {
+        Toolbar1->addButton(key, toolTip, QSize(32, 32), [this, picture] { return ImageList.listImage(picture); });
+    };
+    button(QStringLiteral("Open"), QStringLiteral("Відкрити"), 1);
     Toolbar1->addSeparator();
-    Toolbar1->addButton(QStringLiteral("Schema"), QStringLiteral("Схема"), ImageList.listImage(2));
-    Toolbar1->addButton(QStringLiteral("SCADA"), QStringLiteral("SCADA"), ImageList.listImage(3));
+    button(QStringLiteral("Schema"), QStringLiteral("Схема"), 2);
+    button(QStringLiteral("SCADA"), QStringLiteral("SCADA"), 3);
     Toolbar1->addSeparator();
-    Toolbar1->addButton(QStringLiteral("Grafik"), QStringLiteral("Графік"), ImageList.listImage(4));
-    Toolbar1->addButton(QStringLiteral("Jurnal"), QStringLiteral("Журнал"), ImageList.listImage(5));
-    Toolbar1->addButton(QStringLiteral("Raport"), QStringLiteral("Звіт EXCEL"), ImageList.listImage(6));
-    Toolbar1->addButton(QStringLiteral("Rep_FORM"), QStringLiteral("Звіт форма"), ImageList.listImage(7));
+    button(QStringLiteral("Grafik"), QStringLiteral("Графік"), 4);
+    button(QStringLiteral("Jurnal"), QStringLiteral("Журнал"), 5);
+    button(QStringLiteral("Raport"), QStringLiteral("Звіт EXCEL"), 6);
+    button(QStringLiteral("Rep_FORM"), QStringLiteral("Звіт форма"), 7);
     Toolbar1->addSeparator();
-    Toolbar1->addButton(QStringLiteral("START"), QStringLiteral("Пуск"), ImageList.listImage(8));
-    Toolbar1->addButton(QStringLiteral("STOP"), QStringLiteral("Стоп"), ImageList.listImage(9));
+    button(QStringLiteral("START"), QStringLiteral("Пуск"), 8);
+    button(QStringLiteral("STOP"), QStringLiteral("Стоп"), 9);
     Toolbar1->setButtonVisible(12, false);
     Toolbar1->hide();
 }

@@ -85,11 +85,11 @@ T* pattern(ControlArray<T>& array, QWidget& parent)
     return w;
 }
 
-Image* hiddenImage(QWidget& parent, const QString& name, const QPixmap& picture)
+Image* hiddenImage(QWidget& parent, const QString& name, QSize size, std::function<QPixmap()> draw)
 {
     auto* img = new Image(&parent);
     img->setObjectName(name);
-    img->setPicture(picture);
+    img->setPicture(size, std::move(draw));
     img->hide();
     return img;
 }
@@ -113,18 +113,18 @@ void MimicControls::build(DrawSurface& screen0, QWidget& client)
 
 void MimicControls::buildPatterns(DrawSurface& screen0)
 {
+    // The auto-size labels are not measured here: every copy is fitted to its own text and
+    // font when it is made, and measuring would load their fonts before the first window.
     QLabel* value = pattern(Parametr_Label, screen0);
     value->setText(QStringLiteral("0"));
     value->setFont(font(QStringLiteral("Consolas"), 14.25, true));
     colours(*value, Qt::black, Qt::white);
-    value->adjustSize();
 
     QLabel* textSignal = pattern(Text_Signal_Picture, screen0);
     textSignal->setText(QStringLiteral("Сигнализация"));
     textSignal->setFont(font(QStringLiteral("Consolas"), 9.75, true));
     colours(*textSignal, QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0));
     textSignal->setCursor(Qt::CrossCursor);
-    textSignal->adjustSize();
 
     PictureBox* back = pattern(Level_Picture, screen0);
     back->setBackColor(QColor(0, 0, 0xFF));
@@ -140,19 +140,21 @@ void MimicControls::buildPatterns(DrawSurface& screen0)
     control->resize(60, 60);
 
     pattern(Ventilator_Picture, screen0)->resize(32, 32);
-    pattern(Krylcatka, screen0)->setPicture(Image_Vent1(0).picture());
-    pattern(Motor, screen0)->setPicture(ImageMotorHoriz(1).picture());
+    // The pictures are drawn when first needed.
+    pattern(Krylcatka, screen0)->setPicture(mechanismFrameSize(MechanismFrames::Image_Vent1),
+                                            [] { return mechanismFrame(MechanismFrames::Image_Vent1, 0); });
+    pattern(Motor, screen0)->setPicture(mechanismFrameSize(MechanismFrames::ImageMotorHoriz),
+                                        [] { return mechanismFrame(MechanismFrames::ImageMotorHoriz, 1); });
 
-    pattern(Menu_Image, screen0)->setPicture(menuButtonPicture());
+    pattern(Menu_Image, screen0)->setPicture(QSize(123, 44), [] { return menuButtonPicture(); });
 
     QLabel* text = pattern(Text_Label_Label, screen0);
     text->setFont(font(QStringLiteral("Arial"), 9.75, true));
     colours(*text, Qt::black, QColor());
-    text->adjustSize();
 
     Image* trend = pattern(Grafik_Image, screen0);
     trend->setStretch(true);
-    trend->setPicture(trendPicture());
+    trend->setPicture(QSize(100, 60), [] { return trendPicture(); });
     trend->resize(100, 60);
 
     QLabel* clock = pattern(Real_Clock, screen0);
@@ -203,8 +205,10 @@ void MimicControls::buildFrames(QWidget& client)
             array.addDesigned(n, img);
         }
     }
-    Krylcatka1 = hiddenImage(client, QStringLiteral("Krylcatka1"), bareImpellerPicture(true));
-    Krylcatka0 = hiddenImage(client, QStringLiteral("Krylcatka0"), bareImpellerPicture(false));
+    Krylcatka1 =
+        hiddenImage(client, QStringLiteral("Krylcatka1"), QSize(28, 28), [] { return bareImpellerPicture(true); });
+    Krylcatka0 =
+        hiddenImage(client, QStringLiteral("Krylcatka0"), QSize(20, 20), [] { return bareImpellerPicture(false); });
 }
 
 ControlArray<Image>& MimicControls::frames(MechanismFrames set)

@@ -125,7 +125,7 @@ void ControlArrayBase::adopt(int index, QWidget* widget, bool designed)
 {
     if (index < 0 || index > MaxIndex)
         throwIndexFault(name_.toUtf8().constData(), index, 0, MaxIndex);
-    widget->setObjectName(QStringLiteral("%1(%2)").arg(name_).arg(index));
+    widget->setObjectName(name_ + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
     // A click on an element is the element's only, never also its container's.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(this);

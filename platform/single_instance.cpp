@@ -1,9 +1,11 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <QDeadlineTimer>
@@ -11,6 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -41,10 +45,8 @@ int localSocket()
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent), socketPath_(QDir(folder).filePath(name + QStringLiteral(".socket"))),
-      lock_(QDir(folder).filePath(name + QStringLiteral(".lock")))
+      lockPath_(QDir(folder).filePath(name + QStringLiteral(".lock")))
 {
-    // Only a dead owner makes the lock stale, however long the program has been running.
-    lock_.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -54,13 +56,76 @@ SingleInstance::~SingleInstance()
         ::close(listener_);
         QFile::remove(socketPath_);
     }
+    if (lockFd_ >= 0) {
+        // Removed while still held, so no later start can lock the file being removed.
+        ::unlink(QFile::encodeName(lockPath_).constData());
+        ::close(lockFd_);
+    }
+}
+
+namespace {
+
+// Who holds the lock, in the lines a lock file of Qt's holds (process id, program, host,
+// machine and boot), so that an earlier version of the program, which reads them, takes a
+// file left by a program that died for stale. Not flushed to the disk: after a crash of
+// the machine the boot differs anyway.
+void writeOwner(int fd)
+{
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                : QString();
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n'
+                             + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                             + QSysInfo::bootUniqueId() + '\n';
+    // Written over what a dead owner left, and cut only where that was longer: truncating
+    // first would make the file system free and allocate its block again.
+    qsizetype done = 0;
+    while (done < owner.size()) {
+        const ssize_t n = ::pwrite(fd, owner.constData() + done, static_cast<size_t>(owner.size() - done), done);
+        if (n <= 0)
+            return;
+        done += n;
+    }
+    struct stat written;
+    if (::fstat(fd, &written) == 0 && written.st_size > done)
+        (void)::ftruncate(fd, done);
+}
+
+} // namespace
+
+// An exclusive lock on the lock file's open description, taken without a disk flush. A
+// later start opening the same file is refused while it is held.
+bool SingleInstance::takeLock()
+{
+    const QByteArray path = QFile::encodeName(lockPath_);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return false;
+        // Held by another start; a file system without such locks leaves the file unguarded.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            return false;
+        }
+        // An owner that was ending may have removed the file between the open and the
+        // lock: the lock counts only on the file that the name still names.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino) {
+            lockFd_ = fd;
+            writeOwner(fd);
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
 }
 
 bool SingleInstance::claim()
 {
     if (claimed_)
         return true;
-    if (!lock_.tryLock(0))
+    if (!takeLock())
         return false;
     claimed_ = true;
     // Without the socket the program still runs; it only cannot be called to the front.
@@ -125,9 +190,19 @@ QString SingleInstance::desktopName(const QString& program)
 
 QString SingleInstance::desktopName(const QString& program, const QString& platform, const QString& display)
 {
-    QString name = program + QLatin1Char('-') + platform + QLatin1Char('-') + display;
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
-    name.replace(unsafe, QStringLiteral("_"));
+    const QString raw = program + QLatin1Char('-') + platform + QLatin1Char('-') + display;
+    // Letters, digits, '_', '.' and '-' stay; any other character (a pair of surrogates
+    // being one) becomes '_'.
+    QString name;
+    name.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t u = raw.at(i).unicode();
+        const bool plain = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+                           || u == u'_' || u == u'.' || u == u'-';
+        name += plain ? QChar(u) : QChar(u'_');
+        if (QChar::isHighSurrogate(u) && i + 1 < raw.size() && raw.at(i + 1).isLowSurrogate())
+            ++i;
+    }
     return name;
 }
 

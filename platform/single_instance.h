@@ -1,5 +1,4 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -9,8 +8,9 @@ namespace tolmar {
 
 // One program per user and desktop. The first start holds a lock file and listens on a
 // local socket beside it; a later start finds the lock, calls the running program (which
-// then comes to the front) and ends instead of showing a second main window. A lock left
-// by a program that died is taken over.
+// then comes to the front) and ends instead of showing a second main window. The lock is
+// the system's lock on the open file, so it ends with its owner however the owner ends: a
+// file left by a program that died is taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -35,9 +35,11 @@ signals:
 
 private:
     void acceptCalls();
+    bool takeLock();
 
     QString socketPath_;
-    QLockFile lock_;
+    QString lockPath_;
+    int lockFd_ = -1;
     bool claimed_ = false;
     int listener_ = -1;                 // the local socket calls come in on
     QSocketNotifier* heard_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QIcon;
 class QToolButton;
 
 namespace tolmar {
@@ -24,6 +25,8 @@ public:
 
     // Adds a button; returns its position.
     int addButton(const QString& key, const QString& toolTip, const QPixmap& picture);
+    // The same with a picture of `size` that `draw` makes when the button first needs it.
+    int addButton(const QString& key, const QString& toolTip, QSize size, std::function<QPixmap()> draw);
     int addSeparator();
     int count() const { return static_cast<int>(buttons_.size()); }
 
@@ -42,6 +45,8 @@ public:
     void click(int position);
 
 private:
+    int addButton(const QString& key, const QString& toolTip, const QIcon& icon);
+
     struct Slot {
         QString key;
         QWidget* widget;

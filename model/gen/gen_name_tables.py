@@ -214,6 +214,7 @@ def generate(lines):
 #include "model/name_tables.h"
 
 #include <cstddef>
+#include <string>
 
 namespace tolmar {{
 
@@ -224,8 +225,12 @@ template <typename Table, std::size_t N>
 void fill(Table& table, const char16_t* const (&entries)[N])
 {{
     static_assert(N == Table::size, "list length differs from the table size");
-    for (std::size_t i = 0; i < N; ++i)
-        table(static_cast<long long>(i)) = QString::fromUtf16(entries[i]);
+    // The entries are constants of the program: the strings use them in place.
+    for (std::size_t i = 0; i < N; ++i) {{
+        const char16_t* e = entries[i];
+        const auto length = static_cast<qsizetype>(std::char_traits<char16_t>::length(e));
+        table(static_cast<long long>(i)) = QString::fromRawData(reinterpret_cast<const QChar*>(e), length);
+    }}
 }}
 
 }} // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -75,6 +77,50 @@ TEST(SingleInstance, TheLockIsFreeWhenItsOwnerIsGone)
     EXPECT_TRUE(later.callRunning());
 }
 
+// Earlier versions of the program took the lock with Qt's lock file and read the owner
+// from the file.
+TEST(SingleInstance, AnEarlierVersionSeesTheOwnerAndTakesAFileLeftByADeadOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tolmar-test.lock"));
+    {
+        // A longer file left by an owner that died: nothing of it stays.
+        QFile left(path);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray(1000, 'x'));
+        left.close();
+    }
+    {
+        SingleInstance running(QStringLiteral("tolmar-test"), dir.path());
+        ASSERT_TRUE(running.claim());
+        QLockFile earlier(path);
+        earlier.setStaleLockTime(0);
+        EXPECT_FALSE(earlier.tryLock(0)) << "the owner runs";
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray owner = file.readAll();
+        EXPECT_FALSE(owner.contains('x')) << owner.constData();
+        QList<QByteArray> lines = owner.split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0].toLongLong(), QCoreApplication::applicationPid());
+        // The same lines with an owner that is gone.
+        lines[0] = "2147480000";
+        QFile left(dir.filePath(QStringLiteral("tolmar-dead.lock")));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(lines.join('\n'));
+        left.close();
+        QLockFile afterCrash(left.fileName());
+        afterCrash.setStaleLockTime(0);
+        EXPECT_TRUE(afterCrash.tryLock(0));
+    }
+    EXPECT_FALSE(QFile::exists(path)) << "an ending owner removes its file";
+    QLockFile earlier(path);
+    earlier.setStaleLockTime(0);
+    EXPECT_TRUE(earlier.tryLock(0));
+}
+
 TEST(SingleInstance, OneNamePerDesktopAndAPlainFileName)
 {
     struct Case {
@@ -87,10 +133,13 @@ TEST(SingleInstance, OneNamePerDesktopAndAPlainFileName)
         {"xcb", "host/unix:0.1", "tolmar-xcb-host_unix_0.1"},
         {"wayland", "wayland-1", "tolmar-wayland-wayland-1"},
         {"offscreen", "", "tolmar-offscreen-"},
+        // One '_' for each character that is not plain, a pair of surrogates being one.
+        {"xcb", "дисплей:0", "tolmar-xcb-________0"},
+        {"wayland", "w\xF0\x9F\x98\x80 1", "tolmar-wayland-w__1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SingleInstance::desktopName(QStringLiteral("tolmar"), QString::fromLatin1(c.platform),
-                                              QString::fromLatin1(c.display)),
-                  QString::fromLatin1(c.name))
+                                              QString::fromUtf8(c.display)),
+                  QString::fromUtf8(c.name))
             << c.display;
 }

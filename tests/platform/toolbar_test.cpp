@@ -45,3 +45,34 @@ TEST(ToolBar, PositionsCountFromOneAndSeparatorsNeverClick)
     bar->hide();
     EXPECT_TRUE(bar->buttonVisible(3));
 }
+
+TEST(ToolBar, ADrawnPictureIsMadeWhenTheButtonIsFirstShown)
+{
+    QWidget client;
+    client.resize(804, 566);
+    auto* bar = new ToolBar(&client);
+    bar->setGeometry(0, 0, 804, ToolBar::Height);
+    int drawn = 0;
+    const int open = bar->addButton("Open", "Відкрити", QSize(32, 32), [&drawn] {
+        ++drawn;
+        QPixmap pm(32, 32);
+        pm.fill(Qt::green);
+        return pm;
+    });
+    bar->hide();
+    client.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    EXPECT_EQ(drawn, 0) << "a hidden toolbar draws nothing";
+    const QIcon icon = bar->button(open)->icon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.actualSize(QSize(32, 32)), QSize(32, 32));
+    EXPECT_EQ(icon.actualSize(QSize(16, 16)), QSize(16, 16));
+    EXPECT_EQ(drawn, 0);
+
+    bar->show();
+    bar->button(open)->repaint();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::green));
+    bar->button(open)->repaint();
+    EXPECT_EQ(drawn, 1) << "drawn once";
+}
