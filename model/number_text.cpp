@@ -373,42 +373,37 @@ namespace {
 constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Most record lines: blanks or tabs around an optional "-" and at most 15 digits, with
-// one "." or "," between digits. Such a number is a whole number below 2^53 over an
-// exact power of ten, which one division rounds as the full reading does. false for
-// any other line.
+// Most record lines: blanks around an optional "-" and at most 15 digits, with one "."
+// or "," between digits. Such a number is a whole number below 2^53 over an exact power
+// of ten, which one division rounds as the full reading does. false for any other line.
 bool shortDecimal(QStringView line, double& value)
 {
-    const char16_t* c = line.utf16();
-    qsizetype i = 0;
-    qsizetype end = line.size();
-    while (i < end && (c[i] == u' ' || c[i] == u'\t'))
-        ++i;
-    while (end > i && (c[end - 1] == u' ' || c[end - 1] == u'\t'))
+    const char16_t* p = line.utf16();
+    const char16_t* end = p + line.size();
+    while (p != end && *p == u' ')
+        ++p;
+    while (end != p && end[-1] == u' ')
         --end;
-    const bool negative = i < end && c[i] == u'-';
+    const bool negative = p != end && *p == u'-';
     if (negative)
-        ++i;
-    if (end - i > 16) // more than 15 digits and a point
+        ++p;
+    if (end - p > 16) // more than 15 digits and a point
         return false;
-    std::int64_t whole = 0;
-    const qsizetype first = i;
-    for (; i < end && static_cast<unsigned>(c[i] - u'0') < 10u; ++i)
-        whole = whole * 10 + (c[i] - u'0');
-    if (i == first)
-        return false;
-    int decimals = 0;
-    if (i < end) {
-        if (c[i] != u'.' && c[i] != u',')
+    const char16_t* const first = p;
+    std::uint64_t whole = 0;
+    const char16_t* point = nullptr;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(*p) - u'0';
+        if (digit < 10u) {
+            whole = whole * 10u + digit;
+        } else if ((*p == u'.' || *p == u',') && !point && p != first) {
+            point = p + 1;
+        } else {
             return false;
-        const qsizetype point = ++i;
-        for (; i < end && static_cast<unsigned>(c[i] - u'0') < 10u; ++i)
-            whole = whole * 10 + (c[i] - u'0');
-        decimals = static_cast<int>(i - point);
-        if (i < end || decimals == 0)
-            return false;
+        }
     }
-    if (end - first - (decimals > 0 ? 1 : 0) > 15)
+    const auto decimals = point ? end - point : 0;
+    if (first == end || point == end || end - first - (point ? 1 : 0) > 15)
         return false;
     double v = static_cast<double>(whole);
     if (decimals > 0)
