@@ -346,24 +346,30 @@ QString recordNumberText(std::int32_t v)
     return QString::fromLatin1(buf, wholeRecordChars(v, buf));
 }
 
-void appendRecordNumber(QByteArray& out, float v)
+void appendRecordLine(QByteArray& out, float v)
 {
     if (v == 0.0f) {
-        out.append(" 0 ", 3);
+        out.append(" 0 \r\n", 5);
         return;
     }
     if (!std::isfinite(v)) {
-        out.append(recordNumberText(v).toLatin1());
+        out.append(recordNumberText(v).toLatin1() + "\r\n");
         return;
     }
-    char buf[kRecordChars];
-    out.append(buf, finiteRecordChars(v, buf));
+    char buf[kRecordChars + 2];
+    qsizetype n = finiteRecordChars(v, buf);
+    buf[n++] = '\r';
+    buf[n++] = '\n';
+    out.append(buf, n);
 }
 
-void appendRecordNumber(QByteArray& out, std::int32_t v)
+void appendRecordLine(QByteArray& out, std::int32_t v)
 {
-    char buf[kRecordChars];
-    out.append(buf, wholeRecordChars(v, buf));
+    char buf[kRecordChars + 2];
+    qsizetype n = wholeRecordChars(v, buf);
+    buf[n++] = '\r';
+    buf[n++] = '\n';
+    out.append(buf, n);
 }
 
 std::optional<double> readRecordNumber(const QString& line) { return readRecordNumber(QStringView(line)); }

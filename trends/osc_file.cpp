@@ -79,11 +79,7 @@ struct BytesOut {
     QByteArray& out;
     bool encoded = true;
     template <typename T>
-    void number(T v)
-    {
-        appendRecordNumber(out, v);
-        out.append("\r\n", 2);
-    }
+    void number(T v) { appendRecordLine(out, v); }
     void text(const QString& line)
     {
         if (QtPrivate::isAscii(QStringView(line))) {
