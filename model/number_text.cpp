@@ -386,6 +386,14 @@ bool shortDecimal(QStringView line, double& value)
 {
     const char16_t* p = line.utf16();
     const char16_t* end = p + line.size();
+    // The digital samples: one digit between a sign place and a blank (" 0 ", " 1 ").
+    if (end - p == 3 && p[0] == u' ' && p[2] == u' ') {
+        const unsigned digit = static_cast<unsigned>(p[1]) - u'0';
+        if (digit < 10u) {
+            value = digit;
+            return true;
+        }
+    }
     while (p != end && *p == u' ')
         ++p;
     while (end != p && end[-1] == u' ')

@@ -197,16 +197,15 @@ bool TextLineReader::atEnd() const { return pos_ >= text_.size(); }
 
 bool TextLineReader::readLine(QStringView& line)
 {
-    if (atEnd())
+    const qsizetype size = text_.size();
+    if (pos_ >= size)
         return false;
-    const QStringView all(text_);
-    const qsizetype nl = all.indexOf(u'\n', pos_);
-    const qsizetype end = nl < 0 ? all.size() : nl;
-    qsizetype stop = end;
-    if (stop > pos_ && all[stop - 1] == u'\r')
-        --stop;
-    line = all.sliced(pos_, stop - pos_);
-    pos_ = nl < 0 ? all.size() : nl + 1;
+    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
+    const qsizetype nl = QStringView(text, size).indexOf(u'\n', pos_);
+    const qsizetype end = nl < 0 ? size : nl;
+    const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;
+    line = QStringView(text + pos_, stop - pos_);
+    pos_ = end + 1;
     ++lineNo_;
     return true;
 }

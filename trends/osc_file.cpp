@@ -164,8 +164,9 @@ FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, s
         s->g.IO_Graf_Min(k) = *min;
         s->g.IO_Graf_Name(k) = *name;
     }
+    const auto sample = [](QStringView text) { return readSample(text); }; // a direct call, not through a pointer
     for (int i = 0; i < kSamples; ++i) {
-        const std::optional<float> v = take(readSample);
+        const std::optional<float> v = take(sample);
         if (!v)
             return FileOutcome::badLine(kFileKind, lines.failedLine());
         s->samples[i] = *v;
