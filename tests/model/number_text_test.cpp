@@ -207,7 +207,8 @@ TEST(NumberText, RecordLinesReadToTheCorrectlyRoundedValue)
         {"9007199254740993", 9007199254740992.0}, {"0.1000000000000000055511151231257827", 0.1},
         {"", std::nullopt}, {" ", std::nullopt}, {"-", std::nullopt}, {" - 1", std::nullopt},
         {"1 2", std::nullopt}, {"1..2", std::nullopt}, {"1,2,3", std::nullopt}, {"1.2.", std::nullopt},
-        {"--1", std::nullopt}, {"12a", std::nullopt}, {" x ", std::nullopt}, {" 5x", std::nullopt}, {"\u0661", std::nullopt}, {"1\u00a02", std::nullopt},
+        {"--1", std::nullopt}, {"12a", std::nullopt}, {" x ", std::nullopt}, {" 5x", std::nullopt},
+        {"\u0661", std::nullopt}, {"1\u00a02", std::nullopt},
     };
     for (const Case& k : cases) {
         const auto v = readRecordNumber(QStringView(QString::fromUtf8(k.line)));
