@@ -205,7 +205,7 @@ bool TextLineReader::readLine(QStringView& line)
     const qsizetype end = nl < 0 ? size : nl;
     const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;
     line = QStringView(text + pos_, stop - pos_);
-    pos_ = end + 1;
+    pos_ = nl < 0 ? size : nl + 1;
     ++lineNo_;
     return true;
 }

@@ -46,7 +46,7 @@ constexpr int kSamples = kIoChannels * (kIoLastSample + 1);
 struct Staging {
     IoGrafTables g;
     // Channel after channel, as the record keeps them; each written before it is used.
-    std::unique_ptr<float[]> samples{new float[kSamples]};
+    std::unique_ptr<float[]> samples = std::make_unique_for_overwrite<float[]>(kSamples);
 };
 
 // The file's lines in order, each as a number or a text line of `out`.
