@@ -134,17 +134,34 @@ QString blankedNumber(bool blankBefore, const QString& text)
 
 namespace {
 
-// The text of a blanked number from its characters, in one allocation.
-QString blankedAscii(bool blankBefore, const char* first, const char* last)
+// Room for the characters of any record number text.
+constexpr int kRecordChars = 48;
+
+// The characters of a blanked number into `out`; returns their count.
+qsizetype blankedChars(bool blankBefore, const char* first, const char* last, char* out)
 {
-    char buf[48];
-    char* p = buf;
+    char* p = out;
     if (blankBefore)
         *p++ = ' ';
     for (const char* c = first; c != last; ++c)
         *p++ = *c == 'e' ? 'E' : *c;
     *p++ = ' ';
-    return QString::fromLatin1(buf, p - buf);
+    return p - out;
+}
+
+// The characters of a finite, non-zero number's record text into `out`; returns their count.
+qsizetype finiteRecordChars(float v, char* out)
+{
+    char digits[32];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<double>(v), std::chars_format::general, 7);
+    return blankedChars(v >= 0.0f, digits, r.ptr, out);
+}
+
+qsizetype wholeRecordChars(std::int32_t v, char* out)
+{
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    return blankedChars(v >= 0, digits, r.ptr, out);
 }
 
 } // namespace
@@ -319,22 +336,102 @@ QString recordNumberText(float v)
     if (!std::isfinite(v))
         return blankedNumber(v >= 0.0f, generalNumberText(v, QLocale::c()));
     // The general form with "." written straight from its digits.
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 7);
-    return blankedAscii(v >= 0.0f, buf, r.ptr);
+    char buf[kRecordChars];
+    return QString::fromLatin1(buf, finiteRecordChars(v, buf));
 }
 
 QString recordNumberText(std::int32_t v)
 {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return blankedAscii(v >= 0, buf, r.ptr);
+    char buf[kRecordChars];
+    return QString::fromLatin1(buf, wholeRecordChars(v, buf));
+}
+
+void appendRecordLine(QByteArray& out, float v)
+{
+    if (v == 0.0f) {
+        out.append(" 0 \r\n", 5);
+        return;
+    }
+    if (!std::isfinite(v)) {
+        out.append(recordNumberText(v).toLatin1() + "\r\n");
+        return;
+    }
+    char buf[kRecordChars + 2];
+    qsizetype n = finiteRecordChars(v, buf);
+    buf[n++] = '\r';
+    buf[n++] = '\n';
+    out.append(buf, n);
+}
+
+void appendRecordLine(QByteArray& out, std::int32_t v)
+{
+    char buf[kRecordChars + 2];
+    qsizetype n = wholeRecordChars(v, buf);
+    buf[n++] = '\r';
+    buf[n++] = '\n';
+    out.append(buf, n);
 }
 
 std::optional<double> readRecordNumber(const QString& line) { return readRecordNumber(QStringView(line)); }
 
+namespace {
+
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Most record lines: blanks around an optional "-" and at most 15 digits, with one "."
+// or "," between digits. Such a number is a whole number below 2^53 over an exact power
+// of ten, which one division rounds as the full reading does. false for any other line.
+bool shortDecimal(QStringView line, double& value)
+{
+    const char16_t* p = line.utf16();
+    const char16_t* end = p + line.size();
+    // The digital samples: one digit between a sign place and a blank (" 0 ", " 1 ").
+    if (end - p == 3 && p[0] == u' ' && p[2] == u' ') {
+        const unsigned digit = static_cast<unsigned>(p[1]) - u'0';
+        if (digit < 10u) {
+            value = digit;
+            return true;
+        }
+    }
+    while (p != end && *p == u' ')
+        ++p;
+    while (end != p && end[-1] == u' ')
+        --end;
+    const bool negative = p != end && *p == u'-';
+    if (negative)
+        ++p;
+    if (end - p > 16) // more than 15 digits and a point
+        return false;
+    const char16_t* const first = p;
+    std::uint64_t whole = 0;
+    const char16_t* point = nullptr;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(*p) - u'0';
+        if (digit < 10u) {
+            whole = whole * 10u + digit;
+        } else if ((*p == u'.' || *p == u',') && !point && p != first) {
+            point = p + 1;
+        } else {
+            return false;
+        }
+    }
+    const auto decimals = point ? end - point : 0;
+    if (first == end || point == end || end - first - (point ? 1 : 0) > 15)
+        return false;
+    double v = static_cast<double>(whole);
+    if (decimals > 0)
+        v /= kExactPowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> readRecordNumber(QStringView line)
 {
+    if (double v = 0; shortDecimal(line, v))
+        return v;
     std::string s;
     s.reserve(static_cast<std::size_t>(line.size()));
     for (QChar ch : line.trimmed()) {

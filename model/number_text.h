@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -53,6 +54,9 @@ std::optional<double> wholeNumber(QStringView text);
 // number (" 17 ", "-1.5 "). Whole numbers are written in full (" 16777215 ").
 QString recordNumberText(float v);
 QString recordNumberText(std::int32_t v);
+// The same characters and a CR LF line end appended to `out` (they are all ASCII).
+void appendRecordLine(QByteArray& out, float v);
+void appendRecordLine(QByteArray& out, std::int32_t v);
 
 // Reads a number line of a data file: blanks around it are ignored, "." or "," is the
 // decimal point, ".5" and exponents are taken; the whole line must be the number.

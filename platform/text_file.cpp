@@ -41,25 +41,21 @@ struct Table1251 {
     }
 };
 
-} // namespace
-
-QString decode1251(const QByteArray& bytes)
+const Table1251& table1251()
 {
     static const Table1251 table;
     if (!table.valid)
         throw Fault(Fault::Kind::File, "The windows-1251 text codec is not available");
-    if (!table.direct) {
-        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
-        return dec.decode(bytes);
-    }
-    // ASCII as Latin-1 has it, then the upper bytes from the table, looked for a block
-    // at a time: most text is ASCII.
-    QString out = QString::fromLatin1(bytes);
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
-    const char* from = bytes.constData();
+    return table;
+}
+
+// Bytes read as Latin-1 into `to` made Windows-1251: the upper bytes from the table,
+// looked for a block at a time (most text is ASCII).
+void upperBytes1251(const Table1251& table, const char* from, qsizetype size, char16_t* to)
+{
     constexpr qsizetype kBlock = 64;
-    for (qsizetype at = 0; at < bytes.size(); at += kBlock) {
-        const qsizetype n = std::min(kBlock, bytes.size() - at);
+    for (qsizetype at = 0; at < size; at += kBlock) {
+        const qsizetype n = std::min(kBlock, size - at);
         if (QtPrivate::isAscii(QLatin1StringView(from + at, n)))
             continue;
         for (qsizetype i = at; i < at + n; ++i) {
@@ -68,6 +64,19 @@ QString decode1251(const QByteArray& bytes)
                 to[i] = table.upper[b - 0x80];
         }
     }
+}
+
+} // namespace
+
+QString decode1251(const QByteArray& bytes)
+{
+    const Table1251& table = table1251();
+    if (!table.direct) {
+        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+        return dec.decode(bytes);
+    }
+    QString out = QString::fromLatin1(bytes);
+    upperBytes1251(table, bytes.constData(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 
@@ -167,8 +176,18 @@ bool TextLineReader::open(const QString& path)
 
 void TextLineReader::setData(const QByteArray& bytes)
 {
-    // Windows-1251 keeps ASCII as it is: a file without other bytes needs no code page.
-    text_ = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : decode1251(bytes);
+    // Windows-1251 keeps ASCII as it is and maps every other byte to one character:
+    // the text goes into the room the last data left.
+    const bool ascii = QtPrivate::isAscii(QLatin1StringView(bytes));
+    const Table1251* table = ascii ? nullptr : &table1251();
+    if (table && !table->direct) {
+        text_ = decode1251(bytes);
+    } else {
+        text_.resize(0);
+        text_.append(QLatin1StringView(bytes));
+        if (table)
+            upperBytes1251(*table, bytes.constData(), bytes.size(), reinterpret_cast<char16_t*>(text_.data()));
+    }
     pos_ = 0;
     lineNo_ = 0;
     error_.clear();
@@ -178,16 +197,15 @@ bool TextLineReader::atEnd() const { return pos_ >= text_.size(); }
 
 bool TextLineReader::readLine(QStringView& line)
 {
-    if (atEnd())
+    const qsizetype size = text_.size();
+    if (pos_ >= size)
         return false;
-    const QStringView all(text_);
-    const qsizetype nl = all.indexOf(u'\n', pos_);
-    const qsizetype end = nl < 0 ? all.size() : nl;
-    qsizetype stop = end;
-    if (stop > pos_ && all[stop - 1] == u'\r')
-        --stop;
-    line = all.sliced(pos_, stop - pos_);
-    pos_ = nl < 0 ? all.size() : nl + 1;
+    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
+    const qsizetype nl = QStringView(text, size).indexOf(u'\n', pos_);
+    const qsizetype end = nl < 0 ? size : nl;
+    const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;
+    line = QStringView(text + pos_, stop - pos_);
+    pos_ = nl < 0 ? size : nl + 1;
     ++lineNo_;
     return true;
 }
@@ -213,16 +231,28 @@ bool TextFileWriter::save(const QString& path)
         error_ = QStringLiteral("Символи без коду Windows-1251: %1").arg(bad);
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("Не вдалося записати %1: %2").arg(path, fileWriteErrorText(path, f.error()));
-        return false;
-    }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        error_ = QStringLiteral("Не вдалося зберегти %1: %2").arg(path, fileWriteErrorText(path, f.error()));
+    QString why;
+    if (!saveFileBytes(path, bytes, &why)) {
+        error_ = why;
         return false;
     }
     error_.clear();
+    return true;
+}
+
+bool saveFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Не вдалося записати %1: %2").arg(path, fileWriteErrorText(path, f.error()));
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        if (error)
+            *error = QStringLiteral("Не вдалося зберегти %1: %2").arg(path, fileWriteErrorText(path, f.error()));
+        return false;
+    }
     return true;
 }
 

@@ -19,6 +19,10 @@ QString fileWriteErrorText(const QString& path, QFileDevice::FileError error);
 // cannot be opened or read.
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
 
+// Writes `bytes` as the whole file through QSaveFile, so a failure leaves an existing file
+// as it was; false with the reason in `error` (if given).
+bool saveFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // Reads a Windows-1251 text file line by line. Lines end at CR LF or LF (the line
 // end is not part of the line); a last line without line end is still a line.
 class TextLineReader {

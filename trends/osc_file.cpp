@@ -4,6 +4,7 @@
 #include "model/numeric.h"
 #include "platform/record_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -40,9 +41,56 @@ std::optional<float> readSample(QStringView line)
     return static_cast<float>(r);
 }
 
+constexpr int kSamples = kIoChannels * (kIoLastSample + 1);
+
 struct Staging {
     IoGrafTables g;
-    IoRecord record;
+    // Channel after channel, as the record keeps them; each written before it is used.
+    std::unique_ptr<float[]> samples = std::make_unique_for_overwrite<float[]>(kSamples);
+};
+
+// The file's lines in order, each as a number or a text line of `out`.
+template <typename Out>
+void oscLines(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, Out& out)
+{
+    out.number(std::int32_t{g.IO_Graf_State});
+    out.number(std::int32_t{g.IO_Graf_Port});
+    out.number(static_cast<std::int32_t>(background & 0xFFFFFFu));
+    for (int k = 0; k < kIoChannels; ++k) {
+        out.number(g.IO_Graf_Color(k));
+        out.number(g.IO_Graf_Max(k));
+        out.number(g.IO_Graf_Min(k));
+        out.text(g.IO_Graf_Name(k));
+    }
+    // Channel after channel: the record's own order.
+    const float* sample = record.data();
+    for (int i = 0; i < kSamples; ++i)
+        out.number(sample[i]);
+}
+
+struct LinesOut {
+    TextFileWriter& out;
+    template <typename T>
+    void number(T v) { out.writeLine(recordNumberText(v)); }
+    void text(const QString& line) { out.writeLine(line); }
+};
+
+struct BytesOut {
+    QByteArray& out;
+    bool encoded = true;
+    template <typename T>
+    void number(T v) { appendRecordLine(out, v); }
+    void text(const QString& line)
+    {
+        if (QtPrivate::isAscii(QStringView(line))) {
+            out.append(line.toLatin1());
+        } else {
+            QString missing;
+            out.append(encode1251(line, &missing));
+            encoded = encoded && missing.isEmpty();
+        }
+        out.append("\r\n", 2);
+    }
 };
 
 } // namespace
@@ -50,26 +98,26 @@ struct Staging {
 void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out)
 {
     out.reserve(out.lines().size() + kOscFileLines);
-    out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_State}));
-    out.writeLine(recordNumberText(std::int32_t{g.IO_Graf_Port}));
-    out.writeLine(recordNumberText(static_cast<std::int32_t>(background & 0xFFFFFFu)));
-    for (int k = 0; k < kIoChannels; ++k) {
-        out.writeLine(recordNumberText(g.IO_Graf_Color(k)));
-        out.writeLine(recordNumberText(g.IO_Graf_Max(k)));
-        out.writeLine(recordNumberText(g.IO_Graf_Min(k)));
-        out.writeLine(g.IO_Graf_Name(k));
-    }
-    for (int c = 0; c < kIoChannels; ++c)
-        for (int n = 0; n <= kIoLastSample; ++n)
-            out.writeLine(recordNumberText(record(c, n)));
+    LinesOut lines{out};
+    oscLines(g, record, background, lines);
+}
+
+bool appendOscFileBytes(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, QByteArray& out)
+{
+    const qsizetype from = out.size();
+    out.reserve(from + qsizetype{kOscFileLines} * 5); // most samples are " 0 " and a line end
+    BytesOut bytes{out};
+    oscLines(g, record, background, bytes);
+    if (!bytes.encoded)
+        out.truncate(from);
+    return bytes.encoded;
 }
 
 FileOutcome saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
                           std::uint32_t background)
 {
-    TextFileWriter out;
-    writeOscFile(g, record, background, out);
-    if (!out.save(path))
+    QByteArray bytes;
+    if (!appendOscFileBytes(g, record, background, bytes) || !saveFileBytes(path, bytes))
         return FileOutcome::refused(kOscWriteError);
     return FileOutcome::done();
 }
@@ -116,13 +164,13 @@ FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, s
         s->g.IO_Graf_Min(k) = *min;
         s->g.IO_Graf_Name(k) = *name;
     }
-    for (int c = 0; c < kIoChannels; ++c)
-        for (int n = 0; n <= kIoLastSample; ++n) {
-            const std::optional<float> v = take(readSample);
-            if (!v)
-                return FileOutcome::badLine(kFileKind, lines.failedLine());
-            s->record(c, n) = *v;
-        }
+    const auto sample = [](QStringView text) { return readSample(text); }; // a direct call, not through a pointer
+    for (int i = 0; i < kSamples; ++i) {
+        const std::optional<float> v = take(sample);
+        if (!v)
+            return FileOutcome::badLine(kFileKind, lines.failedLine());
+        s->samples[i] = *v;
+    }
 
     g.IO_Graf_State = *state;
     g.IO_Graf_Port = *port;
@@ -130,7 +178,7 @@ FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, s
     g.IO_Graf_Max = s->g.IO_Graf_Max;
     g.IO_Graf_Min = s->g.IO_Graf_Min;
     g.IO_Graf_Name = s->g.IO_Graf_Name;
-    record = s->record;
+    std::copy_n(s->samples.get(), kSamples, record.data());
     background = static_cast<std::uint32_t>(*back);
     return FileOutcome::done();
 }

@@ -3,6 +3,7 @@
 #include "platform/file_outcome.h"
 #include "platform/text_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,9 @@ inline const QString kOscPathQuestion = QStringLiteral("Ім'я проекта �
 
 // The lines of the file, in order.
 void writeOscFile(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, TextFileWriter& out);
+// The same lines as the file's bytes (Windows-1251, CR LF after every line) appended to
+// `out`; false, with `out` as it was, when a name has a character without a Windows-1251 code.
+bool appendOscFileBytes(const IoGrafTables& g, const IoRecord& record, std::uint32_t background, QByteArray& out);
 // Writes through a save file, so a failure leaves an existing file as it was.
 FileOutcome saveOscFile(const QString& path, const IoGrafTables& g, const IoRecord& record,
                           std::uint32_t background);

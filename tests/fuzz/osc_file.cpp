@@ -66,35 +66,31 @@ const GoodFile& goodFile()
 {
     static const GoodFile good = [] {
         Marked m;
+        GoodFile f;
+        FUZZ_CHECK(appendOscFileBytes(*m.g, *m.rec, m.background, f.bytes));
+        // The bytes are the writer's lines, each with its line end.
         TextFileWriter out;
         writeOscFile(*m.g, *m.rec, m.background, out);
-        GoodFile f;
-        f.bytes = encode1251(out.lines().join(QStringLiteral("\r\n")));
-        qsizetype at = 0;
-        for (const QString& line : out.lines()) {
+        FUZZ_CHECK(f.bytes == encode1251(out.lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        for (qsizetype at = 0; at < f.bytes.size(); at = f.bytes.indexOf('\n', at) + 1)
             f.starts.push_back(at);
-            at += line.size() + 2; // every character one byte, then CR LF
-        }
+        FUZZ_CHECK(f.starts.size() == kOscFileLines);
         return f;
     }();
     return good;
 }
 
-// Lines as the writer saves them; all-ASCII ones (most files) need no code page.
-QByteArray fileBytes(const QStringList& lines)
-{
-    const QString text = lines.join(QStringLiteral("\r\n"));
-    return QtPrivate::isAscii(QStringView(text)) ? text.toLatin1() : encode1251(text);
-}
-
 void check(const QByteArray& bytes)
 {
-    // Kept from input to input and marked afresh: new ones would cost fresh pages each time.
+    // Kept from input to input and marked afresh, readers and buffers too: new ones would
+    // cost fresh pages each time.
     static const Marked before;
     static Marked o;
     static Marked again;
+    static TextLineReader in;
+    static TextLineReader back;
+    static QByteArray written;
     before.copyTo(o);
-    TextLineReader in;
     in.setData(bytes);
     const FileOutcome r = readOscFile(in, *o.g, *o.rec, o.background);
     if (!r.ok) {
@@ -116,21 +112,20 @@ void check(const QByteArray& bytes)
 
     // What was read writes a file that reads back the same, names that Windows-1251
     // cannot hold or that hold a line end aside.
-    TextFileWriter out;
-    writeOscFile(*o.g, *o.rec, o.background, out);
-    FUZZ_CHECK(out.lines().size() == kOscFileLines);
+    written.resize(0);
+    const bool encoded = appendOscFileBytes(*o.g, *o.rec, o.background, written);
+    FUZZ_CHECK(!encoded || written.count('\n') == kOscFileLines);
     for (int k = 0; k < kOscChannels; ++k) {
         const QString& name = o.g->IO_Graf_Name(k);
         QString missing;
         if (name.contains(QLatin1Char('\r')) || decode1251(encode1251(name, &missing)) != name || !missing.isEmpty())
             return;
     }
+    FUZZ_CHECK(encoded);
     // The same bytes as were read read back the same: only a file written otherwise is read.
-    const QByteArray written = fileBytes(out.lines());
     if (written == bytes)
         return;
     before.copyTo(again);
-    TextLineReader back;
     back.setData(written);
     FUZZ_CHECK(readOscFile(back, *again.g, *again.rec, again.background).ok);
     // Scales keep seven digits; the rest comes back exactly.
@@ -159,18 +154,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The input's lines in the place of a good file's first ones.
     const GoodFile& good = goodFile();
     const qsizetype count = static_cast<qsizetype>(good.starts.size());
-    TextLineReader in;
+    static TextLineReader in;
+    static QString head;
+    static QByteArray laid;
     in.setData(bytes);
-    QStringList head;
-    QString line;
-    while (head.size() < count && in.readLine(line))
+    head.resize(0);
+    qsizetype lines = 0;
+    QStringView line;
+    while (lines < count && in.readLine(line)) {
+        if (lines++ > 0)
+            head.append(QLatin1StringView("\r\n"));
         head.append(line);
+    }
     QString missing;
-    QByteArray laid = encode1251(head.join(QStringLiteral("\r\n")), &missing);
-    if (head.size() < count) {
-        if (!head.isEmpty())
-            laid += "\r\n";
-        laid += QByteArrayView(good.bytes).sliced(good.starts[static_cast<std::size_t>(head.size())]);
+    laid.resize(0);
+    laid.append(encode1251(head, &missing));
+    if (lines < count) {
+        if (lines > 0)
+            laid.append("\r\n", 2);
+        laid.append(QByteArrayView(good.bytes).sliced(good.starts[static_cast<std::size_t>(lines)]));
     }
     if (missing.isEmpty())
         check(laid);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 
 using namespace tolmar;
 
@@ -188,4 +193,58 @@ TEST(NumberText, LeadingNumberReadings)
     EXPECT_EQ(leadingNumber(u"-1e999"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(wholeNumber(u" &H10 "), 16.0);
     EXPECT_EQ(wholeNumber(u"1 6"), std::nullopt);
+}
+
+// Record lines as the data files hold them: a short plain decimal reads to the very double
+// that from_chars gives for its digits, whatever its length, sign, point or blanks.
+TEST(NumberText, RecordLinesReadToTheCorrectlyRoundedValue)
+{
+    struct Case { const char* line; std::optional<double> v; };
+    const Case cases[] = {
+        {" 0 ", 0.0}, {"-0", -0.0}, {"-0.0 ", -0.0}, {"007", 7.0}, {" 1,25", 1.25}, {"\t3\t", 3.0},
+        {" 3\t ", 3.0}, {"\u00a04 ", 4.0}, {"5.", 5.0}, {"-.5", -0.5}, {"+6.5", 6.5},
+        {"123456789012345", 123456789012345.0}, {"0.12345678901234", 0.12345678901234},
+        {"9007199254740993", 9007199254740992.0}, {"0.1000000000000000055511151231257827", 0.1},
+        {"", std::nullopt}, {" ", std::nullopt}, {"-", std::nullopt}, {" - 1", std::nullopt},
+        {"1 2", std::nullopt}, {"1..2", std::nullopt}, {"1,2,3", std::nullopt}, {"1.2.", std::nullopt},
+        {"--1", std::nullopt}, {"12a", std::nullopt}, {" x ", std::nullopt}, {" 5x", std::nullopt},
+        {"\u0661", std::nullopt}, {"1\u00a02", std::nullopt},
+    };
+    for (const Case& k : cases) {
+        const auto v = readRecordNumber(QStringView(QString::fromUtf8(k.line)));
+        ASSERT_EQ(v.has_value(), k.v.has_value()) << k.line;
+        if (v) {
+            EXPECT_EQ(*v, *k.v) << k.line;
+            EXPECT_EQ(std::signbit(*v), std::signbit(*k.v)) << k.line;
+        }
+    }
+
+    // Digits of every length up to 17 around a point anywhere, most of them not exact in binary.
+    std::uint64_t seed = 0x9E3779B97F4A7C15u;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const int digits = 1 + static_cast<int>(next() % 17);
+        const int decimals = static_cast<int>(next() % static_cast<std::uint64_t>(digits));
+        std::string number = next() % 3 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals && decimals > 0)
+                number += '.';
+            number += static_cast<char>('0' + next() % 10);
+        }
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        QString line = QString::fromStdString(number);
+        if (next() % 2)
+            line.replace(QLatin1Char('.'), QLatin1Char(','));
+        line = QString(static_cast<qsizetype>(next() % 3), QLatin1Char(' ')) + line
+               + QString(static_cast<qsizetype>(next() % 3), QLatin1Char(' '));
+        const auto v = readRecordNumber(QStringView(line));
+        ASSERT_TRUE(v.has_value()) << number;
+        ASSERT_EQ(std::memcmp(&*v, &expected, sizeof expected), 0) << number << " read as " << *v;
+    }
 }

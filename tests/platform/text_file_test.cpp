@@ -152,3 +152,21 @@ TEST(TextFile, LinesAsViewsMatchLinesAsTextsForAsciiAndCyrillic)
         EXPECT_EQ(viewed, oneByOne);
     }
 }
+
+TEST(TextFile, OneReaderTakingDataAfterDataReadsEachAsANewOne)
+{
+    // The reader reuses its room: longer and shorter data, ASCII and Cyrillic, leave nothing behind.
+    const QByteArray files[] = {QByteArray("\xcf\xf0\xe8\xeb\xe0\xe4 1\r\nlong ascii line\r\n"), QByteArray("ab\n"),
+                                QByteArray("\xd2\r\n"), QByteArray(), QByteArray(" 1 \r\n\r\n x"),
+                                QByteArray("\x98\xff\n")};
+    TextLineReader reused;
+    for (const QByteArray& bytes : files) {
+        reused.setData(bytes);
+        QStringList lines;
+        QStringView line;
+        while (reused.readLine(line))
+            lines << line.toString();
+        EXPECT_EQ(lines, readAll(bytes)) << bytes.toHex().toStdString();
+        EXPECT_EQ(reused.lineNumber(), lines.size());
+    }
+}

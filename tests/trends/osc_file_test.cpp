@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <memory>
 
 using namespace tolmar;
@@ -211,4 +213,39 @@ TEST(OscFile, MissingFileAndUnwritableTarget)
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.message, QStringLiteral("Помилка запису файла!!!"));
     EXPECT_EQ(w.icon, MsgIcon::Critical);
+}
+
+// The saved bytes are the writer's lines, each with its line end, for every kind of value.
+TEST(OscFile, SavedBytesAreTheWrittenLines)
+{
+    SampleData s;
+    const float odd[] = {-0.0f, 1e-45f, -3.4e38f, 123456.7f, -0.05f, 16777215.0f,
+                         std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+    for (int i = 0; i < static_cast<int>(std::size(odd)); ++i)
+        (*s.rec)(44, 10 + i) = odd[i];
+    s.g->IO_Graf_Min(45) = std::numeric_limits<float>::quiet_NaN();
+    s.g->IO_Graf_Color(1) = -7;
+    s.g->IO_Graf_Name(5) = QStringLiteral("Рівень\rбака №2");
+
+    TextFileWriter out;
+    writeOscFile(*s.g, *s.rec, 0xFF123456u, out);
+    QByteArray bytes("kept");
+    ASSERT_TRUE(appendOscFileBytes(*s.g, *s.rec, 0xFF123456u, bytes));
+    EXPECT_EQ(bytes, "kept" + encode1251(out.lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.grf"));
+    ASSERT_TRUE(saveOscFile(path, *s.g, *s.rec, 0xFF123456u).ok);
+    EXPECT_EQ(*readFileBytes(path), bytes.sliced(4));
+
+    // A name without a Windows-1251 code: nothing added, nothing saved.
+    s.g->IO_Graf_Name(2) = QStringLiteral("Тиск \u4e2d");
+    QByteArray none("kept");
+    EXPECT_FALSE(appendOscFileBytes(*s.g, *s.rec, 0, none));
+    EXPECT_EQ(none, "kept");
+    const FileOutcome w = saveOscFile(path, *s.g, *s.rec, 0);
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message, QStringLiteral("Помилка запису файла!!!"));
+    EXPECT_EQ(*readFileBytes(path), bytes.sliced(4));
 }
