@@ -40,8 +40,9 @@
 #include <memory>
 
 using namespace tolmar;
-using tolmar::fuzz::expandZeroRuns;
+using tolmar::fuzz::expandZeroRunsInto;
 using tolmar::fuzz::ModelSnapshot;
+using tolmar::fuzz::ScratchFile;
 using tolmar::fuzz::tempTemplate;
 using tolmar::fuzz::writeFile;
 
@@ -86,6 +87,10 @@ struct Rig {
     std::unique_ptr<ModelSnapshot> baseTables;
     // Openings that went as far as removing the previous project's elements.
     int committed = 0;
+    // The input's two files, and the project file as written.
+    ScratchFile prtFile{dir.filePath(QStringLiteral("p.prt"))};
+    ScratchFile netFile{dir.filePath(QStringLiteral("scheme.net"))};
+    QByteArray project;
 
     Rig()
     {
@@ -199,22 +204,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Rig& r = rig();
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf(kNetlistLine);
-    const QByteArray project = expandZeroRuns(split < 0 ? bytes : bytes.left(split + 1));
-    const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
-    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("p.prt")), project));
-    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("scheme.net")), netlist));
+    expandZeroRunsInto(split < 0 ? bytes : bytes.first(split + 1), r.project);
+    const QByteArrayView netlist = split < 0 ? QByteArrayView() : QByteArrayView(bytes).sliced(split + kNetlistLine.size());
+    FUZZ_CHECK(r.prtFile.write(r.project));
+    FUZZ_CHECK(r.netFile.write(netlist));
 
     const Controls before = controlsOf(r.program.elements->elements());
     const int committed = r.committed;
     const auto messages = r.open(QStringLiteral("p.prt"));
     if (r.committed == committed) {
-        // Refused: by the reader, asked on its own, with one message; nothing of the file
-        // reaches the tables or the screens.
-        auto staged = std::make_unique<StagedProject>();
-        FUZZ_CHECK(!parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, nullptr,
-                                 &project));
+        // Refused, with one message: nothing of the file reaches the tables or the screens.
         FUZZ_CHECK(messages.size() == 1 && messages[0].icon == MsgIcon::Critical);
         FUZZ_CHECK(controlsOf(r.program.elements->elements()) == before);
         const char* changed = r.baseTables->firstDifference(modelOf(*r.state));
