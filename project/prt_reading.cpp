@@ -115,8 +115,10 @@ QStringView PrtLineReader::nextLine()
 
 bool PrtLineReader::takeLoneZero()
 {
-    const QStringView rest = QStringView(data_).sliced(pos_);
-    if (!rest.startsWith(u"0\r\n"))
+    if (data_.size() - pos_ < 3)
+        return false;
+    const char16_t* p = QStringView(data_).utf16() + pos_;
+    if (p[0] != u'0' || p[1] != u'\r' || p[2] != u'\n')
         return false;
     pos_ += 3;
     ++line_;
