@@ -51,10 +51,27 @@ void TabControl::setTab(int t)
     buttons_[static_cast<std::size_t>(t)]->setChecked(true);
     pages_[static_cast<std::size_t>(previous)]->hide();
     pages_[static_cast<std::size_t>(t)]->show();
-    for (auto* b : buttons_)
-        b->raise();
+    if (!buttonsOnTop())
+        for (auto* b : buttons_)
+            b->raise();
     if (handler_)
         handler_(previous);
+}
+
+bool TabControl::buttonsOnTop() const
+{
+    // The children are listed bottom to top; raising the buttons once more would leave the
+    // order as it is.
+    const QObjectList& all = children();
+    auto b = buttons_.rbegin();
+    for (auto it = all.rbegin(); it != all.rend() && b != buttons_.rend(); ++it) {
+        if (!(*it)->isWidgetType())
+            continue;
+        if (*it != *b)
+            return false;
+        ++b;
+    }
+    return b == buttons_.rend();
 }
 
 QString TabControl::tabCaption(int t) const

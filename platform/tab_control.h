@@ -43,6 +43,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The tab buttons are the topmost children, in their order.
+    bool buttonsOnTop() const;
     void check(int t) const;
     void layoutStrip();
 

@@ -90,8 +90,13 @@ bool PrtLineReader::open(const QString& path, QString* error)
 
 void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
 {
-    // Windows-1251 keeps ASCII as it is: a file without other bytes needs no code page.
-    data_ = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : decode1251(bytes);
+    // Windows-1251 gives one character a byte and keeps ASCII as it is: the lines are
+    // decoded one at a time as they are read, and a file without other bytes needs no code
+    // page. One that has them fails here when the code page is missing.
+    data_ = bytes;
+    ascii_ = QtPrivate::isAscii(QLatin1StringView(bytes));
+    if (!ascii_)
+        (void)decode1251(QByteArray());
     pos_ = 0;
     line_ = 0;
     file_ = name;
@@ -101,22 +106,32 @@ QStringView PrtLineReader::nextLine()
 {
     if (atEnd())
         throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-    const QStringView all(data_);
-    const qsizetype nl = all.indexOf(u'\n', pos_);
-    const qsizetype end = nl < 0 ? all.size() : nl;
+    const char* all = data_.constData();
+    const qsizetype nl = data_.indexOf('\n', pos_);
+    const qsizetype end = nl < 0 ? data_.size() : nl;
     qsizetype stop = end;
-    if (stop > pos_ && all[stop - 1] == u'\r')
+    if (stop > pos_ && all[stop - 1] == '\r')
         --stop;
-    const QStringView line = all.sliced(pos_, stop - pos_);
+    const QByteArrayView bytes(all + pos_, stop - pos_);
     pos_ = nl < 0 ? data_.size() : nl + 1;
     ++line_;
-    return line;
+    if (!ascii_ && !QtPrivate::isAscii(QLatin1StringView(bytes))) {
+        lineText_ = decode1251(bytes.toByteArray());
+        return lineText_;
+    }
+    lineText_.resize(bytes.size()); // the buffer of the line before, when it is not shared
+    char16_t* to = reinterpret_cast<char16_t*>(lineText_.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        to[i] = static_cast<unsigned char>(bytes[i]);
+    return lineText_;
 }
 
 bool PrtLineReader::takeLoneZero()
 {
-    const QStringView rest = QStringView(data_).sliced(pos_);
-    if (!rest.startsWith(u"0\r\n"))
+    if (data_.size() - pos_ < 3)
+        return false;
+    const char* p = data_.constData() + pos_;
+    if (p[0] != '0' || p[1] != '\r' || p[2] != '\n')
         return false;
     pos_ += 3;
     ++line_;
@@ -135,7 +150,7 @@ void PrtLineReader::skip(long long n)
     for (long long k = 0; k < n; ++k) {
         if (atEnd())
             throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-        const qsizetype nl = data_.indexOf(QLatin1Char('\n'), pos_);
+        const qsizetype nl = data_.indexOf('\n', pos_);
         pos_ = nl < 0 ? data_.size() : nl + 1;
         ++line_;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/number_text.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -75,7 +76,10 @@ private:
     // file are (unused element slots); false, taking nothing, otherwise.
     bool takeLoneZero();
 
-    QString data_;
+    QByteArray data_;
+    bool ascii_ = true;
+    // The line nextLine gave last.
+    QString lineText_;
     qsizetype pos_ = 0;
     int line_ = 0;
     QString file_;

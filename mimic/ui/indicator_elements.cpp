@@ -30,6 +30,16 @@ QColor colour(int32_t value, const QWidget& w)
     return controls::colourOf(static_cast<uint32_t>(value), w.palette());
 }
 
+// The copier of a pattern for this opening, made when first asked for.
+const ControlCopier* copierOf(std::optional<ControlCopier>* copier, const ControlArray<QWidget>* patterns)
+{
+    if (!copier || !patterns || !patterns->exists(0))
+        return nullptr;
+    if (!*copier)
+        copier->emplace(&(*patterns)(0));
+    return &**copier;
+}
+
 void setColours(QWidget& w, int32_t fore, int32_t back)
 {
     QPalette pal = w.palette();
@@ -176,14 +186,11 @@ void IndicatorElements::createElements()
     signalUnregistered_ = shapeUnregistered_ = false;
     // The patterns stay unchanged while the elements are made.
     LabelFit fit;
+    // Made at the first copy: most projects copy neither pattern.
     std::optional<ControlCopier> signalCopier, shapeCopier;
-    if (patterns_.Signal_Picture && patterns_.Signal_Picture->exists(0))
-        signalCopier.emplace(&(*patterns_.Signal_Picture)(0));
-    if (patterns_.Contora1 && patterns_.Contora1->exists(0))
-        shapeCopier.emplace(&(*patterns_.Contora1)(0));
     fit_ = &fit;
-    signalCopier_ = signalCopier ? &*signalCopier : nullptr;
-    shapeCopier_ = shapeCopier ? &*shapeCopier : nullptr;
+    signalCopier_ = &signalCopier;
+    shapeCopier_ = &shapeCopier;
     struct Done {
         IndicatorElements& e;
         ~Done() { e.fit_ = nullptr; e.signalCopier_ = e.shapeCopier_ = nullptr; }
@@ -254,7 +261,7 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
         return;
-    auto control = cloneHostedPattern(patterns_.Signal_Picture, signalCopier_, box);
+    auto control = cloneHostedPattern(patterns_.Signal_Picture, copierOf(signalCopier_, patterns_.Signal_Picture), box);
     if (!control) {
         signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
@@ -376,7 +383,7 @@ void IndicatorElements::createShape(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1 || !fits(ElementKind::Shape, s, j, t.Contora_W(s, j), t.Contora_H(s, j)))
         return;
-    auto control = cloneHostedPattern(patterns_.Contora1, shapeCopier_, box);
+    auto control = cloneHostedPattern(patterns_.Contora1, copierOf(shapeCopier_, patterns_.Contora1), box);
     if (!control) {
         shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;

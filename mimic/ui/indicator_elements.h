@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <optional>
 
 namespace tolmar {
 
@@ -75,8 +76,8 @@ private:
     bool shapeUnregistered_ = false;
     // While the elements are made: the labels' sizing and the display controls' copiers.
     LabelFit* fit_ = nullptr;
-    const ControlCopier* signalCopier_ = nullptr;
-    const ControlCopier* shapeCopier_ = nullptr;
+    std::optional<ControlCopier>* signalCopier_ = nullptr;
+    std::optional<ControlCopier>* shapeCopier_ = nullptr;
     OversizedElements* oversized_ = nullptr;
 };
 

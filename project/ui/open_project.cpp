@@ -77,8 +77,21 @@ void OpenProject::openFile(const QString& path)
         reporter_.showMessage(message, MsgIcon::Critical);
         return;
     }
+    commitStaged(path, *staged);
+}
+
+void OpenProject::openStaged(const QString& path, StagedProject& staged)
+{
+    if (model_.run.Loading_Project)
+        return;
+    FlagGuard busy(model_.run.Loading_Project);
+    commitStaged(path, staged);
+}
+
+void OpenProject::commitStaged(const QString& path, StagedProject& staged)
+{
     try {
-        commitProject(*staged, model_, reporter_, this);
+        commitProject(staged, model_, reporter_, this);
         // Printouts and workbooks go beside the open project.
         setDocumentFolder(QFileInfo(path).absolutePath());
         if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)

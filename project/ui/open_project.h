@@ -52,12 +52,16 @@ public:
     void mnuLoad_Click();
     // Opens a project file as if it had been chosen in the dialog.
     void openFile(const QString& path);
+    // Replaces the current project with one already read from `path` (parseProject), as
+    // openFile does once both files have read through.
+    void openStaged(const QString& path, StagedProject& staged);
 
     // Link set-up: Num_COM 9 connects tcpClient to TCP_Host:TCP_Port (the trend window's
     // progress interval 250 ms), any other value closes it (170 ms).
     void setUpLink() override;
 
 private:
+    void commitStaged(const QString& path, StagedProject& staged);
     void formatApplied(const FormatState& format) override;
     void headerStarted() override;
     void removePrevious(int previousScreens) override;

@@ -22,12 +22,16 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A project file in few bytes: each line "==0 x N==" (N up to 200,000) stands for N lines
-// "0", as unused element slots are written. Other lines stay as they are.
-inline QByteArray expandZeroRuns(const QByteArray& given)
+// "0", as unused element slots are written. Other lines stay as they are. The result goes
+// to `out`, whose allocation is reused from one input to the next.
+inline void expandZeroRunsInto(const QByteArray& given, QByteArray& out)
 {
     static const QByteArray open = QByteArrayLiteral("==0 x ");
-    if (!given.contains(open))
-        return given;
+    out.resize(0);
+    if (!given.contains(open)) {
+        out.append(given);
+        return;
+    }
     // The run a line stands for (its count), or -1 for a line kept as it is.
     const auto runOf = [](QByteArrayView line) {
         if (line.endsWith('\r'))
@@ -43,7 +47,6 @@ inline QByteArray expandZeroRuns(const QByteArray& given)
     static QByteArray zeros;
     qsizetype total = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        QByteArray out;
         if (pass == 1)
             out.reserve(total);
         qsizetype at = 0;
@@ -64,10 +67,33 @@ inline QByteArray expandZeroRuns(const QByteArray& given)
             }
             at = next;
         }
-        if (pass == 1)
-            return out;
     }
-    return {};
 }
+
+inline QByteArray expandZeroRuns(const QByteArray& given)
+{
+    if (!given.contains(QByteArrayLiteral("==0 x ")))
+        return given;
+    QByteArray out;
+    expandZeroRunsInto(given, out);
+    return out;
+}
+
+// A file written again for every input: kept open and overwritten in place, then cut to
+// the new length, so that the file's pages are not given back and taken anew each time.
+class ScratchFile {
+public:
+    explicit ScratchFile(const QString& path) : file_(path) {}
+
+    bool write(QByteArrayView bytes)
+    {
+        if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return false;
+        return file_.seek(0) && file_.write(bytes.data(), bytes.size()) == bytes.size() && file_.resize(bytes.size());
+    }
+
+private:
+    QFile file_;
+};
 
 } // namespace tolmar::fuzz

@@ -1,6 +1,8 @@
 // Fuzz target: opening a project in the main window (offscreen), its screen sections read
 // by their own readers and made into elements on the screens, over a small project opened
-// before.
+// before. The small project is read once; after an input that opened, its staged copy is
+// opened again and the tables put back to the copy kept of them, so every input starts
+// from the same state.
 //
 // Input: the project file, then a line "==netlist==" and the netlist file it names (without
 // that line the netlist file is empty). A line "==0 x N==" in the project file stands for N
@@ -20,7 +22,7 @@
 #include "project/ui/open_project.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_files.h"
-#include "tests/fuzz/table_compare.h"
+#include "tests/fuzz/model_snapshot.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
 
@@ -38,9 +40,9 @@
 #include <memory>
 
 using namespace tolmar;
-using tolmar::fuzz::expandZeroRuns;
-using tolmar::fuzz::sameDesigner;
-using tolmar::fuzz::sameScreens;
+using tolmar::fuzz::expandZeroRunsInto;
+using tolmar::fuzz::ModelSnapshot;
+using tolmar::fuzz::ScratchFile;
 using tolmar::fuzz::tempTemplate;
 using tolmar::fuzz::writeFile;
 
@@ -66,6 +68,12 @@ PrtFixture baseProject()
     return f;
 }
 
+ProjectModel modelOf(AppState& s)
+{
+    return ProjectModel{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
+                        s.trends, s.screens, s.designer, s.compiler};
+}
+
 struct Rig {
     QTemporaryDir dir{tempTemplate()};
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
@@ -73,14 +81,23 @@ struct Rig {
     WindowRegistry windows;
     Program program;
     std::unique_ptr<Config_SCADA> window;
-    std::unique_ptr<ScreenTables> screensBefore = std::make_unique<ScreenTables>();
-    std::unique_ptr<DesignerTables> designerBefore = std::make_unique<DesignerTables>();
+    // The small project as read, its scratch copy for each opening, and the tables it left.
+    std::unique_ptr<StagedProject> base = std::make_unique<StagedProject>();
+    std::unique_ptr<StagedProject> scratch = std::make_unique<StagedProject>();
+    std::unique_ptr<ModelSnapshot> baseTables;
+    // Openings that went as far as removing the previous project's elements.
+    int committed = 0;
+    // The input's two files, and the project file as written.
+    ScratchFile prtFile{dir.filePath(QStringLiteral("p.prt"))};
+    ScratchFile netFile{dir.filePath(QStringLiteral("scheme.net"))};
+    QByteArray project;
 
     Rig()
     {
         FUZZ_CHECK(dir.isValid());
         program = assembleProgram(*state, windows, reporter);
         window = std::move(program.window);
+        QObject::connect(program.elements, &MimicElements::previousRemoved, [this] { ++committed; });
         FUZZ_CHECK(QDir::setCurrent(dir.path()));
         FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("base.net")), "(netlist \"base\"\r\n)\r\n"));
         // Pictures the seeds name for their screens.
@@ -90,12 +107,33 @@ struct Rig {
             FUZZ_CHECK(picture.save(dir.filePath(QString::fromLatin1(name))));
     }
 
-    // Opens the project of the folder's p.prt; the messages shown.
+    // Opens the project of the folder's file; the messages shown.
     std::vector<RecordingReporter::Message> open(const QString& name)
     {
         RecordingReporter& messages = reporter.cleared();
         program.openProject->openFile(dir.filePath(name));
         return std::move(messages.messages);
+    }
+
+    // Reads the small project and opens it: the state every input starts from.
+    void openBase()
+    {
+        const QString path = dir.filePath(QStringLiteral("base.prt"));
+        QString message;
+        FUZZ_CHECK(parseProject(path, modelOf(*state), *base, &message));
+        reopenBase();
+        baseTables = std::make_unique<ModelSnapshot>(modelOf(*state));
+    }
+
+    // Back to the small project without reading it again.
+    void reopenBase()
+    {
+        *scratch = *base;
+        (void)reporter.cleared();
+        program.openProject->openStaged(dir.filePath(QStringLiteral("base.prt")), *scratch);
+        if (baseTables)
+            baseTables->restore(modelOf(*state));
+        FUZZ_CHECK(state->run.Project_Loaded == 1);
     }
 
     QWidget* box(int screen) { return window->SCADA_Picture.exists(screen) ? &window->SCADA_Picture(screen) : nullptr; }
@@ -106,12 +144,6 @@ Rig& rig()
     // Made after the application and so gone before it.
     static Rig r;
     return r;
-}
-
-ProjectModel modelOf(AppState& s)
-{
-    return ProjectModel{s.blocks, s.catalogue, s.run, s.project, s.netlist, s.link.settings,
-                        s.trends, s.screens, s.designer, s.compiler};
 }
 
 using Controls = std::map<ElementKey, std::vector<QWidget*>>;
@@ -165,45 +197,35 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication app(*argc, *argv);
     Rig& r = rig();
     FUZZ_CHECK(baseProject().write(r.dir.filePath(QStringLiteral("base.prt")), r.state->catalogue));
-    (void)r.open(QStringLiteral("base.prt"));
-    FUZZ_CHECK(r.state->run.Project_Loaded == 1);
+    r.openBase();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Rig& r = rig();
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf(kNetlistLine);
-    const QByteArray project = expandZeroRuns(split < 0 ? bytes : bytes.left(split + 1));
-    const QByteArray netlist = split < 0 ? QByteArray() : bytes.mid(split + kNetlistLine.size());
-    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("p.prt")), project));
-    FUZZ_CHECK(writeFile(r.dir.filePath(QStringLiteral("scheme.net")), netlist));
+    expandZeroRunsInto(split < 0 ? bytes : bytes.first(split + 1), r.project);
+    const QByteArrayView netlist = split < 0 ? QByteArrayView() : QByteArrayView(bytes).sliced(split + kNetlistLine.size());
+    FUZZ_CHECK(r.prtFile.write(r.project));
+    FUZZ_CHECK(r.netFile.write(netlist));
 
-    // Whether the reader refuses the file, asked on its own beforehand.
-    bool refused = false;
-    {
-        auto staged = std::make_unique<StagedProject>();
-        QString message;
-        refused = !parseProject(r.dir.filePath(QStringLiteral("p.prt")), modelOf(*r.state), *staged, &message,
-                                &project);
-    }
-    *r.screensBefore = r.state->screens;
-    *r.designerBefore = r.state->designer;
     const Controls before = controlsOf(r.program.elements->elements());
+    const int committed = r.committed;
     const auto messages = r.open(QStringLiteral("p.prt"));
-    if (refused) {
+    if (r.committed == committed) {
+        // Refused, with one message: nothing of the file reaches the tables or the screens.
         FUZZ_CHECK(messages.size() == 1 && messages[0].icon == MsgIcon::Critical);
         FUZZ_CHECK(controlsOf(r.program.elements->elements()) == before);
-        // Nothing of a refused file reaches the tables or the screens.
-        FUZZ_CHECK(sameScreens(r.state->screens, *r.screensBefore));
-        FUZZ_CHECK(sameDesigner(r.state->designer, *r.designerBefore));
+        const char* changed = r.baseTables->firstDifference(modelOf(*r.state));
+        if (changed)
+            std::fprintf(stderr, "a refused file changed the %s tables\n", changed);
+        FUZZ_CHECK(changed == nullptr);
         return 0;
     }
     if (r.state->run.Project_Loaded == 1)
         checkElements(r);
-    // Back to the small project for the next input.
-    (void)r.open(QStringLiteral("base.prt"));
-    FUZZ_CHECK(r.state->run.Project_Loaded == 1);
+    r.reopenBase();
     return 0;
 }

@@ -73,3 +73,39 @@ TEST(TabControl, Captions)
     EXPECT_EQ(tabs.tabCaption(8), "Tab 8");
     EXPECT_THROW(tabs.tabCaption(16), Fault);
 }
+
+// The widget children from the top down.
+static std::vector<QWidget*> topDown(const QWidget& w)
+{
+    std::vector<QWidget*> out;
+    const QObjectList& all = w.children();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->isWidgetType())
+            out.push_back(static_cast<QWidget*>(*it));
+    return out;
+}
+
+TEST(TabControl, ButtonsStayAbovePagesInTheirOrder)
+{
+    TabControl tabs(4);
+    const auto buttonsOnTop = [&] {
+        const std::vector<QWidget*> order = topDown(tabs);
+        return order.size() >= 4 && order[0] == tabs.tabButton(3) && order[1] == tabs.tabButton(2) &&
+               order[2] == tabs.tabButton(1) && order[3] == tabs.tabButton(0);
+    };
+    tabs.setTab(1);
+    EXPECT_TRUE(buttonsOnTop());
+    tabs.setTab(2);
+    EXPECT_TRUE(buttonsOnTop());
+    // Something raised above the strip, or a button out of order, is put back under it.
+    tabs.page(2)->raise();
+    tabs.setTab(3);
+    EXPECT_TRUE(buttonsOnTop());
+    tabs.tabButton(0)->raise();
+    tabs.setTab(0);
+    EXPECT_TRUE(buttonsOnTop());
+    auto* extra = new QWidget(&tabs);
+    tabs.setTab(1);
+    EXPECT_TRUE(buttonsOnTop());
+    EXPECT_NE(topDown(tabs)[0], extra);
+}

@@ -156,8 +156,21 @@ TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
 TEST(PrtReading, CyrillicLinesAreDecodedFromWindows1251)
 {
     PrtLineReader in;
-    in.setData(QByteArray("\xCA\xEE\xF2\xE5\xEB\r\n"), QStringLiteral("p.prt"));
+    in.setData(QByteArray("\xCA\xEE\xF2\xE5\xEB\r\n12345\r\n7\r\n\xB3\xED\r\nab\r\n\xF2\xE0\xEA\r\n"),
+               QStringLiteral("p.prt"));
     EXPECT_EQ(in.text(), QStringLiteral("Котел"));
+    // Numbers and text between and after Cyrillic lines read as in an ASCII file.
+    EXPECT_EQ(in.strict(FieldType::Long), 12345);
+    EXPECT_EQ(in.strict(FieldType::Byte), 7);
+    EXPECT_EQ(in.text(), QStringLiteral("ін"));
+    EXPECT_EQ(in.text(), QStringLiteral("ab"));
+    try {
+        in.strict(FieldType::Integer);
+        FAIL() << "a text must fail the strict rule";
+    } catch (const PrtReadError& e) {
+        EXPECT_EQ(e.line(), 6);
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("\"так\""))) << e.reason().toStdString();
+    }
 }
 
 namespace {

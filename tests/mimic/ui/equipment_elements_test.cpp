@@ -445,3 +445,48 @@ TEST_F(ScreenElementsIITest, ScreenSixteenIsStoredWithoutControlsAndTheNextProje
     EXPECT_EQ(t.Grafik_Image_Exist(16), 0);
     EXPECT_EQ(t.Vent_State(15, 32), 0);
 }
+
+TEST_F(ScreenElementsIITest, AProjectReadBeforeOpensAsItsFileDoes)
+{
+    PrtFixture f;
+    f.sections[PrtSection::TextLabels] = SectionLines(PrtSection::TextLabels, 0, 8, kTextLabelLines)
+                                             .set(textLabelRecord(0, 4), 2, {"1", "30", "40", "255", "Котел"})
+                                             .lines;
+    f.sections[PrtSection::Equipment] =
+        SectionLines(PrtSection::Equipment, 0, 8, kEquipmentLines).set(equipmentRecord(1, 3), 2, mechanism(5, 5, 10, 10, 8)).lines;
+    open(f);
+    // What the opening made: each element's key and place, the caption.
+    const auto made = [&] {
+        std::vector<std::pair<ElementKey, QRect>> out;
+        for (const ElementKey& k : mimic().elements().keys())
+            out.emplace_back(k, control(k.kind, k.screen, k.item)->geometry());
+        return std::make_pair(out, w->windowTitle());
+    };
+    const auto fromFile = made();
+    ASSERT_EQ(fromFile.first.size(), 2u);
+
+    const QString path = dir.filePath("p.prt");
+    auto staged = std::make_unique<StagedProject>();
+    QString message;
+    const ProjectModel model{state->blocks,   state->catalogue,     state->run,    state->project,
+                             state->netlist,  state->link.settings, state->trends, state->screens,
+                             state->designer, state->compiler};
+    ASSERT_TRUE(parseProject(path, model, *staged, &message)) << message.toStdString();
+    open(PrtFixture{});
+    ASSERT_EQ(mimic().elements().count(), 0);
+    for (int time = 0; time < 2; ++time) {
+        RecordingReporter& messages = reporter.cleared();
+        auto copy = std::make_unique<StagedProject>(*staged);
+        command().openStaged(path, *copy);
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(state->run.Project_Loaded, 1);
+        EXPECT_EQ(made(), fromFile) << time;
+        EXPECT_EQ(state->screens.Text_Label_Caption(0, 4), QStringLiteral("Котел"));
+    }
+    // Not while another opening is under way.
+    open(PrtFixture{});
+    state->run.Loading_Project = true;
+    command().openStaged(path, *staged);
+    state->run.Loading_Project = false;
+    EXPECT_EQ(mimic().elements().count(), 0);
+}
