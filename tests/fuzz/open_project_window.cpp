@@ -157,9 +157,16 @@ Controls controlsOf(const ScreenElements& e)
     return out;
 }
 
+bool sizedToText(ElementKind kind)
+{
+    return kind == ElementKind::TextLabel || kind == ElementKind::TextSignal || kind == ElementKind::ValueLabel
+           || kind == ElementKind::Clock;
+}
+
 // Every element in range, in its own screen's box and no larger than the box (an operator
-// control's click area reaches 10 pixels round it). A text label is as wide as its caption,
-// which may run past the box: it keeps no picture, and the box clips what it draws.
+// control's click area reaches 10 pixels round it). A label sized to its text (text labels,
+// text signals, value labels, clocks) is as wide as its text in its font, which may run
+// past the box: it keeps no picture, and the box clips what it draws.
 void checkElements(Rig& r)
 {
     const ScreenElements& e = r.program.elements->elements();
@@ -173,12 +180,12 @@ void checkElements(Rig& r)
         for (int part = 0; QWidget* w = e.control(k, part); ++part) {
             FUZZ_CHECK(w->parentWidget() == box);
             FUZZ_CHECK(w->height() <= kScreenBoxHeight + 20);
-            if (k.kind == ElementKind::TextLabel) {
-                const auto* label = qobject_cast<QLabel*>(w);
-                FUZZ_CHECK(label != nullptr && label->pixmap().isNull());
-            } else {
+            const auto* label = qobject_cast<QLabel*>(w);
+            const bool textOnly = label != nullptr && label->pixmap().isNull();
+            if (k.kind == ElementKind::TextLabel)
+                FUZZ_CHECK(textOnly);
+            if (!textOnly || !sizedToText(k.kind))
                 FUZZ_CHECK(w->width() <= kScreenBoxWidth + 20);
-            }
         }
     }
     FUZZ_CHECK(r.state->run.Cur_Screen >= 0 && r.state->run.Cur_Screen <= 15);
