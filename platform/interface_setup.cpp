@@ -1,9 +1,9 @@
 #include "interface_setup.h"
 
+#include "lazy_icon.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QIconEngine>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace tolmar {
 
@@ -29,71 +28,19 @@ std::span<const FontStandIn> fontStandIns()
 
 namespace {
 
-// A standard icon of the base style, asked for when the icon is first drawn or measured.
-class DeferredIconEngine : public QIconEngine {
-public:
-    DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget)
-        : style_(style), which_(which), widget_(widget)
-    {
-        if (option)
-            option_ = std::make_unique<QStyleOption>(*option);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QString iconName() override { return icon().name(); }
-    bool isNull() override { return icon().isNull(); }
-    QString key() const override { return QStringLiteral("tolmar.deferred"); }
-    QIconEngine* clone() const override
-    {
-        auto* copy = new DeferredIconEngine(style_, which_, option_.get(), widget_);
-        copy->icon_ = icon_;
-        return copy;
-    }
-
-private:
-    QIcon& icon()
-    {
-        if (!icon_) {
-            icon_ = style_ ? style_->standardIcon(which_, option_.get(), widget_) : QIcon();
-            option_.reset();
-        }
-        return *icon_;
-    }
-
-    QPointer<const QStyle> style_;
-    QStyle::StandardPixmap which_;
-    std::unique_ptr<QStyleOption> option_;
-    QPointer<const QWidget> widget_;
-    std::optional<QIcon> icon_;
-};
-
 class DeferredIconStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(which, option, widget);
-        return QIcon(new DeferredIconEngine(baseStyle(), which, option, widget));
+        // The base style's icon, asked for when it is first drawn or measured.
+        std::shared_ptr<const QStyleOption> kept;
+        if (option)
+            kept = std::make_shared<QStyleOption>(*option);
+        QPointer<const QStyle> style(baseStyle());
+        QPointer<const QWidget> w(widget);
+        return lazyIcon([style, which, kept, w] { return style ? style->standardIcon(which, kept.get(), w) : QIcon(); });
     }
 };
 

@@ -1,13 +1,11 @@
 #include "toolbar.h"
 
+#include "lazy_icon.h"
 #include "model/fault.h"
 
 #include <QHBoxLayout>
-#include <QIconEngine>
 #include <QToolButton>
 
-#include <memory>
-#include <optional>
 
 namespace tolmar {
 
@@ -20,66 +18,6 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(thi
     layout_->addStretch(1);
 }
 
-namespace {
-
-// A picture drawn when it is first painted or asked for; its size is known before.
-class DrawnIconEngine : public QIconEngine {
-public:
-    DrawnIconEngine(QSize size, std::function<QPixmap()> draw)
-        : shared_(std::make_shared<Shared>(Shared{size, std::move(draw), std::nullopt}))
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    // As for a single picture: its own size, scaled down to fit a smaller one.
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        QSize actual = shared_->size;
-        if (actual.width() > size.width() || actual.height() > size.height())
-            actual.scale(size, Qt::KeepAspectRatio);
-        return actual;
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return shared_->size.isEmpty(); }
-    QString key() const override { return QStringLiteral("tolmar.drawn"); }
-    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
-
-private:
-    struct Shared {
-        QSize size;
-        std::function<QPixmap()> draw;
-        std::optional<QIcon> icon;
-    };
-
-    QIcon& icon()
-    {
-        Shared& s = *shared_;
-        if (!s.icon) {
-            s.icon = QIcon(s.draw());
-            s.draw = nullptr;
-        }
-        return *s.icon;
-    }
-
-    std::shared_ptr<Shared> shared_;
-};
-
-} // namespace
-
 int ToolBar::addButton(const QString& key, const QString& toolTip, const QPixmap& picture)
 {
     return addButton(key, toolTip, QIcon(picture));
@@ -87,7 +25,7 @@ int ToolBar::addButton(const QString& key, const QString& toolTip, const QPixmap
 
 int ToolBar::addButton(const QString& key, const QString& toolTip, QSize size, std::function<QPixmap()> draw)
 {
-    return addButton(key, toolTip, QIcon(new DrawnIconEngine(size, std::move(draw))));
+    return addButton(key, toolTip, lazyIcon([draw = std::move(draw)] { return QIcon(draw()); }, size));
 }
 
 int ToolBar::addButton(const QString& key, const QString& toolTip, const QIcon& icon)
