@@ -68,6 +68,21 @@ void upperBytes1251(const Table1251& table, const char* from, qsizetype size, ch
 
 } // namespace
 
+void decode1251Into(QByteArrayView bytes, QString& out)
+{
+    // Windows-1251 keeps ASCII as it is and maps every other byte to one character.
+    const bool ascii = QtPrivate::isAscii(QLatin1StringView(bytes));
+    const Table1251* table = ascii ? nullptr : &table1251();
+    if (table && !table->direct) {
+        out = decode1251(bytes.toByteArray());
+        return;
+    }
+    out.resize(0);
+    out.append(QLatin1StringView(bytes));
+    if (table)
+        upperBytes1251(*table, bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
+}
+
 QString decode1251(const QByteArray& bytes)
 {
     const Table1251& table = table1251();
@@ -176,18 +191,7 @@ bool TextLineReader::open(const QString& path)
 
 void TextLineReader::setData(const QByteArray& bytes)
 {
-    // Windows-1251 keeps ASCII as it is and maps every other byte to one character:
-    // the text goes into the room the last data left.
-    const bool ascii = QtPrivate::isAscii(QLatin1StringView(bytes));
-    const Table1251* table = ascii ? nullptr : &table1251();
-    if (table && !table->direct) {
-        text_ = decode1251(bytes);
-    } else {
-        text_.resize(0);
-        text_.append(QLatin1StringView(bytes));
-        if (table)
-            upperBytes1251(*table, bytes.constData(), bytes.size(), reinterpret_cast<char16_t*>(text_.data()));
-    }
+    decode1251Into(bytes, text_);
     pos_ = 0;
     lineNo_ = 0;
     error_.clear();

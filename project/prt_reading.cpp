@@ -94,8 +94,7 @@ void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
     // decoded one at a time as they are read, and a file without other bytes needs no code
     // page. One that has them fails here when the code page is missing.
     data_ = bytes;
-    ascii_ = QtPrivate::isAscii(QLatin1StringView(bytes));
-    if (!ascii_)
+    if (!QtPrivate::isAscii(QLatin1StringView(bytes)))
         (void)decode1251(QByteArray());
     pos_ = 0;
     line_ = 0;
@@ -115,14 +114,7 @@ QStringView PrtLineReader::nextLine()
     const QByteArrayView bytes(all + pos_, stop - pos_);
     pos_ = nl < 0 ? data_.size() : nl + 1;
     ++line_;
-    if (!ascii_ && !QtPrivate::isAscii(QLatin1StringView(bytes))) {
-        lineText_ = decode1251(bytes.toByteArray());
-        return lineText_;
-    }
-    lineText_.resize(bytes.size()); // the buffer of the line before, when it is not shared
-    char16_t* to = reinterpret_cast<char16_t*>(lineText_.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        to[i] = static_cast<unsigned char>(bytes[i]);
+    decode1251Into(bytes, lineText_);
     return lineText_;
 }
 

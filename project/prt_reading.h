@@ -77,7 +77,6 @@ private:
     bool takeLoneZero();
 
     QByteArray data_;
-    bool ascii_ = true;
     // The line nextLine gave last.
     QString lineText_;
     qsizetype pos_ = 0;
