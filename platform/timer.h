@@ -19,6 +19,8 @@ public:
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+    // The period the clock counts towards the next tick, in ms; 0 while it stands.
+    int clockPeriod() const { return timer_.isActive() ? timer_.interval() : 0; }
 
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
     // Runs the handler once, as a tick would.

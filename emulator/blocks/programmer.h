@@ -22,8 +22,6 @@ constexpr int On = 133;          // output 3: 1 while running
 constexpr int LastData = 134;    // DATA at the end of the last computation
 constexpr int Increment = 135;   // ramp increment per minute
 constexpr int Program = 136;     // program selector
-// Set-point k as the set-point dialog and the value labels address it (k = 0 to 127).
-constexpr int setPoint(int k) { return 4 + k; }
 } // namespace pro_cell
 
 // Entry kinds.

@@ -1,6 +1,4 @@
 #include "block_rig.h"
-#include "emulator/blocks/arith.h"
-#include "emulator/dispatch.h"
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +8,9 @@
 using namespace tolmar;
 using tolmar::test::BlockRig;
 
-TEST(ArithBlocks, DispatchNamesEveryComputation)
-{
-    EXPECT_EQ(computationFor(MUL), &computeMul);
-    EXPECT_EQ(computationFor(SUM), &computeSum);
-    EXPECT_EQ(computationFor(DIV), &computeDiv);
-    EXPECT_EQ(computationFor(SQR), &computeSqr);
-    EXPECT_EQ(computationFor(ABS), &computeAbs);
-}
-
 TEST(ArithBlocks, MulMultipliesFactorByBothInputsAndNegatesInvertedInputs)
 {
-    BlockRig r(MUL, computeMul, {2, 1, -1, 0.5f}, 0b0000'0100);
+    BlockRig r(MUL, {2, 1, -1, 0.5f}, 0b0000'0100);
     r.setInputs({3, 4, 0.7f, 10, -2, 5, 6, 7});
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(4), 24.0f);
@@ -52,7 +41,7 @@ TEST(ArithBlocks, SumVariants)
     for (const SumCase& c : cases) {
         SCOPED_TRACE(c.name);
         const bool v1 = c.variant == 1.0f;
-        BlockRig r(SUM, computeSum, {1, 2, v1 ? 100.0f : 3.0f, v1 ? 3.0f : 4.0f, v1 ? 4.0f : 5.0f,
+        BlockRig r(SUM, {1, 2, v1 ? 100.0f : 3.0f, v1 ? 3.0f : 4.0f, v1 ? 4.0f : 5.0f,
                                      v1 ? 200.0f : 6.0f, v1 ? 5.0f : 7.0f, v1 ? 6.0f : 8.0f, 10, c.variant,
                                      99, 99, 99, 99});
         r.setInputs({1, 1, 1, 1, 1, 1, 1, 1});
@@ -66,7 +55,7 @@ TEST(ArithBlocks, SumVariants)
 
 TEST(ArithBlocks, SumWeighsNegatedInputs)
 {
-    BlockRig r(SUM, computeSum, {1, 1, 1, 1, 1, 1, 1, 1, 10, 0}, 0b0000'0010);
+    BlockRig r(SUM, {1, 1, 1, 1, 1, 1, 1, 1, 10, 0}, 0b0000'0010);
     r.setInputs({2, 3});
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(10), 9.0f); // 2 + (-3) + 10
@@ -76,7 +65,7 @@ TEST(ArithBlocks, SumWeighsNegatedInputs)
 TEST(ArithBlocks, SumOfEightRoundsTheRunningTotalToSingle)
 {
     // 2^24 + 1 is not a single value: each partial sum is stored and loses the 1.
-    BlockRig r(SUM, computeSum, {1, 1, 1, 1, 1, 1, 1, 1, 0, 2});
+    BlockRig r(SUM, {1, 1, 1, 1, 1, 1, 1, 1, 0, 2});
     r.setInputs({16777216.0f, 1, 1, 0, 0, 0, 0, 0});
     r.scan();
     EXPECT_EQ(r.cell(10), 16777216.0f);
@@ -84,7 +73,7 @@ TEST(ArithBlocks, SumOfEightRoundsTheRunningTotalToSingle)
 
 TEST(ArithBlocks, DivDividesAndGivesZeroForZeroDivisor)
 {
-    BlockRig r(DIV, computeDiv, {2, 5, 1, 3, 99, 99, 99, 99}, 0b1000'0000);
+    BlockRig r(DIV, {2, 5, 1, 3, 99, 99, 99, 99}, 0b1000'0000);
     r.setInputs({6, 4, 7, 0, 1, -0.0f, 9, 3});
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(4), 3.0f);
@@ -95,7 +84,7 @@ TEST(ArithBlocks, DivDividesAndGivesZeroForZeroDivisor)
 
 TEST(ArithBlocks, SqrKeepsItsOutputForNegativeInputs)
 {
-    BlockRig r(SQR, computeSqr, {2, 1, 3, 1, 0, 0, 0, 0}, 0xFF); // no inversion for SQR
+    BlockRig r(SQR, {2, 1, 3, 1, 0, 0, 0, 0}, 0xFF); // no inversion for SQR
     r.setInputs({9, 4, 0, 16});
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(4), 6.0f);
@@ -109,7 +98,7 @@ TEST(ArithBlocks, SqrKeepsItsOutputForNegativeInputs)
 
 TEST(ArithBlocks, AbsIgnoresTheInversionMask)
 {
-    BlockRig r(ABS, computeAbs, {}, 0xFF);
+    BlockRig r(ABS, {}, 0xFF);
     r.setInputs({-3, 2.5f, -0.0f, -1e30f});
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(0), 3.0f);
@@ -121,17 +110,17 @@ TEST(ArithBlocks, AbsIgnoresTheInversionMask)
 TEST(ArithBlocks, ResultsBeyondSingleRangeOrNotANumberFault)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case { const char* name; Type_Code type; BlockComputation fn; std::array<float, 8> in; };
+    struct Case { const char* name; Type_Code type; std::array<float, 8> in; };
     const Case cases[] = {
-        {"MUL", MUL, computeMul, {1e20f, 1e20f}},
-        {"SUM", SUM, computeSum, {3e38f, 3e38f}},
-        {"DIV", DIV, computeDiv, {1e30f, 1e-30f}},
-        {"SQR of NaN", SQR, computeSqr, {nan}},
-        {"ABS of NaN", ABS, computeAbs, {nan}},
+        {"MUL", MUL, {1e20f, 1e20f}},
+        {"SUM", SUM, {3e38f, 3e38f}},
+        {"DIV", DIV, {1e30f, 1e-30f}},
+        {"SQR of NaN", SQR, {nan}},
+        {"ABS of NaN", ABS, {nan}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BlockRig r(c.type, c.fn, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0});
+        BlockRig r(c.type, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0});
         r.inputs = c.in;
         EXPECT_THROW(r.scan(), Fault);
     }

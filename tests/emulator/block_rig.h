@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/scan_context.h"
+#include "dispatched.h"
 #include "model/catalogue.h"
 
 #include <QDateTime>
@@ -11,7 +11,8 @@ namespace tolmar::test {
 
 // One block (number 1, base 0) of a given type, computed scan after scan the way the
 // scan frame calls it: the time base advances, the inputs are fetched afresh (the
-// computation inverts them in place), then the computation runs.
+// computation inverts them in place), then the dispatch table's computation for the
+// block's type runs.
 struct BlockRig {
     static constexpr int kBlock = 1;
 
@@ -22,12 +23,9 @@ struct BlockRig {
     // The controller's clock stands at noon unless a test sets its own.
     ScanContext ctx{*model, *cat, *run, *scanState,
                     [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0)); }, {}};
-    BlockComputation compute;
     std::array<float, 8> inputs{}; // as fetched at every scan
 
-    BlockRig(Type_Code type, BlockComputation fn, std::initializer_list<float> cells = {},
-             uint8_t invertMask = 0)
-        : compute(fn)
+    BlockRig(Type_Code type, std::initializer_list<float> cells = {}, uint8_t invertMask = 0)
     {
         buildCatalogue(*cat);
         model->Block_Type(kBlock) = type;
@@ -58,7 +56,7 @@ struct BlockRig {
             s.Block_INP(u) = inputs[u];
         s.Tick_Rate = 100;
         s.Cur_Block = kBlock;
-        compute(ctx, kBlock);
+        computeDispatched(ctx, kBlock);
     }
     void scans(int n)
     {

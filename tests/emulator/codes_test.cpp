@@ -47,8 +47,6 @@ struct CodRig : PlacedRig {
 };
 } // namespace
 
-TEST(CodeTranslator, DispatchNamesTheComputation) { EXPECT_EQ(computationFor(COD), &computeCod); }
-
 TEST(CodeTranslator, ChainedTableBlocksSplitTheAddresses)
 {
     // Block 10 (mode 0) feeds its outputs to inputs 1 to 3 of block 11 (mode 1); both see the address.

@@ -1,6 +1,4 @@
 #include "block_rig.h"
-#include "emulator/blocks/logic.h"
-#include "emulator/dispatch.h"
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +7,6 @@
 
 using namespace tolmar;
 using tolmar::test::BlockRig;
-
-TEST(LogicBlocks, DispatchNamesEveryComputation)
-{
-    EXPECT_EQ(computationFor(AND), &computeAnd);
-    EXPECT_EQ(computationFor(OR_), &computeOr);
-    EXPECT_EQ(computationFor(XOR), &computeXor);
-    EXPECT_EQ(computationFor(TRI), &computeTri);
-    EXPECT_EQ(computationFor(REG), &computeReg);
-    EXPECT_EQ(computationFor(S_P), &computeSp);
-}
 
 struct GateCase {
     const char* name;
@@ -45,7 +33,7 @@ TEST(LogicBlocks, AndOrVariants)
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        BlockRig r(c.type, c.type == AND ? computeAnd : computeOr, {c.variant, 99, 99, 99, 99});
+        BlockRig r(c.type, {c.variant, 99, 99, 99, 99});
         r.inputs = c.in;
         r.scan();
         for (int k = 0; k < 4; ++k)
@@ -55,14 +43,14 @@ TEST(LogicBlocks, AndOrVariants)
 
 TEST(LogicBlocks, LogicalInversionInPlace)
 {
-    BlockRig a(AND, computeAnd, {0}, 0b0000'0011);
+    BlockRig a(AND, {0}, 0b0000'0011);
     a.setInputs({0.7f, 0});
     a.scan();
     EXPECT_EQ(a.inp(0), 0.0f);
     EXPECT_EQ(a.inp(1), 1.0f);
     EXPECT_EQ(a.cell(1), 0.0f);
 
-    BlockRig x(XOR, computeXor, {}, 0b1000'0000);
+    BlockRig x(XOR, {}, 0b1000'0000);
     x.setInputs({5, 3, 1, 1, 0, 0, 1, -0.0f});
     x.scan();
     EXPECT_EQ(x.cell(0), 6.0f);
@@ -74,15 +62,15 @@ TEST(LogicBlocks, LogicalInversionInPlace)
 
 TEST(LogicBlocks, SixteenBitRoundingOverflowFaults)
 {
-    BlockRig a(AND, computeAnd, {0});
+    BlockRig a(AND, {0});
     a.setInputs({40000, 1});
     EXPECT_THROW(a.scan(), Fault);
 
-    BlockRig x(XOR, computeXor);
+    BlockRig x(XOR);
     x.setInputs({std::numeric_limits<float>::quiet_NaN()});
     EXPECT_THROW(x.scan(), Fault);
 
-    BlockRig o(OR_, computeOr, {2});
+    BlockRig o(OR_, {2});
     o.setInputs({40000, 1});
     o.scan(); // within 32 bits
     EXPECT_EQ(o.cell(1), 40001.0f);
@@ -92,7 +80,7 @@ TEST(LogicBlocks, SixteenBitRoundingOverflowFaults)
 
 TEST(LogicBlocks, TriSetResetHold)
 {
-    BlockRig r(TRI, computeTri);
+    BlockRig r(TRI);
     // Per scan: {set, reset} of flip-flop 0 and the expected output.
     struct Step { float set, reset, out; };
     const Step steps[] = {
@@ -107,7 +95,7 @@ TEST(LogicBlocks, TriSetResetHold)
 
 TEST(LogicBlocks, RegEdgeLoadsOncePerRise)
 {
-    BlockRig r(REG, computeReg, {0});
+    BlockRig r(REG, {0});
     const float control[] = {1, 1, 0, 1, 2, 0, 2};
     const float data[] = {5, 7, 9, 11, 13, 15, 17};
     const float value[] = {5, 5, 5, 11, 11, 11, 0};
@@ -121,7 +109,7 @@ TEST(LogicBlocks, RegEdgeLoadsOncePerRise)
 
 TEST(LogicBlocks, RegMemoryTakesTheControlAsFetched)
 {
-    BlockRig r(REG, computeReg, {0});
+    BlockRig r(REG, {0});
     r.setInputs({5, 0.4f}); // rounds to 0, yet the memory is not 0
     r.scan();
     EXPECT_FLOAT_EQ(r.cell(2), 0.4f);
@@ -133,7 +121,7 @@ TEST(LogicBlocks, RegMemoryTakesTheControlAsFetched)
 TEST(LogicBlocks, RegLevelModeAndModeRounding)
 {
     for (float mode : {1.0f, 0.6f, 1.4f}) {
-        BlockRig r(REG, computeReg, {mode});
+        BlockRig r(REG, {mode});
         r.setInputs({5, 1, 6, 1});
         r.scan();
         r.setInputs({7, 1, 8, 2});
@@ -142,7 +130,7 @@ TEST(LogicBlocks, RegLevelModeAndModeRounding)
         EXPECT_EQ(r.cell(4), 0.0f) << mode; // control 2 clears
         EXPECT_EQ(r.cell(2), 0.0f) << mode; // level mode keeps no memory
     }
-    BlockRig other(REG, computeReg, {2.5f}); // rounds to 2: nothing
+    BlockRig other(REG, {2.5f}); // rounds to 2: nothing
     other.setInputs({5, 1});
     other.scan();
     EXPECT_EQ(other.cell(1), 0.0f);
@@ -151,7 +139,7 @@ TEST(LogicBlocks, RegLevelModeAndModeRounding)
 
 TEST(LogicBlocks, RegInvertsOnlyDataInputs)
 {
-    BlockRig r(REG, computeReg, {1}, 0b0000'0011);
+    BlockRig r(REG, {1}, 0b0000'0011);
     r.setInputs({0, 1});
     r.scan();
     EXPECT_EQ(r.inp(0), 1.0f);
@@ -161,7 +149,7 @@ TEST(LogicBlocks, RegInvertsOnlyDataInputs)
 
 TEST(LogicBlocks, SetPointSelector)
 {
-    BlockRig r(S_P, computeSp, {10, 11, 12, 13, 14, 15, 16, 17}, 0xFF);
+    BlockRig r(S_P, {10, 11, 12, 13, 14, 15, 16, 17}, 0xFF);
     struct Step { float select, out; };
     const Step steps[] = {{-1, 17}, {3, 13}, {0.5f, 10}, {7.4f, 17}, {9, 0}, {3, 0}, {-1, 0}};
     for (const Step& s : steps) {
@@ -172,7 +160,7 @@ TEST(LogicBlocks, SetPointSelector)
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(r.cell(k), 0.0f); // cleared for good
 
-    BlockRig bad(S_P, computeSp);
+    BlockRig bad(S_P);
     bad.setInputs({-3e9f});
     EXPECT_THROW(bad.scan(), Fault);
 }

@@ -27,8 +27,6 @@ struct PanRig : PlacedRig {
 };
 } // namespace
 
-TEST(PanelBlock, DispatchNamesTheComputation) { EXPECT_EQ(computationFor(PAN), &computePan); }
-
 TEST(PanelBlock, HandAutoChannelFollowsThenTakesResetCodes)
 {
     // Channel 0: RES1 is input 0, IN_A1 input 4. Each row is one scan after the previous one.

@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/dispatch.h"
+#include "dispatched.h"
 #include "model/catalogue.h"
 
 #include <QDateTime>
@@ -57,7 +57,7 @@ struct PlacedRig {
             scan->Block_INP(u) = inputs[u];
         scan->Tick_Rate = 100;
         scan->Cur_Block = static_cast<int16_t>(b);
-        computationFor(model->Block_Type(b))(ctx, b);
+        computeDispatched(ctx, b);
     }
     // One scan in which only block b is present.
     void scanOnce(int b, const std::array<float, 8>& inputs)

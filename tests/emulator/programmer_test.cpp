@@ -1,5 +1,4 @@
-#include "emulator/blocks/programmer.h"
-#include "emulator/dispatch.h"
+#include "dispatched.h"
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,8 @@ std::ostream& operator<<(std::ostream& os, const Outputs& o)
     return os << o.prog << "/" << o.step << "/" << o.time << "/" << o.on;
 }
 
-// PRO blocks at hand-set bases; each scan fills their inputs and computes them in block order.
+// PRO blocks at hand-set bases; each scan fills their inputs and computes them in block order
+// through the dispatch table.
 struct Rig {
     std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
     std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
@@ -63,7 +63,7 @@ struct Rig {
             scan->Block_INP(2) = i.start;
             scan->Block_INP(3) = i.pause;
             scan->Tick_Rate = 100;
-            computePro(ctx, b);
+            test::computeDispatched(ctx, b);
         }
     }
     void scans(int n)
@@ -84,13 +84,6 @@ void start(Rig& rig, int b)
 }
 
 } // namespace
-
-TEST(ProBlock, DispatchNamesTheComputation)
-{
-    EXPECT_EQ(computationFor(PRO), &computePro);
-    EXPECT_EQ(pro_cell::setPoint(0), 4);
-    EXPECT_EQ(pro_cell::setPoint(127), 131);
-}
 
 TEST(ProBlock, RunsRampsAndHoldsToTheEndEntry)
 {

@@ -1,5 +1,4 @@
-#include "emulator/blocks/select.h"
-#include "emulator/dispatch.h"
+#include "dispatched.h"
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,8 @@ using namespace tolmar;
 
 namespace {
 
-// A controller memory with blocks placed at hand-set bases; computations are called directly.
+// A controller memory with blocks placed at hand-set bases; each block is computed by the
+// dispatch table's computation for its type.
 struct Rig {
     std::unique_ptr<BlockModel> model = std::make_unique<BlockModel>();
     std::unique_ptr<Catalogue> cat = std::make_unique<Catalogue>();
@@ -24,6 +24,7 @@ struct Rig {
         model->Block_Base(b) = static_cast<int16_t>(base);
     }
     float& cell(int b, int k) { return model->cell(b, k); }
+    void compute(int b) { test::computeDispatched(ctx, b); }
     void inputs(const std::array<float, 8>& in)
     {
         for (int u = 0; u < 8; ++u)
@@ -42,14 +43,6 @@ constexpr int kBlock = 7;
 constexpr int kBase = 100;
 
 } // namespace
-
-TEST(SelectBlocks, DispatchNamesTheseComputations)
-{
-    EXPECT_EQ(computationFor(MUX), &computeMux);
-    EXPECT_EQ(computationFor(MIN), &computeMin);
-    EXPECT_EQ(computationFor(LIM), &computeLim);
-    EXPECT_EQ(computationFor(CMP), &computeCmp);
-}
 
 TEST(MuxBlock, OutputsByModeAddressAndGroup)
 {
@@ -97,7 +90,7 @@ TEST(MuxBlock, OutputsByModeAddressAndGroup)
             for (int k = 1; k <= 8; ++k)
                 rig.cell(kBlock, k) = 99; // last scan's outputs are cleared
             rig.inputs(c.in);
-            computeMux(rig.ctx, kBlock);
+            rig.compute(kBlock);
             EXPECT_EQ(rig.muxOutputs(kBlock), c.out) << c.what << " invert " << int(invert);
             EXPECT_EQ(rig.scan->Block_INP(0), c.input0After) << c.what;
             EXPECT_EQ(rig.scan->Block_INP(2), 12.0f) << c.what;
@@ -116,7 +109,7 @@ TEST(MuxBlock, AnyInputStaysInsideTheBlock)
             for (int g = -3; g <= 6; ++g) {
                 rig.cell(kBlock, 0) = float(mode);
                 rig.inputs({float(a), float(g), 12, 13, float(g & 1), float(a & 1), 16, 17});
-                ASSERT_NO_THROW(computeMux(rig.ctx, kBlock)) << mode << " " << a << " " << g;
+                ASSERT_NO_THROW(rig.compute(kBlock)) << mode << " " << a << " " << g;
             }
     for (int i = 0; i <= 10000; ++i) {
         if (i < kBase || i > kBase + 8) {
@@ -143,7 +136,7 @@ TEST(MuxBlock, ValuesBeyondSixteenBitsFault)
         rig.place(kBlock, MUX, kBase);
         rig.cell(kBlock, 0) = c.mode;
         rig.inputs(c.in);
-        EXPECT_THROW(computeMux(rig.ctx, kBlock), Fault) << c.what;
+        EXPECT_THROW(rig.compute(kBlock), Fault) << c.what;
     }
 }
 
@@ -174,7 +167,7 @@ TEST(MinBlock, SelectsSmallestOrLargest)
         rig.cell(kBlock, 10) = 5;
         rig.model->Input_Invert(kBlock) = c.invert;
         rig.inputs(c.in);
-        computeMin(rig.ctx, kBlock);
+        rig.compute(kBlock);
         EXPECT_EQ(rig.cell(kBlock, 9), c.value) << c.what;
         EXPECT_EQ(rig.cell(kBlock, 10), c.index) << c.what;
     }
@@ -186,7 +179,7 @@ TEST(MinBlock, InversionIsLeftInTheInputVector)
     rig.place(kBlock, MIN, kBase);
     rig.model->Input_Invert(kBlock) = 0x81;
     rig.inputs({5, 2, 2, 7, 9, 6, 8, 3});
-    computeMin(rig.ctx, kBlock);
+    rig.compute(kBlock);
     EXPECT_EQ(rig.scan->Block_INP(0), -5.0f);
     EXPECT_EQ(rig.scan->Block_INP(1), 2.0f);
     EXPECT_EQ(rig.scan->Block_INP(7), -3.0f);
@@ -219,7 +212,7 @@ TEST(LimBlock, LimitsAndFlagsScanAfterScan)
     int n = 0;
     for (const Step& s : steps) {
         rig.inputs({s.x1, s.x2});
-        computeLim(rig.ctx, kBlock);
+        rig.compute(kBlock);
         EXPECT_EQ(rig.cell(kBlock, 4), s.v1) << "step " << n;
         EXPECT_EQ(rig.cell(kBlock, 6), s.low1) << "step " << n;
         EXPECT_EQ(rig.cell(kBlock, 8), s.high1) << "step " << n;
@@ -240,7 +233,7 @@ TEST(LimBlock, InvertedInputIsNegated)
     rig.cell(kBlock, 3) = 10;
     rig.model->Input_Invert(kBlock) = 0x02;
     rig.inputs({4, 4});
-    computeLim(rig.ctx, kBlock);
+    rig.compute(kBlock);
     EXPECT_EQ(rig.cell(kBlock, 4), 4.0f);
     EXPECT_EQ(rig.cell(kBlock, 5), -4.0f);
     EXPECT_EQ(rig.scan->Block_INP(1), -4.0f);
@@ -284,7 +277,7 @@ TEST(CmpBlock, HysteresisZonesHoldTheOutputs)
     for (const Step& s : steps) {
         // Comparator 2 sees the same value shifted by its offset against reference 7.
         rig.inputs({s.value, 10, s.value, 7});
-        computeCmp(rig.ctx, kBlock);
+        rig.compute(kBlock);
         EXPECT_EQ(cmpOut(rig, 0), s.expect) << "step " << n << " value " << s.value;
         EXPECT_EQ(cmpOut(rig, 1), s.expect) << "step " << n << " value " << s.value;
         ++n;
@@ -313,7 +306,7 @@ TEST(CmpBlock, BandZeroAndSinglePrecisionSums)
         rig.cell(kBlock, 1) = c.band;
         rig.cell(kBlock, 2) = c.hysteresis;
         rig.inputs({c.value, c.reference});
-        computeCmp(rig.ctx, kBlock);
+        rig.compute(kBlock);
         EXPECT_EQ(cmpOut(rig, 0), c.expect) << c.what;
     }
 }
@@ -326,7 +319,7 @@ TEST(CmpBlock, InvertedInputsAreNegatedAndOverflowFaults)
     rig.cell(kBlock, 4) = 1;
     rig.model->Input_Invert(kBlock) = 0x05; // both values negated
     rig.inputs({3, -3, 5, 0});
-    computeCmp(rig.ctx, kBlock);
+    rig.compute(kBlock);
     EXPECT_EQ(cmpOut(rig, 0), (CmpOut{0, 1, 0}));
     EXPECT_EQ(cmpOut(rig, 1), (CmpOut{1, 0, 0}));
     EXPECT_EQ(rig.scan->Block_INP(0), -3.0f);
@@ -334,5 +327,5 @@ TEST(CmpBlock, InvertedInputsAreNegatedAndOverflowFaults)
     rig.cell(kBlock, 0) = 3e38f; // reference plus offset leaves single precision
     rig.inputs({0, 3e38f, 0, 0});
     rig.model->Input_Invert(kBlock) = 0;
-    EXPECT_THROW(computeCmp(rig.ctx, kBlock), Fault);
+    EXPECT_THROW(rig.compute(kBlock), Fault);
 }

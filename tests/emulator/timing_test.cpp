@@ -1,6 +1,5 @@
 #include "block_rig.h"
 #include "emulator/blocks/timing.h"
-#include "emulator/dispatch.h"
 #include "model/fault.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +11,11 @@
 using namespace tolmar;
 using tolmar::test::BlockRig;
 
-TEST(TimingBlocks, DispatchNamesEveryComputation)
-{
-    EXPECT_EQ(computationFor(RTC), &computeRtc);
-    EXPECT_EQ(computationFor(TIM), &computeTim);
-    EXPECT_EQ(computationFor(COU), &computeCou);
-    EXPECT_EQ(computationFor(OSC), &computeOsc);
-}
-
 // ---------------------------------------------------------------- phase clock
 
 TEST(PhaseClock, StaysOnTheGridOfHundredthsFarBeyond327Seconds)
 {
-    BlockRig r(TIM, computeTim);
+    BlockRig r(TIM);
     r.scanState->Tick_Rate = 100;
     float t = 0.0f;
     for (int k = 1; k <= 70000; ++k) {
@@ -48,7 +39,7 @@ QDateTime at(int h, int m, int s) { return QDateTime(QDate(2024, 3, 1), QTime(h,
 
 struct RtcRig : BlockRig {
     QDateTime clock;
-    RtcRig(std::initializer_list<float> cells, uint8_t mask = 0) : BlockRig(RTC, computeRtc, cells, mask)
+    RtcRig(std::initializer_list<float> cells, uint8_t mask = 0) : BlockRig(RTC, cells, mask)
     {
         ctx.now = [this] { return clock; };
         setInputs({1});
@@ -178,7 +169,7 @@ TEST(TimingBlocks, TimDoneAfterItsPreset)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BlockRig r(TIM, computeTim, {c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]});
+        BlockRig r(TIM, {c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]});
         r.inputs = c.in;
         EXPECT_EQ(doneAt(r, c.timer, 70000), c.scan);
         const float elapsed = r.cell(5 + c.timer);
@@ -190,7 +181,7 @@ TEST(TimingBlocks, TimDoneAfterItsPreset)
 
 TEST(TimingBlocks, TimHoldPausesAndResetClears)
 {
-    BlockRig r(TIM, computeTim, {0, 0.5f, 0.5f, 0.5f, 0.5f});
+    BlockRig r(TIM, {0, 0.5f, 0.5f, 0.5f, 0.5f});
     r.scans(20);
     EXPECT_FLOAT_EQ(r.cell(6), 0.2f);
     r.setInputs({0, 0, 1}); // timer 1 held
@@ -213,12 +204,12 @@ TEST(TimingBlocks, TimHoldPausesAndResetClears)
 
 TEST(TimingBlocks, TimInvertsOnlyTheInputsOfItsTimers)
 {
-    BlockRig two(TIM, computeTim, {1, 0.1f, 0.1f}, 0xFF);
+    BlockRig two(TIM, {1, 0.1f, 0.1f}, 0xFF);
     two.setInputs({1, 1, 1, 1, 0, 0}); // inverted to 0: both timers run
     EXPECT_EQ(doneAt(two, 1, 100), 10);
     EXPECT_EQ(two.inp(4), 0.0f); // a time input is not inverted
 
-    BlockRig four(TIM, computeTim, {0, 0.1f, 0.1f, 0.1f, 0.1f}, 0b0001'0000);
+    BlockRig four(TIM, {0, 0.1f, 0.1f, 0.1f, 0.1f}, 0b0001'0000);
     four.scans(20);
     EXPECT_EQ(four.inp(4), 1.0f);
     EXPECT_EQ(four.cell(7), 0.0f); // timer 2 held by its inverted input
@@ -229,7 +220,7 @@ TEST(TimingBlocks, TimInvertsOnlyTheInputsOfItsTimers)
 
 TEST(TimingBlocks, CouCountsRisingEdges)
 {
-    BlockRig r(COU, computeCou, {0, -100, 100});
+    BlockRig r(COU, {0, -100, 100});
     for (float up : {0.0f, 1.0f, 1.0f, 0.0f, 1.0f}) {
         r.setInputs({up});
         r.scan();
@@ -245,7 +236,7 @@ TEST(TimingBlocks, CouCountsRisingEdges)
 
 TEST(TimingBlocks, CouFlagsHoldLoadAndReset)
 {
-    BlockRig r(COU, computeCou, {10, 1, 3});
+    BlockRig r(COU, {10, 1, 3});
     r.scan();
     EXPECT_EQ(r.cell(4), 1.0f); // 0 <= 1
     EXPECT_EQ(r.cell(5), 0.0f);
@@ -283,7 +274,7 @@ TEST(TimingBlocks, CouFlagsHoldLoadAndReset)
 
 TEST(TimingBlocks, CouLoadIgnoresItsInversionBit)
 {
-    BlockRig r(COU, computeCou, {10, 0, 100}, 0b0001'0000);
+    BlockRig r(COU, {10, 0, 100}, 0b0001'0000);
     r.setInputs({0, 0, 0, 0, 1, 2});
     r.scan();
     EXPECT_EQ(r.cell(3), 12.0f);
@@ -292,7 +283,7 @@ TEST(TimingBlocks, CouLoadIgnoresItsInversionBit)
     r.scan();
     EXPECT_EQ(r.cell(3), 12.0f);
 
-    BlockRig inverted(COU, computeCou, {0, 0, 100}, 0b0000'1001);
+    BlockRig inverted(COU, {0, 0, 100}, 0b0000'1001);
     inverted.setInputs({0, 0, 0, 1}); // up edge from an inverted 0; hold released by inversion
     inverted.scan();
     EXPECT_EQ(inverted.cell(3), 1.0f);
@@ -300,11 +291,11 @@ TEST(TimingBlocks, CouLoadIgnoresItsInversionBit)
 
 TEST(TimingBlocks, CouSixteenBitSumsFault)
 {
-    BlockRig r(COU, computeCou, {0, 0, 30000});
+    BlockRig r(COU, {0, 0, 30000});
     r.setInputs({0, 0, 0, 0, 0, 0, 0, 30000});
     EXPECT_THROW(r.scan(), Fault);
 
-    BlockRig load(COU, computeCou, {32767});
+    BlockRig load(COU, {32767});
     load.setInputs({0, 0, 0, 1, 1, 1});
     EXPECT_THROW(load.scan(), Fault);
 }
@@ -328,7 +319,7 @@ std::string repeat(char c, int n) { return std::string(n, c); }
 
 TEST(TimingBlocks, OscOneShot)
 {
-    BlockRig r(OSC, computeOsc, {0, 0.3f});
+    BlockRig r(OSC, {0, 0.3f});
     const auto run = [](int i) { return (i <= 50 || i >= 55) ? 1.0f : 0.0f; };
     EXPECT_EQ(pulses(r, 0, 100, run), repeat('1', 30) + repeat('0', 24) + repeat('1', 30) + repeat('0', 16));
 }
@@ -336,25 +327,25 @@ TEST(TimingBlocks, OscOneShot)
 TEST(TimingBlocks, OscOneShotTwoChannelTimeInputs)
 {
     // Pulse time 0.1 + input 4 = 0.2; channel 1 uses inputs 2, 3 and 6.
-    BlockRig r(OSC, computeOsc, {2, 0.1f, 0, 0.05f});
+    BlockRig r(OSC, {2, 0.1f, 0, 0.05f});
     r.setInputs({0, 0, 0, 0, 0.2f, 0, 0.05f});
     EXPECT_EQ(pulses(r, 0, 40, [](int) { return 1.0f; }), repeat('1', 30) + repeat('0', 10));
 
     // Inverted time input: 0 becomes 1, so the pulse lasts 1.1 s.
-    BlockRig inv(OSC, computeOsc, {2, 0.1f}, 0b0001'0000);
+    BlockRig inv(OSC, {2, 0.1f}, 0b0001'0000);
     EXPECT_EQ(pulses(inv, 0, 120, [](int) { return 1.0f; }), repeat('1', 110) + repeat('0', 10));
     EXPECT_EQ(inv.inp(4), 1.0f);
 }
 
 TEST(TimingBlocks, OscOneShotOfZeroLengthEndsInItsScan)
 {
-    BlockRig r(OSC, computeOsc, {0, 0});
+    BlockRig r(OSC, {0, 0});
     EXPECT_EQ(pulses(r, 0, 3, [](int) { return 1.0f; }), "000");
 }
 
 TEST(TimingBlocks, OscGenerator)
 {
-    BlockRig r(OSC, computeOsc, {1, 0.2f, 0.1f});
+    BlockRig r(OSC, {1, 0.2f, 0.1f});
     r.setInputs({0, 1}); // reset scan
     r.scan();
     EXPECT_EQ(r.cell(17), 2.0f);
@@ -373,7 +364,7 @@ TEST(TimingBlocks, OscGenerator)
 TEST(TimingBlocks, OscGeneratorTwoChannelsAndNeverReset)
 {
     // Channel 1 of OSC2_GEN: on 0.1 + input 6 = 0.1, off 0.05 + input 7 = 0.05.
-    BlockRig r(OSC, computeOsc, {3, 0, 0, 0.1f, 0.05f});
+    BlockRig r(OSC, {3, 0, 0, 0.1f, 0.05f});
     r.setInputs({0, 0, 0, 1});
     r.scan();
     r.setInputs({0, 0, 0, 0, 0, 0, 0.1f, 0.05f});
@@ -381,25 +372,25 @@ TEST(TimingBlocks, OscGeneratorTwoChannelsAndNeverReset)
     EXPECT_EQ(pulses(r, 1, 60, [](int) { return 1.0f; }), period + period);
 
     // Never reset, all cells 0: switches on at the first scan and alternates.
-    BlockRig fresh(OSC, computeOsc, {1, 0.1f, 0.1f});
+    BlockRig fresh(OSC, {1, 0.1f, 0.1f});
     EXPECT_EQ(pulses(fresh, 0, 30, [](int) { return 1.0f; }), repeat('1', 10) + repeat('0', 10) + repeat('1', 10));
 }
 
 TEST(TimingBlocks, OscGeneratorZeroTimes)
 {
-    BlockRig stopped(OSC, computeOsc, {1, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1});
+    BlockRig stopped(OSC, {1, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1});
     stopped.setInputs({1});
     stopped.scan();
     for (int k : {9, 13, 21, 25})
         EXPECT_EQ(stopped.cell(k), 0.0f) << "cell " << k;
 
-    BlockRig alwaysOn(OSC, computeOsc, {1, 0.1f, 0});
+    BlockRig alwaysOn(OSC, {1, 0.1f, 0});
     alwaysOn.setInputs({0, 1});
     alwaysOn.scan();
     alwaysOn.setInputs({});
     EXPECT_EQ(pulses(alwaysOn, 0, 40, [](int) { return 1.0f; }), repeat('1', 40));
 
-    BlockRig alwaysOff(OSC, computeOsc, {1, 0, 0.1f});
+    BlockRig alwaysOff(OSC, {1, 0, 0.1f});
     alwaysOff.setInputs({0, 1});
     alwaysOff.scan();
     alwaysOff.setInputs({});
@@ -409,7 +400,7 @@ TEST(TimingBlocks, OscGeneratorZeroTimes)
 TEST(TimingBlocks, OscResetRoundsItsInput)
 {
     for (auto [reset, resets] : {std::pair{0.7f, true}, {2.0f, true}, {0.4f, false}, {-1.0f, true}}) {
-        BlockRig r(OSC, computeOsc, {0, 1});
+        BlockRig r(OSC, {0, 1});
         r.setInputs({1});
         r.scan();
         ASSERT_EQ(r.cell(25), 1.0f);
@@ -422,7 +413,7 @@ TEST(TimingBlocks, OscResetRoundsItsInput)
 
 TEST(TimingBlocks, TenMinutePhasesRunWithoutFault)
 {
-    BlockRig r(OSC, computeOsc, {1, 600, 0.1f});
+    BlockRig r(OSC, {1, 600, 0.1f});
     r.setInputs({0, 1});
     r.scan();
     r.setInputs({1});

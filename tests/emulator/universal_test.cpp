@@ -36,8 +36,6 @@ struct UniRig : PlacedRig {
 };
 } // namespace
 
-TEST(UniversalBlock, DispatchNamesTheComputation) { EXPECT_EQ(computationFor(UNI), &computeUni); }
-
 // ---------------------------------------------------------------- step sequencer
 
 TEST(UniversalBlock, SequencerClimbsOnControllerTime)

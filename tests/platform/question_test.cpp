@@ -22,23 +22,42 @@ QMessageBox* openBox()
 
 } // namespace
 
-TEST(Question, ScriptedAnswersComeInOrderAndAnEmptyScriptClosesTheBox)
+// Closing a question box, by its close button or Escape, answers No, or Cancel where the
+// box offers it; a box without a title takes the program's name.
+TEST(Question, ClosingTheBoxAnswersNoOrCancelWhereOffered)
 {
-    RecordingReporter script;
-    script.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
-    std::vector<Answer> got;
-    auto ask = [&](QuestionKind kind) {
-        script.askQuestion({"Видалити дані?", kind, MsgIcon::Question, QString()}, [&](Answer a) { got.push_back(a); });
+    QCoreApplication::setApplicationName("Tolmar");
+    struct Case {
+        QuestionKind kind;
+        bool escape; // else the close button
+        QMessageBox::StandardButtons buttons;
+        Answer answer;
     };
-    ask(QuestionKind::YesNo);
-    ask(QuestionKind::YesNo);
-    ask(QuestionKind::YesNoCancel);
-    ask(QuestionKind::YesNo);         // nothing left: closed, so No
-    ask(QuestionKind::YesNoCancel);   // closed: Cancel
-    EXPECT_EQ(got, (std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel, Answer::No, Answer::Cancel}));
-    ASSERT_EQ(script.requests.size(), 5u);
-    EXPECT_EQ(script.requests[0].text, "Видалити дані?");
-    EXPECT_EQ(script.requests[0].icon, MsgIcon::Question);
+    const Case cases[] = {
+        {QuestionKind::YesNo, false, QMessageBox::Yes | QMessageBox::No, Answer::No},
+        {QuestionKind::YesNo, true, QMessageBox::Yes | QMessageBox::No, Answer::No},
+        {QuestionKind::YesNoCancel, false, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Answer::Cancel},
+        {QuestionKind::YesNoCancel, true, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Answer::Cancel},
+    };
+    DesktopReporter desktop;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << (c.escape ? " escape" : " close"));
+        std::vector<Answer> got;
+        desktop.askQuestion({"Видалити дані?", c.kind, MsgIcon::Question, QString()},
+                            [&](Answer a) { got.push_back(a); });
+        QMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Tolmar");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->standardButtons(), c.buttons);
+        if (c.escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+        EXPECT_EQ(got, std::vector<Answer>{c.answer}); // once
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(openBox(), nullptr);
+    }
 }
 
 TEST(Question, TheBoxAnswersThroughItsCallbackWithoutWaiting)
