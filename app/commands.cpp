@@ -171,10 +171,7 @@ void Config_SCADA::mnuJurnal_Click()
 
 void Config_SCADA::requestCurrentTrendPage()
 {
-    TrendTables& t = state_.trends;
-    t.GRAFIK_Group = 0;
-    t.GRAFIK_Page = kCurrentPage;
-    windows_.trend.get().requestPage();
+    windows_.trend.get().requestPage({kCurrentPage, 0});
     windows_.trend.show();
 }
 

@@ -111,7 +111,7 @@ private:
     void mnuReportList_Click();
     void mnuReportEXCEL_Click();
     void mnuJurnal_Click();
-    // Toolbar button 6: asks the trend window for the controller's current page.
+    // Toolbar button 6: asks the trend window for the controller's current page of group 1.
     void requestCurrentTrendPage();
     // START and STOP: only the tick timer and buttons 11 and 12 change.
     void startSimulation();

@@ -110,10 +110,11 @@ WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& servic
         }),
         .trendGo = t.row<GO>("Перехід", [s, w] {
             QPointer<GRAFIK_sheet> trend = w().trend.find();
-            return std::make_unique<GO>(s->state.trends, s->state.blocks, s->reporter, [trend] {
-                if (trend)
-                    trend->requestPage();
-            });
+            return std::make_unique<GO>(s->state.trends, s->state.blocks, s->reporter,
+                                        [trend](const TrendRequest& page) {
+                                            if (trend)
+                                                trend->requestPage(page);
+                                        });
         }),
         .journalGo = t.row<Go_Jurnal>("Перехід", [s, w] {
             QPointer<JURNAL_sheet> journal = w().journal.find();

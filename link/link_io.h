@@ -31,8 +31,10 @@ public:
     virtual void abort() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    virtual qint64 write(QByteArrayView data) = 0;
-    virtual void flush() = 0;
+    // Connected: writes the data and hands on what the kernel takes now, never waiting.
+    // Connecting: holds the data and writes it once connected (dropped if that fails).
+    // Unconnected or closing: false, nothing written.
+    virtual bool send(QByteArrayView data) = 0;
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray readAll() = 0;
 };

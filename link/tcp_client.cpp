@@ -47,23 +47,12 @@ void TcpClient::close()
 
 bool TcpClient::sendData(QByteArrayView frame)
 {
-    if (!isConnected())
-        return false;
-    if (socket_->write(frame) != frame.size())
-        return false;
-    socket_->flush(); // hands over what the kernel takes now; never waits
-    return true;
+    return isConnected() && socket_->send(frame);
 }
 
 bool TcpClient::sendOnConnect(QByteArrayView frame)
 {
-    if (state() == QAbstractSocket::UnconnectedState)
-        return false;
-    if (socket_->write(frame) != frame.size())
-        return false;
-    if (isConnected())
-        socket_->flush();
-    return true;
+    return socket_ && socket_->send(frame);
 }
 
 qint64 TcpClient::bytesReceived() const

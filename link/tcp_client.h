@@ -44,7 +44,7 @@ public:
         return socket_ ? static_cast<QAbstractSocket::SocketState>(socket_->state()) : QAbstractSocket::UnconnectedState;
     }
 
-    // Fails unless connected: the socket would otherwise buffer while connecting.
+    // Fails unless connected: nothing is held for a connection under way.
     bool sendData(QByteArrayView frame);
     // Sends now, or once the connection under way is made (dropped if it fails).
     bool sendOnConnect(QByteArrayView frame);

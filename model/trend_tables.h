@@ -7,11 +7,23 @@
 
 namespace tolmar {
 
+// A trend page asked of the controller. Its page and group become GRAFIK_Page and
+// GRAFIK_Group only once the page has been downloaded and decoded; until then, and for
+// good when the fetch fails, the window keeps naming the page it shows.
+struct TrendRequest {
+    int16_t page = kCurrentPage; // archive page 0..101, or kCurrentPage
+    uint8_t group = 0;           // 0..7
+
+    bool operator==(const TrendRequest&) const = default;
+};
+
 // Trend page state shared by the trend window and the report form.
 struct TrendTables {
     // The page.
-    uint8_t GRAFIK_Group = 0;      // trend group 0..7
-    int16_t GRAFIK_Page = 0;       // archive page 0..101, or kCurrentPage: the controller's current page
+    // The page shown: group 0..7 and archive page 0..101, or kCurrentPage, the
+    // controller's current page.
+    uint8_t GRAFIK_Group = 0;
+    int16_t GRAFIK_Page = 0;
     uint8_t GRAFIK_Page_Tek = 0;   // the controller's current page as it last reported it
     int16_t GRAFIK_Count = 0;      // points on the page
     int16_t GRAFIK_Zero_Y = 0;     // y of the chart's zero line: 420, or 220

@@ -26,7 +26,8 @@ const char* const kHeadings[8] = {"Група 1", "Група 2", "Група 3"
 
 } // namespace
 
-GO::GO(TrendTables& trends, const BlockModel& blocks, Reporter& reporter, std::function<void()> pageRequest)
+GO::GO(const TrendTables& trends, const BlockModel& blocks, Reporter& reporter,
+       std::function<void(const TrendRequest&)> pageRequest)
     : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), trends_(trends), blocks_(blocks),
       reporter_(reporter)
 {
@@ -80,12 +81,13 @@ void GO::formLoad()
 
 void GO::Ok_Click()
 {
-    if (!goToTrendPage(trends_, Text2->text(), Text1->text())) {
+    const std::optional<TrendRequest> page = goToTrendPage(trends_, Text2->text(), Text1->text());
+    if (!page) {
         reporter_.showMessage(badTrendGroupMessage());
         return;
     }
     if (pageRequest_)
-        pageRequest_();
+        pageRequest_(*page);
     leave();
 }
 

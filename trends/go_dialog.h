@@ -19,10 +19,11 @@ class GO : public Form {
 public:
     static constexpr const char* Name = "GO";
     // `pageRequest` asks the trend window that opens the dialog for the chosen page.
-    GO(TrendTables& trends, const BlockModel& blocks, Reporter& reporter, std::function<void()> pageRequest = {});
+    GO(const TrendTables& trends, const BlockModel& blocks, Reporter& reporter,
+       std::function<void(const TrendRequest&)> pageRequest = {});
     ~GO() override;
 
-    // Checks the group, sets the group and page and asks for the page; a bad group leaves
+    // Checks the group and asks for the chosen group and page; a bad group leaves
     // everything as it was and the dialog open.
     void Ok_Click();
     void Cancel_Click();
@@ -38,10 +39,10 @@ protected:
     void formLoad() override;
 
 private:
-    std::function<void()> pageRequest_;
+    std::function<void(const TrendRequest&)> pageRequest_;
     void leave();
 
-    TrendTables& trends_;
+    const TrendTables& trends_;
     const BlockModel& blocks_;
     Reporter& reporter_;
 };

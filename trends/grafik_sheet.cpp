@@ -318,10 +318,10 @@ void GRAFIK_sheet::Timer_Opros_GRAFIK_Timer()
     download_->tick();
 }
 
-void GRAFIK_sheet::requestPage()
+void GRAFIK_sheet::requestPage(const TrendRequest& page)
 {
     Timer_ProgressBar_GRAFIK.setEnabled(true);
-    download_->request();
+    download_->request(page);
 }
 
 void GRAFIK_sheet::downloadFoundPage()
@@ -332,8 +332,7 @@ void GRAFIK_sheet::downloadFoundPage()
 
 void GRAFIK_sheet::navigate(TrendStep step)
 {
-    stepTrendPage(links_.trends, step);
-    requestPage();
+    requestPage(stepTrendPage(links_.trends, step));
 }
 
 void GRAFIK_sheet::Command_Tekus_Click()

@@ -63,9 +63,10 @@ public:
     void EXCEL_Click();
 
     // The page request: packet 1 asked for, the progress timer on and the bar shown, and
-    // the download of the page started afresh. The chart keeps the page on show until the
-    // download brings the requested one.
-    void requestPage();
+    // the download of the page started afresh. The chart, and the page and group that
+    // title, save, print, export and the arrows go by, stay those of the page on show
+    // until the download brings the requested one.
+    void requestPage(const TrendRequest& page);
     // The download after a date search: as the page request, but the page number comes
     // from the downloaded image.
     void downloadFoundPage();

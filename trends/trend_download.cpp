@@ -26,6 +26,18 @@ TrendDownload::TrendDownload(TrendTables& trends, TrendExchange& exchange, Trend
 
 void TrendDownload::start()
 {
+    begin({t_.GRAFIK_Page, t_.GRAFIK_Group});
+}
+
+void TrendDownload::request(const TrendRequest& page)
+{
+    dropSearch();
+    begin(page);
+}
+
+void TrendDownload::begin(const TrendRequest& page)
+{
+    fetching_ = page;
     t_.GRAFIK_Packet(0) = 1;
     phase_ = 1;
     ticks_ = 0;
@@ -39,12 +51,6 @@ void TrendDownload::start()
     w_.setPollInterval(kFirstTickMs);
     w_.setPollTimer(true);
     running_ = true;
-}
-
-void TrendDownload::request()
-{
-    dropSearch();
-    start();
 }
 
 void TrendDownload::dropSearch()
@@ -118,7 +124,7 @@ int TrendDownload::nextInterval()
 void TrendDownload::sendStep()
 {
     const char payload[] = {static_cast<char>(t_.GRAFIK_Packet(0)), static_cast<char>(kBlock),
-                            static_cast<char>(t_.GRAFIK_Group), static_cast<char>(t_.GRAFIK_Page & 0xFF)};
+                            static_cast<char>(fetching_.group), static_cast<char>(fetching_.page & 0xFF)};
     const SendResult r = ex_.send(kFunction, QByteArrayView(payload, sizeof payload));
     if (r == SendResult::Failed && ex_.usesTcp()) {
         t_.GRAFIK_Packet(0) = 0;
@@ -173,6 +179,9 @@ void TrendDownload::finish()
     w_.setPollTimer(false);
     running_ = false;
     w_.startOneShot();
+    // Only a page decoded becomes the window's.
+    t_.GRAFIK_Page = fetching_.page;
+    t_.GRAFIK_Group = fetching_.group;
     w_.clearSurface();
     decodeTrendPageImage(t_, image_, screensMax_, w_.labelSurface());
     w_.drawPens();

@@ -78,12 +78,14 @@ public:
     TrendDownload(TrendTables& trends, TrendExchange& exchange, TrendDownloadWindow& window, const int16_t& screensMax,
                   Reporter& reporter);
 
-    // Starts over from packet 1 with an empty image; the poll timer's first tick comes
-    // after 600 ms. How the page found by a date search is fetched.
+    // Starts over from packet 1 with an empty image, asking for the page and group on show;
+    // the poll timer's first tick comes after 600 ms. How the page found by a date search
+    // is fetched: the image names the page.
     void start();
     // A page request of the window's buttons, the go-to dialog or the main window: a date
-    // search under way gives way, then the download starts.
-    void request();
+    // search under way gives way, then the download of that page starts. The window's page
+    // and group become the request's only when its page is decoded.
+    void request(const TrendRequest& page);
     // The go-to dialog opens: a date search under way gives way.
     void dropSearch();
     // One tick of the poll timer.
@@ -98,11 +100,14 @@ public:
     void stop() { running_ = false; }
     bool running() const { return running_; }
 
+    // The page and group the download asks for.
+    const TrendRequest& fetching() const { return fetching_; }
     int ticks() const { return ticks_; }
     int phase() const { return phase_; }
     const QString& monitorText() const { return monitor_; }
 
 private:
+    void begin(const TrendRequest& page);
     void sendStep();
     void receiveStep();
     void finish();
@@ -115,6 +120,7 @@ private:
     const int16_t& screensMax_;
     Reporter& reporter_;
     bool running_ = false;
+    TrendRequest fetching_;
     int ticks_ = 0;
     int phase_ = 1;
     QByteArray image_;

@@ -33,46 +33,44 @@ void fillTrendPalette(TrendTables& trends)
         trends.GRAFIK_Palette(i) = i <= 16 ? kPalette[i] : 0;
 }
 
-void stepTrendPage(TrendTables& t, TrendStep step)
+TrendRequest stepTrendPage(const TrendTables& t, TrendStep step)
 {
-    t.GRAFIK_Find_State(0) = 0;
+    TrendRequest r{kCurrentPage, t.GRAFIK_Group};
     switch (step) {
     case TrendStep::Current:
-        t.GRAFIK_Page = kCurrentPage;
         break;
     case TrendStep::PageBack:
     case TrendStep::PageOn: {
         int page = t.GRAFIK_Page == kCurrentPage ? t.GRAFIK_Page_Tek : t.GRAFIK_Page;
         page += step == TrendStep::PageOn ? 1 : -1;
-        t.GRAFIK_Page = archiveOrCurrent(t, page);
+        r.page = archiveOrCurrent(t, page);
         break;
     }
     case TrendStep::GroupBack:
-        t.GRAFIK_Page = kCurrentPage;
-        if (t.GRAFIK_Group > 0)
-            --t.GRAFIK_Group;
+        if (r.group > 0)
+            --r.group;
         break;
     case TrendStep::GroupOn:
-        t.GRAFIK_Page = kCurrentPage;
-        if (t.GRAFIK_Group < kLastGroup)
-            ++t.GRAFIK_Group;
+        if (r.group < kLastGroup)
+            ++r.group;
         break;
     }
+    return r;
 }
 
-bool goToTrendPage(TrendTables& t, const QString& groupText, const QString& pageText)
+std::optional<TrendRequest> goToTrendPage(const TrendTables& t, const QString& groupText, const QString& pageText)
 {
     const std::optional<float> v = readTypedNumber(groupText);
     if (!v || !(*v > 0.0f) || *v > 8.0f)
-        return false;
-    t.GRAFIK_Find_State(0) = 0;
-    t.GRAFIK_Group = static_cast<uint8_t>(std::max(0.0, roundHalfEven(static_cast<double>(*v) - 1.0)));
+        return std::nullopt;
+    TrendRequest r;
+    r.group = static_cast<uint8_t>(std::max(0.0, roundHalfEven(static_cast<double>(*v) - 1.0)));
     // A number too large for the box reads as the last page.
     const std::optional<float> w = readTypedNumber(pageText);
     const double page = w ? std::min(roundHalfEven(std::fabs(static_cast<double>(*w)) - 1.0), double(kLastPage))
                           : double(kLastPage);
-    t.GRAFIK_Page = archiveOrCurrent(t, static_cast<int>(page));
-    return true;
+    r.page = archiveOrCurrent(t, static_cast<int>(page));
+    return r;
 }
 
 QString badTrendGroupMessage()

@@ -4,21 +4,24 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 namespace tolmar {
 
 // Fills the trend palette: entries 0..16 with the pen colours a downloaded page names by
 // index, 17..20 black.
 void fillTrendPalette(TrendTables& trends);
 
-// The trend window's page and group buttons. Each leaves the date search idle and
-// changes the page and group; the caller then makes the page request.
+// The trend window's page and group buttons: the page each asks for, counted from the
+// page on show.
 enum class TrendStep { Current, PageBack, PageOn, GroupBack, GroupOn };
-void stepTrendPage(TrendTables& trends, TrendStep step);
+TrendRequest stepTrendPage(const TrendTables& trends, TrendStep step);
 
 // The go-to dialog's entries: the group box (1..8) and the page box (1..102), each read by
-// its leading number. A group outside (0, 8] is refused and nothing changes; otherwise
-// the group and page are set (the controller's own current page becomes 200).
-bool goToTrendPage(TrendTables& trends, const QString& groupText, const QString& pageText);
+// its leading number. A group outside (0, 8] is refused; otherwise the page asked for
+// (the controller's own current page as 200).
+std::optional<TrendRequest> goToTrendPage(const TrendTables& trends, const QString& groupText,
+                                          const QString& pageText);
 // "Невірний номер групи!!!"
 QString badTrendGroupMessage();
 

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include <cerrno>
+#include <utility>
 #include <poll.h>
 
 namespace tolmar {
@@ -94,17 +95,64 @@ private:
 
 class QtTcpLine final : public TcpLine {
 public:
+    QtTcpLine()
+    {
+        // The socket itself is never written before it is connected: what it buffered then
+        // it would try to write when a refused connection ends, on a socket not connected.
+        QObject::connect(&socket_, &QTcpSocket::connected, &socket_, [this] {
+            const QByteArray held = std::exchange(held_, {});
+            if (!held.isEmpty())
+                writeNow(held);
+        });
+        QObject::connect(&socket_, &QAbstractSocket::stateChanged, &socket_, [this](QAbstractSocket::SocketState s) {
+            if (s == QAbstractSocket::UnconnectedState)
+                held_.clear();
+        });
+    }
+
     int state() const override { return socket_.state(); }
-    void connectToHost(const QString& host, quint16 port) override { socket_.connectToHost(host, port); }
-    void abort() override { socket_.abort(); }
-    void close() override { socket_.close(); }
+    void connectToHost(const QString& host, quint16 port) override
+    {
+        held_.clear();
+        socket_.connectToHost(host, port);
+    }
+    void abort() override
+    {
+        held_.clear();
+        socket_.abort();
+    }
+    void close() override
+    {
+        held_.clear();
+        socket_.close();
+    }
     bool isOpen() const override { return socket_.isOpen(); }
-    qint64 write(QByteArrayView data) override { return socket_.write(data.data(), data.size()); }
-    void flush() override { socket_.flush(); }
+    bool send(QByteArrayView data) override
+    {
+        switch (socket_.state()) {
+        case QAbstractSocket::ConnectedState:
+            return writeNow(data);
+        case QAbstractSocket::HostLookupState:
+        case QAbstractSocket::ConnectingState:
+            held_.append(data);
+            return true;
+        default:
+            return false;
+        }
+    }
     qint64 bytesAvailable() const override { return socket_.bytesAvailable(); }
     QByteArray readAll() override { return socket_.readAll(); }
 
 private:
+    bool writeNow(QByteArrayView data)
+    {
+        if (socket_.write(data.data(), data.size()) != data.size())
+            return false;
+        socket_.flush();
+        return true;
+    }
+
+    QByteArray held_; // sent while connecting; outlives the socket, whose end may signal
     QTcpSocket socket_;
 };
 

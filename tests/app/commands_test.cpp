@@ -156,8 +156,9 @@ TEST_F(CommandsTest, TrendButtonRequestsTheCurrentPageBesideTheMainWindow)
         EXPECT_TRUE(g.isVisible());
         EXPECT_TRUE(w->isEnabled());
         EXPECT_EQ(t.GRAFIK_Packet(0), 1);
-        EXPECT_EQ(t.GRAFIK_Group, 0);
-        EXPECT_EQ(t.GRAFIK_Page, 200);
+        EXPECT_EQ(g.download().fetching(), (TrendRequest{200, 0}));
+        EXPECT_EQ(t.GRAFIK_Group, 5); // until the page arrives
+        EXPECT_EQ(t.GRAFIK_Page, 7);
         EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
         EXPECT_EQ(g.Timer_ProgressBar_GRAFIK.interval(), com == 9 ? 250 : 170);
         EXPECT_TRUE(g.ProgressBar_GRAFIK->isVisible());
@@ -319,7 +320,7 @@ TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
     w->Block_IMAGE_Click(2);
     EXPECT_EQ(state->run.IO_Block_Num, 98);
     EXPECT_TRUE(visible(program.windows->trend.find()));
-    EXPECT_EQ(state->trends.GRAFIK_Page, 200);
+    EXPECT_EQ(program.windows->trend.get().download().fetching().page, 200);
     EXPECT_TRUE(w->isEnabled());
     w->Block_IMAGE_Click(3);
     EXPECT_EQ(state->run.IO_Block_Num, 99);

@@ -1,7 +1,8 @@
 // Fuzz target: a trend page download, its 32 answer packets collected tick by tick from a
 // controller that answers with the input, then decoded and drawn.
 // Input: byte 1 picks the channel (bit 0: TCP), the encoding (bit 1: Screens_Max 8) and
-// whether sends fail (bit 2); then answers, each a byte k and its bytes: k below 128 gives
+// whether sends fail (bit 2), and whether the window asks for another page and group than
+// the one on show (bit 3); then answers, each a byte k and its bytes: k below 128 gives
 // a full answer of 251 bytes (the next ones, then zeros), its CRC made good when k is odd;
 // k of 128 or more an answer of k - 128 bytes.
 #include "link/crc.h"
@@ -143,7 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Window window(t, *fixed.blocks);
     TrendDownload download(t, controller, window, screensMax, messages);
 
-    download.start();
+    const TrendRequest asked{5, 6};
+    if (data[0] & 8)
+        download.request(asked);
+    else
+        download.start();
     int ticks = 0;
     while (download.running()) {
         download.tick();
@@ -158,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(messages.messages.empty());
     FUZZ_CHECK(controller.good == TrendDownload::kLastPacket);
+    if (data[0] & 8)
+        FUZZ_CHECK(t.GRAFIK_Page == asked.page && t.GRAFIK_Group == asked.group);
     FUZZ_CHECK(t.GRAFIK_Count >= 0 && t.GRAFIK_Count <= 480);
     for (int n = 0; n <= 480; ++n)
         for (int p = 0; p < 4; ++p)

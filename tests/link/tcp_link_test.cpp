@@ -2,6 +2,8 @@
 #include "tests/support/fake_controller.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,6 +207,97 @@ TEST(TcpLinkPeer, AClosedOrRefusedLinkIsConnectedAgainBeforeTheNextSend)
     link.tcpClient.close();
     EXPECT_FALSE(link.tcpClient.lostByPeer());
     EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Failed);
+}
+
+// Fails the running test on every Qt warning given while it lives, such as Qt's word
+// that a socket not connected was written.
+class NoQtWarnings {
+public:
+    NoQtWarnings()
+    {
+        warnings().clear();
+        previous_ = qInstallMessageHandler(&collect);
+    }
+    ~NoQtWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        for (const QString& w : warnings())
+            ADD_FAILURE() << "Qt warning: " << w.toStdString();
+    }
+    NoQtWarnings(const NoQtWarnings&) = delete;
+    NoQtWarnings& operator=(const NoQtWarnings&) = delete;
+
+private:
+    static QStringList& warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings() << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// An outage as a page fetch meets it: the controller is down when the project opens, comes
+// up, falls silent, and goes away mid-page. Every send is held or failed; none is written
+// on a socket that is not connected, and none reaches a controller twice or late.
+TEST(TcpLinkPeer, OutagesNeverWriteOnASocketNotConnected)
+{
+    const NoQtWarnings noWarnings;
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    ControllerLink link;
+    link.settings.Num_COM = 9;
+    link.settings.TCP_Host = QStringLiteral("127.0.0.1");
+    link.settings.TCP_Port = port;
+    link.connectTcp();
+    // Down: each send starts a connection that is refused; the frame it held goes nowhere.
+    // The sends come a tick apart, time for the socket to act on what it was given.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline)) << i;
+        QTest::qWait(20);
+        EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent) << i;
+        EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Withheld) << i;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline));
+
+    // Up: the frame held while connecting goes out once, when the connection is made.
+    auto fake = std::make_unique<FakeController>();
+    ASSERT_TRUE(fake->listenTcp(port));
+    fake->setMode(FakeController::Mode::Silent);
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->requests().size() == 1; }, Deadline));
+    // Silent: the hundred-send reconnect closes and connects again.
+    link.settings.TCP_Send_Count = 100;
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Withheld);
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Failed); // not connected yet
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.isConnected(); }, Deadline));
+
+    // Gone: sends right after the controller went and while it stays away.
+    fake.reset();
+    (void)link.sendZAPYT(70, trendPayload);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline)) << i;
+        QTest::qWait(20);
+        EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent) << i;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.tcpClient.lostByPeer(); }, Deadline));
+    QTest::qWait(50);
+
+    fake = std::make_unique<FakeController>();
+    ASSERT_TRUE(fake->listenTcp(port));
+    EXPECT_EQ(link.sendZAPYT(70, trendPayload), SendResult::Sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->requests().size() == 1; }, Deadline));
+    QTest::qWait(50);
+    EXPECT_EQ(fake->requests().size(), 1);
+    EXPECT_EQ(fake->badRequests(), 0);
 }
 
 TEST(TcpClientStandIn, SendFailsUnlessConnected)

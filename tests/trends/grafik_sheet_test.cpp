@@ -163,8 +163,9 @@ TEST(GrafikSheet, NavigationEndsInThePageRequest)
         g.ProgressBar_GRAFIK->hide();
         const auto drawn = g.surface().printed().size();
         c.button->click();
-        EXPECT_EQ(t.GRAFIK_Page, c.wantPage);
-        EXPECT_EQ(t.GRAFIK_Group, c.wantGroup);
+        EXPECT_EQ(g.download().fetching(), (TrendRequest{int16_t(c.wantPage), uint8_t(c.wantGroup)}));
+        EXPECT_EQ(t.GRAFIK_Page, c.page); // the page on show until the one asked for arrives
+        EXPECT_EQ(t.GRAFIK_Group, c.group);
         EXPECT_EQ(t.GRAFIK_Find_State(0), 0);
         EXPECT_EQ(t.GRAFIK_Packet(0), 1);
         EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
@@ -173,7 +174,7 @@ TEST(GrafikSheet, NavigationEndsInThePageRequest)
     }
     t.GRAFIK_Page = 9;
     g.Command_Tekus->click();
-    EXPECT_EQ(t.GRAFIK_Page, 200);
+    EXPECT_EQ(g.download().fetching().page, 200);
 }
 
 TEST(GrafikSheet, TimersDriveBothBarsAndTheOneShotLoadsTheReportFormHidden)
@@ -264,16 +265,16 @@ TEST(GrafikSheet, GoToDialog)
         }
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_EQ(messages.messages[0].text, QStringLiteral("Невірний номер групи!!!"));
-        EXPECT_EQ(t.GRAFIK_Group, 2);
-        EXPECT_EQ(t.GRAFIK_Page, 5);
+        EXPECT_FALSE(g.download().running());
         EXPECT_TRUE(rig.catalogue().trendGo.find());
         EXPECT_FALSE(g.isEnabled());
     }
     go.Text2->setText(QStringLiteral("8"));
     go.Text1->setText(QStringLiteral("-5"));
     go.Ok->click();
-    EXPECT_EQ(t.GRAFIK_Group, 7);
-    EXPECT_EQ(t.GRAFIK_Page, 4);
+    EXPECT_EQ(g.download().fetching(), (TrendRequest{4, 7}));
+    EXPECT_EQ(t.GRAFIK_Group, 2);
+    EXPECT_EQ(t.GRAFIK_Page, 5);
     EXPECT_EQ(t.GRAFIK_Packet(0), 1);
     EXPECT_TRUE(g.Timer_ProgressBar_GRAFIK.enabled());
     EXPECT_FALSE(rig.catalogue().trendGo.find());
@@ -286,7 +287,7 @@ TEST(GrafikSheet, GoToDialog)
     g.Grafik_GO_Click();
     rig.catalogue().trendGo.find()->close();
     EXPECT_TRUE(g.isEnabled());
-    EXPECT_EQ(t.GRAFIK_Group, 7);
+    EXPECT_EQ(g.download().fetching(), (TrendRequest{4, 7}));
     g.Image4->click();
     EXPECT_FALSE(g.isEnabled());
     EXPECT_TRUE(rig.catalogue().trendFind.find()->isVisible());
@@ -483,7 +484,8 @@ TEST(GrafikSheetDownload, PageBackFetchesTheArchivePageOverTcp)
     t.GRAFIK_Find_State(0) = 1;
 
     g.Grafik_DEC->click(); // "Сторінка -1"
-    EXPECT_EQ(t.GRAFIK_Page, 16);
+    EXPECT_EQ(g.download().fetching().page, 16);
+    EXPECT_EQ(t.GRAFIK_Page, 200);
     EXPECT_TRUE(g.Timer_Opros_GRAFIK.enabled());
     EXPECT_EQ(g.Timer_Opros_GRAFIK.interval(), 600);
     // The one-shot of an earlier download leaves this one running.
@@ -529,7 +531,7 @@ TEST(GrafikSheetDownload, RequestMidDownloadStartsAgainFromPacketOne)
         g.Timer_Opros_GRAFIK.fire();
     }
     EXPECT_EQ(rig.trends->GRAFIK_Packet(0), 6);
-    g.requestPage(); // toolbar button 6
+    g.requestPage({kCurrentPage, 0}); // toolbar button 6
     g.Timer_Opros_GRAFIK.fire();
     g.Timer_Opros_GRAFIK.setEnabled(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return served.fake.requests().size() == 6; }, 2000));
@@ -951,6 +953,214 @@ TEST(FindGrafikData, ClosingTheTrendWindowMidDownloadFreesTheSearch)
     ASSERT_EQ(s.rig.trends->GRAFIK_Find_State(0), 2);
     s.rig.catalogue().trend.unload();
     EXPECT_EQ(s.rig.trends->GRAFIK_Find_State(0), 0);
+}
+
+// How a controller fails a fetch.
+enum class Failing { Absent, Silent, BadCrc, Short, Long, DiesMidPage };
+
+// The trend window's requests, as the user makes them.
+enum class Ask { PageBack, PageOn, GroupBack, GroupOn, Current, GoTo, DateSearch };
+
+struct FailedFetch {
+    const char* what;
+    Ask ask;
+    Failing failing;
+};
+
+// Waits, with the window's and the dialog's timers held, until the controller has taken
+// more than `before` requests.
+void waitForRequest(const std::unique_ptr<ServedPage>& served, qsizetype before)
+{
+    if (served)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return served->fake.requests().size() > before; }, 2000));
+}
+
+// Makes the request on the window; a date search through its dialog up to its download.
+void askFor(TrendWindowRig& rig, Ask ask, const std::unique_ptr<ServedPage>& served)
+{
+    GRAFIK_sheet& g = rig.sheet();
+    switch (ask) {
+    case Ask::PageBack: g.Grafik_DEC->click(); break;
+    case Ask::PageOn: g.Grafik_INC->click(); break;
+    case Ask::GroupBack: g.Image2->click(); break;
+    case Ask::GroupOn: g.Image3->click(); break;
+    case Ask::Current: g.Command_Tekus->click(); break;
+    case Ask::GoTo: {
+        g.Grafik_GO->click();
+        GO& go = rig.catalogue().trendGo.get();
+        go.Text2->setText(QStringLiteral("5"));
+        go.Text1->setText(QStringLiteral("9"));
+        go.Ok->click();
+        break;
+    }
+    case Ask::DateSearch: {
+        g.Image4->click();
+        Find_GRAFIK_DATA& f = rig.catalogue().trendFind.get();
+        f.Ok->click();
+        f.Timer1.setEnabled(false);
+        f.Timer1.fire();
+        waitForRequest(served, 0);
+        f.Timer1.fire();
+        break;
+    }
+    }
+    ASSERT_TRUE(g.download().running());
+}
+
+// Ticks a fetch that the controller fails to its end, waiting before each tick for what
+// the controller does with the last one. A controller that dies goes after ten packets.
+void runFailingFetch(TrendWindowRig& rig, std::unique_ptr<ServedPage>& served, Failing failing)
+{
+    GRAFIK_sheet& g = rig.sheet();
+    const auto answerLength = [&]() -> qint64 {
+        switch (failing) {
+        case Failing::BadCrc: return 251;
+        case Failing::Short: return 250;
+        case Failing::Long: return 252;
+        case Failing::DiesMidPage: return served ? 251 : 0;
+        default: return 0;
+        }
+    };
+    g.Timer_Opros_GRAFIK.setEnabled(false);
+    for (int ticks = 0; g.download().running() && ticks < 300; ++ticks) {
+        if (failing == Failing::DiesMidPage && served && rig.trends->GRAFIK_Packet(0) > 10)
+            served.reset();
+        const bool sending = g.download().phase() == 1;
+        const qsizetype before = served ? served->fake.requests().size() : 0;
+        const bool reachable = rig.link->usesTcp() ? rig.link->tcpClient.isConnected() : served != nullptr;
+        g.Timer_Opros_GRAFIK.fire();
+        g.Timer_Opros_GRAFIK.setEnabled(false);
+        if (sending && reachable && g.download().running()) {
+            waitForRequest(served, before);
+            const qint64 length = answerLength();
+            if (length > 0)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return rig.link->bytesWaiting() >= length; }, 2000));
+        }
+    }
+}
+
+// The row's controller: on loopback TCP, or on the far end of the serial pair.
+std::unique_ptr<ServedPage> failingController(TrendWindowRig& rig, Failing failing, const QString& serialEnd)
+{
+    rig.project->Screens_Max = 8;
+    if (failing == Failing::Absent)
+        return nullptr;
+    auto served = std::make_unique<ServedPage>();
+    if (failing == Failing::Silent)
+        served->fake.setMode(tolmar::test::FakeController::Mode::Silent);
+    if (failing == Failing::BadCrc)
+        served->fake.setMode(tolmar::test::FakeController::Mode::BadCrc);
+    served->fake.setLengthDelta(failing == Failing::Short ? -1 : failing == Failing::Long ? 1 : 0);
+    if (serialEnd.isEmpty()) {
+        EXPECT_TRUE(served->fake.listenTcp());
+        rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+        rig.link->settings.TCP_Port = served->fake.tcpPort();
+    } else {
+        EXPECT_TRUE(served->fake.attachSerial(serialEnd));
+    }
+    return served;
+}
+
+// After a fetch that ended without its page, the window still names the page it shows
+// (page 6 of group 3, inside 5 and 2): save writes it, the chart drawn again (as a print
+// pass draws it) heads it, and the next "Сторінка -1" asks for page 5 of group 3.
+void expectThePageOnShow(TrendWindowRig& rig, const QTemporaryDir& dir)
+{
+    GRAFIK_sheet& g = rig.sheet();
+    TrendTables& t = *rig.trends;
+    ASSERT_EQ(rig.reporter.messages.size(), 1u);
+    EXPECT_EQ(rig.reporter.messages[0].text, QStringLiteral("Помилка передачі!!!"));
+    EXPECT_EQ(t.GRAFIK_Page, 5);
+    EXPECT_EQ(t.GRAFIK_Group, 2);
+
+    const QString path = dir.filePath(QStringLiteral("shown.grf"));
+    {
+        OpenFileScript files;
+        files.answer(path);
+        g.SAVE->click();
+    }
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[0].trimmed(), "2");
+    EXPECT_EQ(lines[1].trimmed(), "5");
+
+    g.chart().DRAW_GRAFIK_1_4();
+    const auto lastAt = [&g](QPoint at) {
+        QString last;
+        for (const auto& p : g.surface().printed())
+            if (p.pos == at)
+                last = p.text;
+        return last;
+    };
+    EXPECT_EQ(lastAt({440, 4}), QStringLiteral("3"));
+    EXPECT_EQ(lastAt({555, 4}), QStringLiteral("6"));
+
+    g.Grafik_DEC->click();
+    EXPECT_EQ(g.download().fetching(), (TrendRequest{4, 2}));
+    g.download().stop();
+}
+
+TEST(GrafikSheetDownload, FetchFailedOverTcpLeavesTheWindowOnThePageItShows)
+{
+    const FailedFetch rows[] = {
+        {"no controller, Сторінка +1", Ask::PageOn, Failing::Absent},
+        {"silent, Сторінка -1", Ask::PageBack, Failing::Silent},
+        {"bad CRC, Група -1", Ask::GroupBack, Failing::BadCrc},
+        {"250-byte answers, Група +1", Ask::GroupOn, Failing::Short},
+        {"252-byte answers, Поточна", Ask::Current, Failing::Long},
+        {"dies mid-page, Перейти", Ask::GoTo, Failing::DiesMidPage},
+        {"dies mid-page, date search", Ask::DateSearch, Failing::DiesMidPage},
+    };
+    quint16 freePort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        freePort = probe.serverPort();
+    }
+    for (const FailedFetch& row : rows) {
+        SCOPED_TRACE(row.what);
+        TrendWindowRig rig(9);
+        rig.reporter.cleared();
+        std::unique_ptr<ServedPage> served = failingController(rig, row.failing, {});
+        if (!served) {
+            rig.link->settings.TCP_Host = QStringLiteral("127.0.0.1");
+            rig.link->settings.TCP_Port = freePort;
+        }
+        rig.link->connectTcp();
+        if (served)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+        askFor(rig, row.ask, served);
+        runFailingFetch(rig, served, row.failing);
+        QTemporaryDir dir;
+        expectThePageOnShow(rig, dir);
+    }
+}
+
+TEST(GrafikSheetDownload, FetchFailedOverTheSerialPortLeavesTheWindowOnThePageItShows)
+{
+    const FailedFetch rows[] = {
+        {"port not opened, Сторінка -1", Ask::PageBack, Failing::Absent},
+        {"silent, Перейти", Ask::GoTo, Failing::Silent},
+        {"bad CRC, date search", Ask::DateSearch, Failing::BadCrc},
+        {"252-byte answers, Група +1", Ask::GroupOn, Failing::Long},
+    };
+    for (const FailedFetch& row : rows) {
+        SCOPED_TRACE(row.what);
+        tolmar::test::PtyPair pair;
+        REQUIRE_PTY_PAIR(pair);
+        tolmar::test::ComVariable com4(4, pair.endA());
+        TrendWindowRig rig(4);
+        rig.reporter.cleared();
+        std::unique_ptr<ServedPage> served = failingController(rig, row.failing, pair.endB());
+        if (served)
+            ASSERT_TRUE(rig.link->reopenSerialPort());
+        askFor(rig, row.ask, served);
+        runFailingFetch(rig, served, row.failing);
+        QTemporaryDir dir;
+        expectThePageOnShow(rig, dir);
+    }
 }
 
 } // namespace

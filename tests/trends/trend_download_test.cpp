@@ -7,6 +7,7 @@
 #include "scripted_exchange.h"
 #include "trend_page_fixture.h"
 #include "trends/trend_navigation.h"
+#include "trends/trend_record.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,139 @@ TEST(TrendDownload, RestartMidDownloadBeginsAtPacketOne)
     EXPECT_EQ(r.window.pens, 1);
 }
 
+// How a fetch ends: with its page decoded, or in one of the ways a link or a controller
+// fails it, or with the window closed.
+enum class Ending { Decoded, Refused, Silent, BadCrc, Short, Long, DiesMidPage, WindowClosed };
+
+void endAs(Rig& r, Ending e)
+{
+    const PageImage& image = r.image;
+    switch (e) {
+    case Ending::Decoded:
+    case Ending::WindowClosed:
+        break;
+    case Ending::Refused:
+        r.link.result = SendResult::Failed;
+        break;
+    case Ending::Silent:
+        r.link.peer = nullptr;
+        break;
+    case Ending::BadCrc:
+        r.link.peer = [&image](const QByteArray& f) {
+            QByteArray a = image.answer(uint8_t(f[2]));
+            a[249] = char(a[249] ^ 1);
+            return a;
+        };
+        break;
+    case Ending::Short:
+    case Ending::Long:
+        r.link.peer = [&image, e](const QByteArray& f) {
+            QByteArray a = image.answer(uint8_t(f[2]));
+            return e == Ending::Short ? a.chopped(1) : a + '\0';
+        };
+        break;
+    case Ending::DiesMidPage:
+        r.link.peer = [&image, answered = 0](const QByteArray& f) mutable {
+            return answered++ < 10 ? image.answer(uint8_t(f[2])) : QByteArray();
+        };
+        break;
+    }
+}
+
+int recordLine(const TrendTables& t, const BlockModel& blocks, int line)
+{
+    TextFileWriter out;
+    writeTrendRecord(t, blocks, out);
+    return out.lines().value(line - 1).trimmed().toInt();
+}
+
+// Only a decoded page becomes the window's: after any other ending the page and group
+// that save, title, print, export and the arrows go by are those of the page on show.
+TEST(TrendDownload, OnlyADecodedPageBecomesTheWindows)
+{
+    // On show: page 42 (41 inside) of group 3 (2 inside); the controller's current page 61.
+    constexpr int kShownPage = 41, kShownGroup = 2;
+    enum class Kind { Step, GoTo, DateSearch };
+    struct Asked {
+        const char* what;
+        Kind kind;
+        TrendStep step;
+        int page, group;   // asked for (the date search asks with the page on show)
+        int decodedPage;   // the file's page line once decoded (the current page as 20)
+        int decodedBack;   // what "Сторінка -1" then asks for
+    };
+    const Asked requests[] = {
+        {"Сторінка -1", Kind::Step, TrendStep::PageBack, 40, 2, 40, 39},
+        {"Сторінка +1", Kind::Step, TrendStep::PageOn, 42, 2, 42, 41},
+        {"Група -1", Kind::Step, TrendStep::GroupBack, 200, 1, 20, 19},
+        {"Група +1", Kind::Step, TrendStep::GroupOn, 200, 3, 20, 19},
+        {"Поточна", Kind::Step, TrendStep::Current, 200, 2, 20, 19},
+        {"Перейти 5, 9", Kind::GoTo, TrendStep::Current, 8, 4, 8, 7},
+        {"date search", Kind::DateSearch, TrendStep::Current, kShownPage, kShownGroup, 30, 29},
+    };
+    const std::pair<Ending, const char*> endings[] = {
+        {Ending::Decoded, "decoded"},           {Ending::Refused, "refused"},
+        {Ending::Silent, "time-out"},           {Ending::BadCrc, "bad CRC on every answer"},
+        {Ending::Short, "250-byte answers"},    {Ending::Long, "252-byte answers"},
+        {Ending::DiesMidPage, "dies mid-page"}, {Ending::WindowClosed, "window closed"},
+    };
+    const auto blocks = std::make_unique<BlockModel>();
+    for (bool tcp : {true, false}) {
+        for (const Asked& a : requests) {
+            for (const auto& [ending, endingName] : endings) {
+                SCOPED_TRACE(testing::Message() << (tcp ? "TCP, " : "serial, ") << a.what << ", " << endingName);
+                Rig r;
+                r.link.tcp = tcp;
+                r.image.set(7809, {30});
+                TrendTables& t = *r.t;
+                t.GRAFIK_Page = kShownPage;
+                t.GRAFIK_Group = kShownGroup;
+                t.GRAFIK_Page_Tek = 60;
+                endAs(r, ending);
+                switch (a.kind) {
+                case Kind::Step:
+                    r.download.request(stepTrendPage(t, a.step));
+                    break;
+                case Kind::GoTo:
+                    r.download.request(*goToTrendPage(t, QStringLiteral("5"), QStringLiteral("9")));
+                    break;
+                case Kind::DateSearch:
+                    t.GRAFIK_Find_State(0) = 2;
+                    r.download.start();
+                    break;
+                }
+                if (ending == Ending::WindowClosed) {
+                    for (int i = 0; i < 9; ++i)
+                        r.download.tick();
+                    r.download.leave();
+                }
+                r.run();
+                ASSERT_FALSE(r.download.running());
+                // Every frame asks for the request's page and group.
+                for (const QByteArray& f : r.link.frames) {
+                    ASSERT_EQ(uint8_t(f[4]), a.group);
+                    ASSERT_EQ(uint8_t(f[5]), a.page);
+                }
+                EXPECT_EQ(r.link.frames.empty(), ending == Ending::Refused);
+
+                const bool decoded = ending == Ending::Decoded;
+                EXPECT_EQ(r.window.pens, decoded ? 1 : 0);
+                EXPECT_EQ(r.messages.messages.size(), decoded || ending == Ending::WindowClosed ? 0u : 1u);
+                EXPECT_EQ(recordLine(t, *blocks, 1), decoded ? a.group : kShownGroup);
+                EXPECT_EQ(recordLine(t, *blocks, 2), decoded ? a.decodedPage : kShownPage);
+
+                r.link.frames.clear();
+                r.link.result = SendResult::Sent;
+                r.download.request(stepTrendPage(t, TrendStep::PageBack));
+                r.download.tick();
+                ASSERT_EQ(r.link.frames.size(), 1u);
+                EXPECT_EQ(uint8_t(r.link.frames[0][4]), decoded ? a.group : kShownGroup);
+                EXPECT_EQ(uint8_t(r.link.frames[0][5]), decoded ? a.decodedBack : kShownPage - 1);
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(TrendDownload, WindowRequestsOneShotAndLeaving)
@@ -333,9 +467,10 @@ TEST(TrendDownload, WindowRequestsOneShotAndLeaving)
     // A page request: a date search under way gives way and packet 1 goes out.
     Rig r;
     r.t->GRAFIK_Find_State(0) = 2;
-    r.download.request();
+    r.download.request({5, 3});
     EXPECT_EQ(r.t->GRAFIK_Find_State(0), 0);
     EXPECT_EQ(r.t->GRAFIK_Packet(0), 1);
+    EXPECT_EQ(r.download.fetching(), (TrendRequest{5, 3}));
     EXPECT_TRUE(r.download.running());
     EXPECT_TRUE(r.window.timer);
     EXPECT_TRUE(r.window.barShown);

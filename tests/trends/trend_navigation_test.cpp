@@ -15,7 +15,6 @@ struct Pages {
         t->GRAFIK_Page = static_cast<int16_t>(page);
         t->GRAFIK_Page_Tek = static_cast<uint8_t>(tek);
         t->GRAFIK_Group = static_cast<uint8_t>(group);
-        t->GRAFIK_Find_State(0) = 2;
     }
 };
 
@@ -45,10 +44,12 @@ TEST(TrendNavigation, PageAndGroupButtons)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " tek " << c.tek << " step " << int(c.step));
         Pages p(c.page, c.tek, c.group);
-        stepTrendPage(*p.t, c.step);
-        EXPECT_EQ(p.t->GRAFIK_Page, c.wantPage);
-        EXPECT_EQ(p.t->GRAFIK_Group, c.wantGroup);
-        EXPECT_EQ(p.t->GRAFIK_Find_State(0), 0);
+        const TrendRequest asked = stepTrendPage(*p.t, c.step);
+        EXPECT_EQ(asked.page, c.wantPage);
+        EXPECT_EQ(asked.group, c.wantGroup);
+        // The page on show stays the window's until the page asked for arrives.
+        EXPECT_EQ(p.t->GRAFIK_Page, c.page);
+        EXPECT_EQ(p.t->GRAFIK_Group, c.group);
     }
 }
 
@@ -75,17 +76,16 @@ TEST(TrendNavigation, GoToReadsAnyTextAsADefinedGroupAndPage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << " / " << c.page);
         Pages p(5, c.tek, 4);
-        ASSERT_TRUE(goToTrendPage(*p.t, QString::fromUtf8(c.group), QString::fromUtf8(c.page)));
-        EXPECT_EQ(p.t->GRAFIK_Group, c.wantGroup);
-        EXPECT_EQ(p.t->GRAFIK_Page, c.wantPage);
+        const std::optional<TrendRequest> asked =
+            goToTrendPage(*p.t, QString::fromUtf8(c.group), QString::fromUtf8(c.page));
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->group, c.wantGroup);
+        EXPECT_EQ(asked->page, c.wantPage);
     }
     for (const char* bad : {"8.5", "0", "", "-2", "abc", "1e99"}) {
         SCOPED_TRACE(bad);
         Pages p(5, 10, 4);
         EXPECT_FALSE(goToTrendPage(*p.t, QString::fromUtf8(bad), QStringLiteral("7")));
-        EXPECT_EQ(p.t->GRAFIK_Group, 4);
-        EXPECT_EQ(p.t->GRAFIK_Page, 5);
-        EXPECT_EQ(p.t->GRAFIK_Find_State(0), 2);
     }
 }
 
