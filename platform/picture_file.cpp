@@ -53,7 +53,7 @@ QSize iconPngSize(QIODevice& device, qint64 start)
     if ((type != 1 && type != 2) || qFromLittleEndian<quint16>(head.constData() + 4) == 0)
         return {};
     const quint32 offset = qFromLittleEndian<quint32>(head.constData() + 18);
-    if (!device.seek(start + offset))
+    if (offset > device.size() - start || !device.seek(start + offset))
         return {};
     // PNG signature, then the IHDR chunk: length, type, width and height, big-endian.
     const QByteArray png = device.read(24);

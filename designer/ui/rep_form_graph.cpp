@@ -10,7 +10,6 @@
 
 #include <QLabel>
 
-
 // The graph frame, the report tables and the date/time stamp.
 
 namespace tolmar {
