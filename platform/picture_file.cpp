@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
 
 namespace tolmar {
 
@@ -12,12 +16,67 @@ bool withinLimit(QSize s)
     return s.width() <= kPictureReadLimit && s.height() <= kPictureReadLimit;
 }
 
+// The reader's allocation limit for the time of one read; the library's setting is put
+// back after it.
+class ReadAllocationLimit {
+public:
+    ReadAllocationLimit() : before_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+    }
+    ~ReadAllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    ReadAllocationLimit(const ReadAllocationLimit&) = delete;
+    ReadAllocationLimit& operator=(const ReadAllocationLimit&) = delete;
+
+private:
+    int before_;
+};
+
+int clampedDimension(quint32 v)
+{
+    return static_cast<int>(std::min<quint32>(v, std::numeric_limits<int>::max()));
+}
+
+// An icon's directory may give a smaller size than the PNG picture it holds, which is what
+// the reader decodes. The size the PNG's own header gives when the picture starting at
+// `start` is an icon whose first picture is a PNG; invalid otherwise.
+QSize iconPngSize(QIODevice& device, qint64 start)
+{
+    if (device.isSequential() || !device.seek(start))
+        return {};
+    // Icon header: reserved 0, type 1 (icon) or 2 (cursor), count; then the first
+    // directory entry, whose last 4 bytes are its picture's offset.
+    const QByteArray head = device.read(22);
+    if (head.size() < 22 || qFromLittleEndian<quint16>(head.constData()) != 0)
+        return {};
+    const quint16 type = qFromLittleEndian<quint16>(head.constData() + 2);
+    if ((type != 1 && type != 2) || qFromLittleEndian<quint16>(head.constData() + 4) == 0)
+        return {};
+    const quint32 offset = qFromLittleEndian<quint32>(head.constData() + 18);
+    if (offset > device.size() - start || !device.seek(start + offset))
+        return {};
+    // PNG signature, then the IHDR chunk: length, type, width and height, big-endian.
+    const QByteArray png = device.read(24);
+    static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (png.size() < 24 || !png.startsWith(kSignature) || png.mid(12, 4) != "IHDR")
+        return {};
+    return QSize(clampedDimension(qFromBigEndian<quint32>(png.constData() + 16)),
+                 clampedDimension(qFromBigEndian<quint32>(png.constData() + 20)));
+}
+
 } // namespace
 
-PictureFile readPictureFile(QIODevice& device, QSize shown)
+PictureFile readPictureFile(QIODevice& device, QSize shown, const QByteArray& format)
 {
     PictureFile out;
+    const ReadAllocationLimit limit;
+    const qint64 start = device.pos();
     QImageReader reader(&device);
+    if (!format.isEmpty()) {
+        reader.setDecideFormatFromContent(true);
+        if (reader.format() != format)
+            return out;
+    }
     out.size = reader.size();
     if (out.size.isValid() && !withinLimit(out.size)) {
         out.tooLarge = true;
@@ -28,13 +87,23 @@ PictureFile readPictureFile(QIODevice& device, QSize shown)
         reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(wanted & QRect(QPoint(0, 0), out.size));
     QImage image = reader.read();
-    // A size the header did not tell is held to the limit after reading.
-    if (!out.size.isValid() && !image.isNull()) {
-        out.size = image.size();
-        if (!withinLimit(out.size)) {
+    if (image.isNull()) {
+        // Refused by the allocation limit, or no picture: an icon holding a larger picture
+        // than its directory says is named with that picture's size.
+        const QSize held = iconPngSize(device, start);
+        if (held.isValid() && !withinLimit(held)) {
+            out.size = held;
             out.tooLarge = true;
-            return out;
         }
+        return out;
+    }
+    // What was decoded is held to the limit too: the header may have given a smaller size,
+    // or none.
+    if (!out.size.isValid() || !withinLimit(image.size()))
+        out.size = image.size();
+    if (!withinLimit(image.size())) {
+        out.tooLarge = true;
+        return out;
     }
     if (image.width() > shown.width() || image.height() > shown.height())
         image = image.copy(wanted & image.rect());
@@ -42,12 +111,12 @@ PictureFile readPictureFile(QIODevice& device, QSize shown)
     return out;
 }
 
-PictureFile readPictureFile(const QString& path, QSize shown)
+PictureFile readPictureFile(const QString& path, QSize shown, const QByteArray& format)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return readPictureFile(file, shown);
+    return readPictureFile(file, shown, format);
 }
 
 } // namespace tolmar

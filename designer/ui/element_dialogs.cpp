@@ -12,10 +12,10 @@
 #include "platform/reporter.h"
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
+#include "platform/picture_file.h"
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -486,8 +486,10 @@ void Rep_Image::Load_Control_GIF_Click()
     askOpenFile(this, request, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
-        QImageReader reader(r.fileName);
-        const QImage picture = reader.read();
+        // Only a GIF: the form keeps the picture under a ".gif" name. No more of it is kept
+        // than the page shows.
+        const QSize page = self->form_ ? self->form_->PAGE->size() : QSize();
+        const QImage picture = readPictureFile(r.fileName, page, "gif").image;
         if (picture.isNull()) {
             self->reporter_.showMessage(QStringLiteral("Не правильний тип файлу"));
             return;

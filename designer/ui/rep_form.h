@@ -229,6 +229,12 @@ private:
     // The graph shown with its empty frame 10 pixels below the visible top; its recorded
     // place is the caller's.
     void showGraphFrame();
+
+    // 10 pixels below the top of the page's visible part.
+    int belowVisibleTop() const;
+    // Shows a kind's template on the page at left 10 and `top`, above the elements there,
+    // with the lock off so that it can be dragged at once.
+    void showTemplate(QWidget& element, int top);
 };
 
 } // namespace tolmar

@@ -12,17 +12,6 @@ namespace tolmar {
 
 namespace {
 
-// Shows a kind's template 10 pixels in from the left and below the top of the visible page.
-void showTemplate(Rep_form& form, QWidget& element)
-{
-    if (element.parentWidget() != form.PAGE)
-        element.setParent(form.PAGE);
-    element.move(10, std::abs(form.PAGE->y()) + 10);
-    element.show();
-    element.raise();
-    form.setLocked(false);
-}
-
 // The kind's dialog, loaded afresh for element `index`, with the designer disabled.
 template <class Dialog>
 void openDialog(Rep_form& form, const WindowOpener<Dialog>& opener, int index)
@@ -42,19 +31,34 @@ void openDialog(Rep_form& form, const WindowOpener<Dialog>& opener, int index)
 
 } // namespace
 
+int Rep_form::belowVisibleTop() const
+{
+    return std::abs(PAGE->y()) + 10;
+}
+
+void Rep_form::showTemplate(QWidget& element, int top)
+{
+    if (element.parentWidget() != PAGE)
+        element.setParent(PAGE);
+    element.move(10, top);
+    element.show();
+    element.raise();
+    setLocked(false);
+}
+
 void Rep_form::mnu_text_Click()
 {
-    showTemplate(*this, Label1(0));
+    showTemplate(Label1(0), belowVisibleTop());
 }
 
 void Rep_form::mnu_line_Click()
 {
-    showTemplate(*this, Line_1(0));
+    showTemplate(Line_1(0), belowVisibleTop());
 }
 
 void Rep_form::mnuImage_Click()
 {
-    showTemplate(*this, Image_Rep(0));
+    showTemplate(Image_Rep(0), belowVisibleTop());
 }
 
 void Rep_form::Label1_DblClick(int index)

@@ -10,8 +10,6 @@
 
 #include <QLabel>
 
-#include <cstdlib>
-
 // The graph frame, the report tables and the date/time stamp.
 
 namespace tolmar {
@@ -25,12 +23,6 @@ D* designerDialog(const WindowOpener<D>& opener)
     return opener ? &opener.fresh() : nullptr;
 }
 
-// 10 pixels below the top of the page's visible part.
-int belowVisibleTop(const QWidget& page)
-{
-    return std::abs(page.y()) + 10;
-}
-
 void showTableMessage(Reporter& reporter)
 {
     reporter.showMessage(reportTableMessage(), MsgIcon::Critical);
@@ -41,7 +33,7 @@ void showTableMessage(Reporter& reporter)
 void Rep_form::showGraphFrame()
 {
     Grafik_Rep->cls();
-    Grafik_Rep->move(10, belowVisibleTop(*PAGE));
+    Grafik_Rep->move(10, belowVisibleTop());
     Grafik_Rep->show();
     drawReportGraphFrame(Grafik_Rep->paintTarget(), trends_, links_.blocks);
     d_.Rep_Graf_Placed = 1;
@@ -65,12 +57,8 @@ void Rep_form::Grafik_Rep_DblClick()
 
 void Rep_form::mnu_Tablycia_Click()
 {
-    Grid& templ = MSFlexGrid1(0);
-    if (templ.parentWidget() != PAGE)
-        templ.setParent(PAGE);
-    templ.move(10, 10);
-    templ.show();
-    setLocked(false);
+    // At the top of the page itself, not of its visible part.
+    showTemplate(MSFlexGrid1(0), 10);
 }
 
 void Rep_form::MSFlexGrid1_DblClick(int index)
@@ -131,7 +119,7 @@ void Rep_form::Fill_TABLICA_REP()
 void Rep_form::mnuTime_Click()
 {
     const int x = 40;
-    const int y = belowVisibleTop(*PAGE);
+    const int y = belowVisibleTop();
     Data_Time->move(x, y);
     Data_Time->setText(links_.now().toString(QStringLiteral("dd.MM.yy hh:mm")));
     Data_Time->adjustSize();

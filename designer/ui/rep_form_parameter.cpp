@@ -9,7 +9,6 @@
 
 #include <QLabel>
 
-#include <cstdlib>
 #include <limits>
 
 // The parameter element, the grid step, dragging and the resize handle.
@@ -194,9 +193,7 @@ void Rep_form::mnuCoordNet_Click()
 void Rep_form::mnuRepParametr_Click()
 {
     QLabel& t = Rep_parametr(0);
-    if (t.parentWidget() != PAGE)
-        t.setParent(PAGE);
-    t.move(10, std::abs(PAGE->y()) + 10);
+    showTemplate(t, belowVisibleTop());
     if (d_.Rep_Parametr_FontSize(0) == 0)
         d_.Rep_Parametr_FontSize(0) = 14;
     QPalette pal = t.palette();
@@ -209,9 +206,6 @@ void Rep_form::mnuRepParametr_Click()
     f.setPointSize(d_.Rep_Parametr_FontSize(0));
     t.setFont(f);
     t.adjustSize();
-    t.show();
-    t.raise();
-    setLocked(false);
 }
 
 void Rep_form::Rep_parametr_DblClick(int index)

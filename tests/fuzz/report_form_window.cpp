@@ -1,7 +1,9 @@
 // Fuzz target: a report form file opened in the report-form designer (offscreen): its
-// elements placed on the page, its tables laid out and filled, its pictures loaded.
+// elements placed on the page, its tables laid out and filled, its pictures loaded, none
+// allocating more than a picture may (where the sanitizer runtime shows allocations).
 // Input: the bytes of a report form file ("*.ref"). The form's folder holds a picture
-// for the names the seeds give ("logo.gif", "plan.bmp").
+// for the names the seeds give ("logo.gif", "plan.bmp", and "big.ico", whose directory
+// names a far smaller picture than the one it holds).
 #include "designer/report_form_file.h"
 #include "designer/ui/rep_form.h"
 #include "model/block_model.h"
@@ -14,10 +16,13 @@
 #include "platform/menu_items.h"
 #include "platform/reporter.h"
 #include "platform/paint_recorder.h"
+#include "platform/picture_file.h"
 #include "platform/window_registry.h"
+#include "tests/fuzz/allocation_watch.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_files.h"
 #include "tests/fuzz/table_compare.h"
+#include "tests/support/picture_bytes.h"
 #include "trends/trend_chart.h"
 
 #include <QAction>
@@ -29,6 +34,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -75,6 +81,7 @@ struct Rig {
         picture.fill(QColor(40, 120, 200));
         FUZZ_CHECK(picture.save(dir.filePath(QStringLiteral("logo.gif"))) || picture.save(dir.filePath(QStringLiteral("logo.gif")), "PNG"));
         FUZZ_CHECK(picture.save(dir.filePath(QStringLiteral("plan.bmp")), "BMP"));
+        FUZZ_CHECK(writeFile(dir.filePath(QStringLiteral("big.ico")), test::iconAround(test::blackPng(5700, 5700), 256)));
         // The empty page, written by the designer itself, to go back to after each input.
         emptyForm = dir.filePath(QStringLiteral("empty.ref"));
         const FileOutcome saved = saveReportForm(emptyForm, *designer, QString(), *trends, *blocks);
@@ -128,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Rep_form& f = r.form();
     *r.before = *r.designer;
     const auto children = pageChildren(f.PAGE);
+    fuzz::LargestAllocation::reset();
     const auto messages = r.open(path);
+    FUZZ_CHECK(fuzz::LargestAllocation::largest() <= std::size_t(kPictureAllocationLimitMb) * 1024 * 1024);
     if (refused) {
         // Nothing of a refused form reaches the tables or the page.
         FUZZ_CHECK(messages.size() == 1 && messages[0].icon == MsgIcon::Critical);

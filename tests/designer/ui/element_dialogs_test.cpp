@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -57,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        QDir::setCurrent(folder);
         dialogs().textInput.unload();        
         dialogs().lineRep.unload();        
         dialogs().repImage.unload();        
@@ -96,6 +98,7 @@ protected:
     }
 
     Rep_form* form = nullptr;
+    QString folder = QDir::currentPath(); // a save makes the form's folder current
     RecordingReporter& messages = reporter.cleared();
     ChooseScript choices;
 };
@@ -417,20 +420,32 @@ TEST_F(ElementDialogsTest, GifReaderIsPresent)
     EXPECT_EQ(picture.size(), QSize(1, 1)) << reader.errorString().toStdString();
 }
 
-TEST_F(ElementDialogsTest, ChosenPictureIsPreviewedNamedAndPlaced)
+TEST_F(ElementDialogsTest, OnlyAGifIsTakenAndItComesBackWithTheSavedForm)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString gif = dir.filePath("logo.gif");
-    const QString text = dir.filePath("notes.gif");
     {
         QFile f(gif);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(kTinyGif);
-        QFile t(text);
-        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-        t.write("not a picture\r\n");
     }
+    QImage other(40, 20, QImage::Format_RGB32);
+    other.fill(Qt::green);
+    // Pictures the program reads elsewhere, and what is no picture; the content decides,
+    // not the name.
+    const std::pair<const char*, const char*> refused[] = {
+        {"plan.png", "PNG"}, {"plan.bmp", "BMP"}, {"photo.jpg", "JPEG"}, {"renamed.gif", "PNG"}, {"notes.gif", nullptr}};
+    for (const auto& [name, format] : refused) {
+        if (format) {
+            ASSERT_TRUE(other.save(dir.filePath(name), format)) << name;
+        } else {
+            QFile t(dir.filePath(name));
+            ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+            t.write("not a picture\r\n");
+        }
+    }
+
     OpenFileScript files;
     form->menus().item("mnuImage").trigger();
     Rep_Image& p = openPicture(0);
@@ -444,28 +459,53 @@ TEST_F(ElementDialogsTest, ChosenPictureIsPreviewedNamedAndPlaced)
     EXPECT_EQ(files.requests[0].filter, "gif file|*.gif");
     EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "");
 
+    // Refused before any picture was chosen: the template's picture stays, unnamed.
+    const QImage templ = p.Image_R->picture().toImage();
+    files.answer(dir.filePath("plan.png"));
+    p.Load_Control_GIF->click();
+    EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "");
+    EXPECT_EQ(p.Image_R->picture().toImage(), templ);
+
     files.answer(gif);
     p.Load_Control_GIF->click();
     EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "\\logo.gif");
-    EXPECT_EQ(p.Image_R->picture().size(), QSize(1, 1));
+    const QImage chosen = p.Image_R->picture().toImage();
+    EXPECT_EQ(chosen.size(), QSize(1, 1));
 
-    // A file that is no picture keeps both.
-    files.answer(text);
-    p.Load_Control_GIF->click();
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, QString::fromUtf8("Не правильний тип файлу"));
-    EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "\\logo.gif");
-    EXPECT_EQ(p.Image_R->picture().size(), QSize(1, 1));
+    // Each refused one keeps the preview and the name.
+    for (const auto& [name, format] : refused) {
+        messages.messages.clear();
+        files.answer(dir.filePath(name));
+        p.Load_Control_GIF->click();
+        ASSERT_EQ(messages.messages.size(), 1u) << name;
+        EXPECT_EQ(messages.messages[0].text, QString::fromUtf8("Не правильний тип файлу")) << name;
+        EXPECT_EQ(p.Name_Rep_Imagel_Gif->text(), "\\logo.gif") << name;
+        EXPECT_EQ(p.Image_R->picture().toImage(), chosen) << name;
+    }
 
     p.Ok_Control->click();
     expectLeft(dialogs().repImage);
     EXPECT_EQ(designer->Rep_Image_Used(1), 1);
     EXPECT_EQ(QPoint(designer->Rep_Image_X(1), designer->Rep_Image_Y(1)), QPoint(10, 11));
     EXPECT_EQ(designer->Rep_Image_Name(1), "\\logo.gif");
-    EXPECT_EQ(form->Image_Rep(1).picture().size(), QSize(1, 1));
+    EXPECT_EQ(form->Image_Rep(1).picture().toImage(), chosen);
     EXPECT_EQ(form->Image_Rep(1).pos(), QPoint(10, 11));
     EXPECT_TRUE(form->Image_Rep(1).isVisible());
     EXPECT_TRUE(form->Image_Rep(0).isHidden());
+
+    // Saved beside the picture, cleared and opened again: the picture is back.
+    const QString path = dir.filePath("form.ref");
+    files.answer(path);
+    form->menus().item("nmu_save_rep").trigger();
+    form->menus().item("mnu_rep_NEW").trigger();
+    EXPECT_FALSE(form->Image_Rep.exists(1));
+    files.answer(path);
+    form->menus().item("mnu_open").trigger();
+    ASSERT_TRUE(form->Image_Rep.exists(1));
+    EXPECT_TRUE(form->Image_Rep(1).isVisible());
+    EXPECT_EQ(form->Image_Rep(1).pos(), QPoint(10, 11));
+    EXPECT_EQ(form->Image_Rep(1).picture().toImage(), chosen);
+    EXPECT_EQ(designer->Rep_Image_Name(1), "\\logo.gif");
 }
 
 TEST_F(ElementDialogsTest, PictureCoordinatesOutsideTheIntegerRangeAreRefusedBeforeASlotIsTaken)

@@ -14,6 +14,7 @@
 #include "platform/text_file.h"
 #include "trends/trend_chart.h"
 #include "tests/designer/ui/designer_rig.h"
+#include "tests/support/picture_bytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -377,9 +378,14 @@ TEST_F(RepFormFileTest, PicturesKeepWhatThePageShowsAndTooLargeOnesAreNotLoaded)
     writePicture(dir.filePath("wide.gif"), {3000, 20});
     writePicture(dir.filePath("huge.gif"), {4097, 2});
     writePicture(dir.filePath("small.gif"), {30, 15});
+    // Its directory says 256 x 256.
+    QFile icon(dir.filePath("lying.ico"));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write(test::iconAround(test::blackPng(5700, 5700), 256));
+    icon.close();
     DesignerTables& d = *designer;
-    const char* names[] = {"\\wide.gif", "\\huge.gif", "\\small.gif"};
-    for (int i : {1, 2, 3}) {
+    const char* names[] = {"\\wide.gif", "\\huge.gif", "\\small.gif", "\\lying.ico"};
+    for (int i : {1, 2, 3, 4}) {
         d.Rep_Image_Used(i) = 1;
         d.Rep_Image_X(i) = static_cast<int16_t>(10 * i);
         d.Rep_Image_Y(i) = 70;
@@ -393,10 +399,13 @@ TEST_F(RepFormFileTest, PicturesKeepWhatThePageShowsAndTooLargeOnesAreNotLoaded)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(f.Image_Rep(1).isVisible());
     EXPECT_EQ(f.Image_Rep(1).picture().size(), QSize(page.width(), 20));
-    // Over the read limit: as a picture that cannot be loaded, hidden with its slot in use.
-    ASSERT_TRUE(f.Image_Rep.exists(2));
-    EXPECT_TRUE(f.Image_Rep(2).isHidden());
-    EXPECT_EQ(d.Rep_Image_Used(2), 1);
+    // Over the read limit, by its header or by what it holds: as a picture that cannot be
+    // loaded, hidden with its slot in use.
+    for (int i : {2, 4}) {
+        ASSERT_TRUE(f.Image_Rep.exists(i)) << i;
+        EXPECT_TRUE(f.Image_Rep(i).isHidden()) << i;
+        EXPECT_EQ(d.Rep_Image_Used(i), 1) << i;
+    }
     EXPECT_EQ(d.Rep_Image_Name(2), "\\huge.gif");
     EXPECT_TRUE(f.Image_Rep(3).isVisible());
     EXPECT_EQ(f.Image_Rep(3).picture().size(), QSize(30, 15));

@@ -343,6 +343,36 @@ TEST_F(GraphTableStampTest, DateTimeStamp)
     EXPECT_EQ(designer->Rep_Time_Y, 59);
 }
 
+TEST_F(GraphTableStampTest, TemplatesShowAboveTheGraphTheyLieOn)
+{
+    Rep_form& f = open();
+    f.menus().item("mnu_Grafik").trigger();
+    ASSERT_EQ(f.Grafik_Rep->pos(), QPoint(10, 11));
+
+    // The table template at (10, 10), under the graph's corner: a double click where it
+    // shows opens the table's dialog.
+    f.menus().item("mnu_Tablycia").trigger();
+    const QPoint inside(15, 15);
+    QWidget* at = f.PAGE->childAt(inside);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(f.MSFlexGrid1(0).isAncestorOf(at));
+    QTest::mouseDClick(at, Qt::LeftButton, {}, at->mapFrom(f.PAGE, inside));
+    ASSERT_TRUE(tableDialog());
+    EXPECT_FALSE(graphDialog());
+    tableDialog()->Cancel_Par->click();
+
+    const std::pair<const char*, QWidget*> others[] = {{"mnu_text", &f.Label1(0)},
+                                                       {"mnu_line", &f.Line_1(0)},
+                                                       {"mnuImage", &f.Image_Rep(0)},
+                                                       {"mnuRepParametr", &f.Rep_parametr(0)},
+                                                       {"mnu_Tablycia", &f.MSFlexGrid1(0)}};
+    for (const auto& [item, element] : others) {
+        f.menus().item(item).trigger();
+        QWidget* top = f.PAGE->childAt(element->pos() + QPoint(1, 1));
+        EXPECT_TRUE(top == element || element->isAncestorOf(top)) << item;
+    }
+}
+
 TEST_F(GraphTableStampTest, DialogsGoWithTheDesigner)
 {
     Rep_form& f = open();

@@ -10,9 +10,11 @@
 #include "project/ui/open_project.h"
 #include "tests/support/element_section_lines.h"
 #include "tests/support/prt_fixture.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/prt_records.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -521,14 +523,22 @@ TEST_F(ScreenSectionsWindow, AScreenKeepsWhatItsBoxShowsOfAPictureAndLeavesATooL
     ASSERT_TRUE(wide.save(dir.filePath("Wide.bmp"), "BMP"));
     ASSERT_TRUE(wide.save(dir.filePath("Wide.png"), "PNG"));
     writePicture("Huge.bmp", QColor(1, 2, 3), QSize(4097, 2));
+    // Its directory says 256 x 256.
+    QFile icon(dir.filePath("Lying.ico"));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write(test::iconAround(test::blackPng(5700, 5700), 256));
+    icon.close();
     PrtFixture f;
     f.prtClass = 1;
-    f.sections[PrtSection::PictureNames] = {"\\Wide.bmp", "\\Wide.png", "\\Huge.bmp"};
+    f.sections[PrtSection::PictureNames] = {"\\Wide.bmp", "\\Wide.png", "\\Huge.bmp", "\\Lying.ico"};
     f.sections[PrtSection::ScreenFlags] = {"1", "1", "1", "1", "0", "0", "0", "0", "0"};
     const QString text = open(f);
     ASSERT_EQ(state->run.Project_Loaded, 1);
     EXPECT_TRUE(text.contains("більші за 4096 x 4096 точок")) << qPrintable(text);
     EXPECT_TRUE(text.contains("сторінка 3: \\Huge.bmp 4097 x 2")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("сторінка 4: \\Lying.ico 5700 x 5700")) << qPrintable(text);
+    EXPECT_TRUE(w->SCADA_Picture(3).picture().isNull());
+    EXPECT_EQ(w->SCADA_SSTab->tabCaption(3), "Сторінка 4");
     for (int i : {0, 1}) {
         const QImage& kept = w->SCADA_Picture(i).picture();
         EXPECT_EQ(kept.size(), QSize(800, 480)) << i;
