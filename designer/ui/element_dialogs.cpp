@@ -14,7 +14,9 @@
 #include "platform/painter_target.h"
 #include "platform/picture_file.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -490,12 +492,16 @@ void Rep_Image::Load_Control_GIF_Click()
         // than the page shows.
         const QSize page = self->form_ ? self->form_->PAGE->size() : QSize();
         const QImage picture = readPictureFile(r.fileName, page, "gif").image;
-        if (picture.isNull()) {
+        // The form finds its picture again by the kept name only, beside the chosen file:
+        // a GIF under another name ("x.png", "LOGO.GIF") would be lost with the saved form.
+        const QString kept = keptPictureName(r.fileName);
+        const QFileInfo chosen(r.fileName);
+        if (picture.isNull() || QFileInfo(chosen.dir().filePath(kept.mid(1))) != chosen) {
             self->reporter_.showMessage(QStringLiteral("Не правильний тип файлу"));
             return;
         }
         self->Image_R->setPicture(QPixmap::fromImage(picture));
-        self->Name_Rep_Imagel_Gif->setText(keptPictureName(r.fileName));
+        self->Name_Rep_Imagel_Gif->setText(kept);
     });
 }
 

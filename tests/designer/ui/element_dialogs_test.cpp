@@ -432,12 +432,18 @@ TEST_F(ElementDialogsTest, OnlyAGifIsTakenAndItComesBackWithTheSavedForm)
     }
     QImage other(40, 20, QImage::Format_RGB32);
     other.fill(Qt::green);
-    // Pictures the program reads elsewhere, and what is no picture; the content decides,
-    // not the name.
+    // Pictures the program reads elsewhere, and what is no picture: the content decides; and
+    // GIFs whose names the form could not find them by again.
     const std::pair<const char*, const char*> refused[] = {
-        {"plan.png", "PNG"}, {"plan.bmp", "BMP"}, {"photo.jpg", "JPEG"}, {"renamed.gif", "PNG"}, {"notes.gif", nullptr}};
+        {"plan.png", "PNG"}, {"plan.bmp", "BMP"}, {"photo.jpg", "JPEG"}, {"renamed.gif", "PNG"}, {"notes.gif", nullptr},
+        {"logo.png", "GIF"}, {"LOGO.GIF", "GIF"}};
     for (const auto& [name, format] : refused) {
-        if (format) {
+        if (format && QByteArray(format) == "GIF") {
+            // A GIF the saved form would not find again under its kept name.
+            QFile t(dir.filePath(name));
+            ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+            t.write(kTinyGif);
+        } else if (format) {
             ASSERT_TRUE(other.save(dir.filePath(name), format)) << name;
         } else {
             QFile t(dir.filePath(name));
