@@ -52,8 +52,7 @@ struct WindowServices {
 
 // Every secondary window, each registered once in a registry with its factory and reached
 // through its typed opener; a factory hands its window the openers of the windows it
-// opens. The first members are unloaded in this order when the program ends; the dialogs
-// after them are not. Built in place: the factories refer to the catalogue itself.
+// opens. Built in place: the factories refer to the catalogue itself.
 struct WindowCatalogue {
     // Registers every window in `registry`; `services` must outlive the registry's windows.
     WindowCatalogue(WindowRegistry& registry, const WindowServices& services);
@@ -81,13 +80,13 @@ struct WindowCatalogue {
     Listed<Debug_ALG> algDebug;
     Listed<Object> object;
     Listed<Grafik_NEW_Z7_IO> oscilloscope;
-    // Not unloaded at exit.
     Listed<Num_Net_Z7> netNumber;
     Listed<Rep_Grafik> repGrafik;
     Listed<Tablycia> tablycia;
     Listed<Coord_Setka> coordSetka;
 
-    // The windows the main window unloads when the program ends, in that order.
+    // The windows the main window unloads when the program ends, in that order; the others
+    // go with the windows that opened them.
     std::vector<FormOpener> atExit() const;
     // Unloads those windows, in that order.
     void unloadAtExit() const;
