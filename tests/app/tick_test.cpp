@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/windows.h"
+#include "emulator/ui/input_output_block.h"
 #include "model/catalogue.h"
 #include "platform/reporter.h"
 #include "platform/window_registry.h"
@@ -224,4 +225,38 @@ TEST_F(TickTest, NoTickRunsInsideAnotherOrWhileAProjectOpens)
     state->run.Loading_Project = false;
     w.MICRO_START.fire();
     EXPECT_EQ(log.size(), 2);
+}
+
+// The block inspector, while it shows a block, follows that block through every scan; once
+// it is closed the ticks go on without it.
+TEST_F(TickTest, TheShownInspectorFollowsItsBlockEveryScan)
+{
+    w.show();
+    commands.Block_IMAGE_Click(3 + 8);
+    Input_Output_Block* inspector = catalogue.inspector.find();
+    ASSERT_NE(inspector, nullptr);
+    ASSERT_TRUE(inspector->isVisible());
+    QStringList shown;
+    for (int tick = 0; tick < 3; ++tick) {
+        state->blocks.Block_Value(233) = static_cast<float>(10 * tick);   // the channel the scan reads
+        commands.Toolbar1_ButtonClick(11);
+        w.MICRO_START.fire();
+        QStringList outputs;
+        for (const InspectorRow& row : inspector->inspector().view().rows)
+            if (row.outputVisible)
+                outputs << row.outputData;
+        shown << outputs.join(QLatin1Char(' '));
+    }
+    // Each tick shows what its scan computed from the channel's value, never an older one.
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_TRUE(shown[2].contains(QStringLiteral("20"))) << shown[2].toStdString();
+
+    inspector->close();
+    ASSERT_EQ(catalogue.inspector.find(), nullptr);
+    w.MICRO_START.fire();
+    EXPECT_EQ(log.size(), 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.MICRO_START.fire();
+    EXPECT_EQ(log.size(), 5);
 }
