@@ -1,9 +1,10 @@
-// Commands of the main window's menus, toolbar and block map, and the simulation tick.
+#include "app/commands.h"
+
+#include "app/config_scada.h"
 #include "emulator/ui/alg_windows.h"
 #include "emulator/ui/input_output_block.h"
 #include "platform/file_dialog.h"
 #include "project/alg/alg_import.h"
-#include "app/config_scada.h"
 
 #include "app/app_state.h"
 #include "app/windows.h"
@@ -28,17 +29,6 @@ namespace tolmar {
 
 namespace {
 
-// Runs a command; a fault it raises ends the command with a message, never the program.
-template <class F>
-void runCommand(Reporter& reporter, F&& command)
-{
-    try {
-        command();
-    } catch (const Fault& f) {
-        reporter.showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
-    }
-}
-
 QString refreshFaultMessage()
 {
     return QStringLiteral("СТОП програми!!!. Помилка оновлення екрана");
@@ -46,46 +36,73 @@ QString refreshFaultMessage()
 
 } // namespace
 
-void Config_SCADA::connectCommands()
+template <class F>
+void MainCommands::run(F&& command)
 {
-    struct Item {
-        const char* name;
-        void (Config_SCADA::*command)();
-    };
-    static constexpr Item items[] = {
-        {"mnuGRAFIK", &Config_SCADA::mnuGRAFIK_Click},
-        {"mnuJurnalOpen", &Config_SCADA::mnuJurnalOpen_Click},
-        {"mnuNastrojki", &Config_SCADA::mnuNastrojki_Click},
-        {"mnuSCHEMA", &Config_SCADA::mnuSCHEMA_Click},
-        {"mnuSCADA", &Config_SCADA::mnuSCADA_Click},
-        {"mnu_SIMULIATOR", &Config_SCADA::mnu_SIMULIATOR_Click},
-        {"mnuDebug", &Config_SCADA::mnuDebug_Click},
-        {"mnuStep_ALGORITM", &Config_SCADA::mnuStep_ALGORITM_Click},
-        {"mnuOsc", &Config_SCADA::mnuOsc_Click},
-        {"mnuReportList", &Config_SCADA::mnuReportList_Click},
-        {"mnuReportEXCEL", &Config_SCADA::mnuReportEXCEL_Click},
-        {"mnuJurnal", &Config_SCADA::mnuJurnal_Click},
-    };
-    for (const Item& item : items) {
-        const auto command = item.command;
-        connect(&menus_->item(QString::fromLatin1(item.name)), &QAction::triggered, this,
-                [this, command] { runCommand(reporter_, [&] { (this->*command)(); }); });
+    try {
+        command();
+    } catch (const Fault& f) {
+        reporter_.showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
     }
-    Toolbar1->setClickHandler([this](int button) { runCommand(reporter_, [&] { Toolbar1_ButtonClick(button); }); });
-    connect(&Block_IMAGE, &ControlArrayBase::clicked, this,
-            [this](int index) { runCommand(reporter_, [&] { Block_IMAGE_Click(index); }); });
-    connect(&Block_IMAGE, &ControlArrayBase::mouseDown, this,
-            [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
-                if (button == Qt::RightButton)
-                    runCommand(reporter_, [&] { Block_IMAGE_RightPress(index); });
-            });
-    MICRO_START.setHandler([this] { MICRO_START_Timer(); });
 }
 
-void Config_SCADA::Toolbar1_ButtonClick(int button)
+MainCommands::MainCommands(Config_SCADA& window, const WindowCatalogue& windows, CommandParts parts,
+                           Reporter& reporter)
+    : QObject(&window), w_(window), windows_(windows), parts_(std::move(parts)), reporter_(reporter),
+      scan_{window.state().blocks, window.state().catalogue, window.state().run, window.state().scan}
+{
+    AppState& st = window.state();
+    scan_.alg = &st.alg;
+    scan_.algBreakpoint = &st.algBreakpoint;
+
+    struct Item {
+        const char* name;
+        void (MainCommands::*command)();
+    };
+    static constexpr Item items[] = {
+        {"mnuGRAFIK", &MainCommands::mnuGRAFIK_Click},
+        {"mnuJurnalOpen", &MainCommands::mnuJurnalOpen_Click},
+        {"mnuNastrojki", &MainCommands::mnuNastrojki_Click},
+        {"mnuSCHEMA", &MainCommands::mnuSCHEMA_Click},
+        {"mnuSCADA", &MainCommands::mnuSCADA_Click},
+        {"mnu_SIMULIATOR", &MainCommands::mnu_SIMULIATOR_Click},
+        {"mnuDebug", &MainCommands::mnuDebug_Click},
+        {"mnuStep_ALGORITM", &MainCommands::mnuStep_ALGORITM_Click},
+        {"mnuOsc", &MainCommands::mnuOsc_Click},
+        {"mnuReportList", &MainCommands::mnuReportList_Click},
+        {"mnuReportEXCEL", &MainCommands::mnuReportEXCEL_Click},
+        {"mnuJurnal", &MainCommands::mnuJurnal_Click},
+    };
+    MenuItems& menus = window.menus();
+    for (const Item& item : items) {
+        const auto command = item.command;
+        connect(&menus.item(QString::fromLatin1(item.name)), &QAction::triggered, this,
+                [this, command] { run([&] { (this->*command)(); }); });
+    }
+    connect(&menus.item(QStringLiteral("mnuLoad")), &QAction::triggered, this, [this] {
+        if (parts_.mnuLoad)
+            parts_.mnuLoad();
+    });
+    window.Toolbar1->setClickHandler([this](int button) { run([&] { Toolbar1_ButtonClick(button); }); });
+    connect(&window.Block_IMAGE, &ControlArrayBase::clicked, this,
+            [this](int index) { run([&] { Block_IMAGE_Click(index); }); });
+    connect(&window.Block_IMAGE, &ControlArrayBase::mouseDown, this,
+            [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+                if (button == Qt::RightButton)
+                    run([&] { Block_IMAGE_RightPress(index); });
+            });
+    window.MICRO_START.setHandler([this] { MICRO_START_Timer(); });
+    // The exit unloads the other windows, in its order.
+    connect(&window, &Config_SCADA::unloading, this, [this] { windows_.unloadAtExit(); });
+}
+
+void MainCommands::Toolbar1_ButtonClick(int button)
 {
     switch (button) {
-    case 1: menus_->item(QStringLiteral("mnuLoad")).trigger(); break;
+    case 1:
+        if (parts_.mnuLoad)
+            parts_.mnuLoad();
+        break;
     case 3: mnuSCHEMA_Click(); break;
     case 4: mnuSCADA_Click(); break;
     case 6: requestCurrentTrendPage(); break;
@@ -98,102 +115,103 @@ void Config_SCADA::Toolbar1_ButtonClick(int button)
     }
 }
 
-void Config_SCADA::mnuGRAFIK_Click()
+void MainCommands::mnuGRAFIK_Click()
 {
     // Shown first, so that the file dialog opens over the window rather than behind it.
     windows_.trend.show().LOAD_Click();
-    setEnabled(false);
+    w_.setEnabled(false);
 }
 
-void Config_SCADA::mnuJurnalOpen_Click()
+void MainCommands::mnuJurnalOpen_Click()
 {
     // Shown first, so that the file dialog opens over the window rather than behind it.
     windows_.journal.show().LOAD_Click();
-    setEnabled(false);
+    w_.setEnabled(false);
 }
 
-void Config_SCADA::mnuNastrojki_Click()
+void MainCommands::mnuNastrojki_Click()
 {
     // The dialog fills itself from the shared tables when it loads.
-    windows_.configProject.showModal(*this);
+    windows_.configProject.showModal(w_);
 }
 
-void Config_SCADA::mnuSCHEMA_Click()
+void MainCommands::mnuSCHEMA_Click()
 {
-    SCADA_SSTab->setVisible(false);
-    Draw_SCHEMA();
+    w_.SCADA_SSTab->setVisible(false);
+    w_.Draw_SCHEMA();
 }
 
-void Config_SCADA::mnuSCADA_Click()
+void MainCommands::mnuSCADA_Click()
 {
-    if (showScreens)
-        showScreens();
+    if (parts_.showScreens)
+        parts_.showScreens();
 }
 
-void Config_SCADA::mnu_SIMULIATOR_Click()
+void MainCommands::mnu_SIMULIATOR_Click()
 {
     windows_.simulator.show();
 }
 
-void Config_SCADA::mnuDebug_Click()
+void MainCommands::mnuDebug_Click()
 {
     windows_.algDebug.show();
 }
 
-void Config_SCADA::mnuStep_ALGORITM_Click()
+void MainCommands::mnuStep_ALGORITM_Click()
 {
     windows_.algTrace.show();
 }
 
-void Config_SCADA::mnuOsc_Click()
+void MainCommands::mnuOsc_Click()
 {
     windows_.oscilloscope.show();
 }
 
-void Config_SCADA::mnuReportList_Click()
+void MainCommands::mnuReportList_Click()
 {
-    windows_.reportForm.showModal(*this);
+    windows_.reportForm.showModal(w_);
 }
 
-void Config_SCADA::mnuReportEXCEL_Click()
+void MainCommands::mnuReportEXCEL_Click()
 {
-    windows_.report.showModal(*this);
+    windows_.report.showModal(w_);
 }
 
-void Config_SCADA::mnuJurnal_Click()
+void MainCommands::mnuJurnal_Click()
 {
-    windows_.journal.showModal(*this);
-    JournalTables& j = state_.journal;
+    windows_.journal.showModal(w_);
+    JournalTables& j = w_.state().journal;
     j.JURNAL_Page = kCurrentPage;
     j.JURNAL_Find = 0;
     j.JURNAL_Request = 1;
 }
 
-void Config_SCADA::requestCurrentTrendPage()
+void MainCommands::requestCurrentTrendPage()
 {
     windows_.trend.get().requestPage({kCurrentPage, 0});
     windows_.trend.show();
 }
 
-void Config_SCADA::startSimulation()
+void MainCommands::startSimulation()
 {
-    MICRO_START.setEnabled(true);
-    Toolbar1->setButtonVisible(11, false);
-    Toolbar1->setButtonVisible(12, true);
+    w_.MICRO_START.setEnabled(true);
+    w_.Toolbar1->setButtonVisible(11, false);
+    w_.Toolbar1->setButtonVisible(12, true);
 }
 
-void Config_SCADA::stopSimulation()
+void MainCommands::stopSimulation()
 {
-    MICRO_START.setEnabled(false);
-    Toolbar1->setButtonVisible(12, false);
-    Toolbar1->setButtonVisible(11, true);
+    w_.MICRO_START.setEnabled(false);
+    w_.Toolbar1->setButtonVisible(12, false);
+    w_.Toolbar1->setButtonVisible(11, true);
 }
 
-void Config_SCADA::MICRO_START_Timer()
+void MainCommands::MICRO_START_Timer()
 {
     // A tick never overlaps another one, runs only while the timer is on, and waits
     // while a project is being opened.
-    if (tickRunning_ || !MICRO_START.enabled() || state_.run.Loading_Project)
+    AppState& st = w_.state();
+    if (tickRunning_ || !w_.MICRO_START.enabled() || st.run.Loading_Project)
         return;
     struct Running {
         bool& flag;
@@ -201,11 +219,16 @@ void Config_SCADA::MICRO_START_Timer()
         ~Running() { flag = false; }
     } running(tickRunning_);
 
+    // The block inspector is looked up once a tick; the scan reports each block to it.
+    if (Input_Output_Block* inspector = windows_.inspector.find())
+        scan_.inspectorHook = [inspector](uint8_t n) { inspector->Input_Output_BLOCK_ind(n); };
+    else
+        scan_.inspectorHook = nullptr;
     StopResult result;
     try {
-        result = simulationTick(scan_, state_.plant, [this] {
-            if (SCADA_WIEW)
-                SCADA_WIEW();
+        result = simulationTick(scan_, st.plant, [this] {
+            if (parts_.SCADA_WIEW)
+                parts_.SCADA_WIEW();
         });
         refreshAlgTraceWindow(windows_.algTrace.find());
     } catch (const Fault&) {
@@ -219,9 +242,10 @@ void Config_SCADA::MICRO_START_Timer()
     }
 }
 
-void Config_SCADA::Block_IMAGE_Click(int index)
+void MainCommands::Block_IMAGE_Click(int index)
 {
-    RunState& run = state_.run;
+    AppState& st = w_.state();
+    RunState& run = st.run;
     if (index == 1) {
         mnuSCADA_Click();
     } else if (index == 2) {
@@ -232,7 +256,7 @@ void Config_SCADA::Block_IMAGE_Click(int index)
         mnuJurnal_Click();
     } else if (index >= 9 && index <= 8 + MAX_BLOCK) {
         const int block = index - 8;
-        const int type = state_.blocks.Block_Type(block);
+        const int type = st.blocks.Block_Type(block);
         run.IO_Block_Type = static_cast<int16_t>(type);
         run.IO_Block_Num = static_cast<uint8_t>(block);
         if (type == TOU)
@@ -242,16 +266,17 @@ void Config_SCADA::Block_IMAGE_Click(int index)
     }
 }
 
-void Config_SCADA::Block_IMAGE_RightPress(int index)
+void MainCommands::Block_IMAGE_RightPress(int index)
 {
-    const int target = algImportTarget(state_.run, state_.blocks, index, true);
+    AppState& state = w_.state();
+    const int target = algImportTarget(state.run, state.blocks, index, true);
     if (target == 0)
         return;
-    QPointer<Config_SCADA> self(this);
-    askOpenFile(this, {algFlowchartFilter(), CancelMode::EmptyName, {}}, [self, target](const OpenFileResult& r) {
+    QPointer<MainCommands> self(this);
+    askOpenFile(&w_, {algFlowchartFilter(), CancelMode::EmptyName, {}}, [self, target](const OpenFileResult& r) {
         if (!self)
             return;
-        AppState& st = self->state_;
+        AppState& st = self->w_.state();
         if (!st.algSteps)
             st.algSteps = std::make_unique<AlgSteps>();
         ProjectTables& project = st.project;
@@ -259,7 +284,7 @@ void Config_SCADA::Block_IMAGE_RightPress(int index)
                              for (int k = 0; k < lines && k <= 9184; ++k)
                                  project.ALG_PRT_Text(k, 0) = QStringLiteral("0");
                          }};
-        runCommand(self->reporter_, [&] { importAlgFlowchart(m, target, r.fileName); });
+        self->run([&] { importAlgFlowchart(m, target, r.fileName); });
     });
 }
 

@@ -1,11 +1,10 @@
 #include "config_scada.h"
 
 #include "app/app_state.h"
-#include "app/windows.h"
 #include "platform/display_text.h"
 #include "platform/pictures.h"
 #include "platform/window_place.h"
-#include "platform/window_registry.h"
+#include "project/ui/open_project.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -35,9 +34,8 @@ void setBase(QWidget& w, const QColor& back)
 
 } // namespace
 
-Config_SCADA::Config_SCADA(AppState& state, const WindowCatalogue& windows, Reporter& reporter)
-    : QMainWindow(nullptr), state_(state), windows_(windows), reporter_(reporter),
-      scan_{state.blocks, state.catalogue, state.run, state.scan}
+Config_SCADA::Config_SCADA(AppState& state, Reporter& reporter)
+    : QMainWindow(nullptr), state_(state), reporter_(reporter)
 {
     setObjectName(QStringLiteral("Config_SCADA"));
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));
@@ -46,9 +44,6 @@ Config_SCADA::Config_SCADA(AppState& state, const WindowCatalogue& windows, Repo
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     buildMenus();
-    scan_.alg = &state.alg;
-    scan_.algBreakpoint = &state.algBreakpoint;
-    connectCommands();
     Timer2.setHandler([this] { Timer2.setEnabled(false); });
     Form_Load();
 }
@@ -212,6 +207,15 @@ void Config_SCADA::buildMenus()
     m.setChecked(QStringLiteral("mnuHelp5"), true);
 }
 
+ProjectMenuItems Config_SCADA::projectMenuItems() const
+{
+    ProjectMenuItems items;
+    items.versionMark = &menus_->item(QStringLiteral("mnuHelp5"));
+    for (const char* name : {"mnuReport", "mnuGRAFIK", "mnuNastrojki", "mnuVid", "mnuJurnalOpen", "mnu12", "mnu13"})
+        items.shownByLoad.push_back(&menus_->item(QString::fromLatin1(name)));
+    return items;
+}
+
 void Config_SCADA::Form_Load()
 {
     setRunTimeDefaults(state_);
@@ -242,7 +246,7 @@ void Config_SCADA::Form_Unload()
     // No tick may run on a window that is being torn down.
     for (Timer* t : {&MICRO_START, &OSC_f1_1, &Timer_Vent, &Timer1, &Timer_Key_Pause, &Timer2})
         t->setEnabled(false);
-    windows_.unloadAtExit();
+    emit unloading();
 }
 
 } // namespace tolmar

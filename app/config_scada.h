@@ -1,6 +1,5 @@
 #pragma once
 #include "app/mimic_controls.h"
-#include "emulator/scan_context.h"
 #include "platform/control_array.h"
 #include "platform/draw_surface.h"
 #include "platform/image.h"
@@ -15,17 +14,16 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 namespace tolmar {
 
 struct AppState;
-struct WindowCatalogue;
+struct ProjectMenuItems;
 
 // The main window: the program's first window and its last. Its client area below the
 // menu bar is a persistent drawing surface whose top-left corner is the origin of every
-// position that code sets on it.
+// position that code sets on it. Its commands are the MainCommands' (app/commands.h).
 class Config_SCADA : public QMainWindow {
     Q_OBJECT
 
@@ -34,16 +32,16 @@ public:
     static constexpr int ClientWidth = 804;
     static constexpr int ClientHeight = 566;
 
-    // `windows` opens the secondary windows; it may be filled after this constructor, and
-    // outlives the window. `reporter` shows what the windows tell and ask.
-    Config_SCADA(AppState& state, const WindowCatalogue& windows, Reporter& reporter);
+    // `reporter` shows what the window tells and asks.
+    Config_SCADA(AppState& state, Reporter& reporter);
     ~Config_SCADA() override;
 
     AppState& state() const { return state_; }
-    const WindowCatalogue& windows() const { return windows_; }
     Reporter& reporter() const { return reporter_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
+    // The menu items that opening a project works on.
+    ProjectMenuItems projectMenuItems() const;
 
     // Controls of the window, named as designed.
     ToolBar* Toolbar1 = nullptr;
@@ -71,27 +69,12 @@ public:
     Timer Timer_Key_Pause{nullptr, 500, false};
     Timer Timer2{nullptr, 50, true};
 
-    // Filled by the assembler:
-    // the show routine of the mimic screens ("&SCADA", toolbar button 4, block-map icon 1);
-    std::function<void()> showScreens;
-    // the refresh of the shown mimic screen, the tick's last step.
-    std::function<void()> SCADA_WIEW;
-    // What the scan works on; its inspector hook is set by the block inspector.
-    ScanContext& scanContext() { return scan_; }
-
-    // Toolbar button n; button 1 triggers the menu item mnuLoad, whose command the
-    // open-project layer connects.
-    void Toolbar1_ButtonClick(int button);
-    void mnuNastrojki_Click();
-
-    // Click on icon `index` of the block map.
-    void Block_IMAGE_Click(int index);
-    // A right-button press on block-map icon index: imports a flowchart into an ALG block.
-    void Block_IMAGE_RightPress(int index);
     // Draws the block map of the compiled scheme.
     void Draw_SCHEMA();
 
 signals:
+    // The exit runs: the timers are off, and the other windows go now, in the exit's order.
+    void unloading();
     // The exit has run: every other window is unloaded and the program may end.
     void unloaded();
 
@@ -99,42 +82,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Commands of the menu items and toolbar buttons.
-    void mnuGRAFIK_Click();
-    void mnuJurnalOpen_Click();
-    void mnuSCHEMA_Click();
-    void mnuSCADA_Click();
-    void mnu_SIMULIATOR_Click();
-    void mnuDebug_Click();
-    void mnuStep_ALGORITM_Click();
-    void mnuOsc_Click();
-    void mnuReportList_Click();
-    void mnuReportEXCEL_Click();
-    void mnuJurnal_Click();
-    // Toolbar button 6: asks the trend window for the controller's current page of group 1.
-    void requestCurrentTrendPage();
-    // START and STOP: only the tick timer and buttons 11 and 12 change.
-    void startSimulation();
-    void stopSimulation();
-
-    // The simulation tick: scan, plant step, SCADA_WIEW. A stop (the step program's error
-    // stop or a fault) switches the simulation off, then shows its message.
-    void MICRO_START_Timer();
-
     void buildControls();
     void buildMenus();
     void buildToolbar();
-    void connectCommands();
     void Form_Load();
     void Form_Unload();
 
     AppState& state_;
-    const WindowCatalogue& windows_;
     Reporter& reporter_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
-    ScanContext scan_;
-    bool tickRunning_ = false;
 };
 
 } // namespace tolmar

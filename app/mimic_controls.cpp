@@ -50,15 +50,15 @@ struct HostedProperty {
 
 // Makes element 0 of a display-control array, hidden, with its design values. On failure
 // the array stays without it and error says why.
-bool makeHostedPattern(ControlArray<QWidget>& array, const char* classId, DrawSurface& screen0,
-                       std::initializer_list<HostedProperty> design, QString& error)
+bool makeHostedPattern(const ControlRegistry& registry, ControlArray<QWidget>& array, const char* classId,
+                       DrawSurface& screen0, std::initializer_list<HostedProperty> design, QString& error)
 {
     if (array.exists(0)) {
         error.clear();
         return true;
     }
     QString why;
-    QWidget* w = createControl(QLatin1String(classId), &screen0, &why);
+    QWidget* w = registry.create(QLatin1String(classId), &screen0, &why);
     if (!w) {
         error = QStringLiteral("%1: %2").arg(array.name(), why);
         return false;
@@ -170,15 +170,15 @@ void MimicControls::buildPatterns(DrawSurface& screen0)
     date->resize(61, 15);
 }
 
-bool MimicControls::ensureHostedPatterns()
+bool MimicControls::ensureHostedPatterns(const ControlRegistry& registry)
 {
     if (!screen0_) {
         signalError_ = contoraError_ = QStringLiteral("the mimic screens are not built");
         return false;
     }
-    const bool signal = makeHostedPattern(Signal_Picture, controls::kSignalClassId, *screen0_,
+    const bool signal = makeHostedPattern(registry, Signal_Picture, controls::kSignalClassId, *screen0_,
                                           {{"ForeColor", 0}}, signalError_);
-    const bool contora = makeHostedPattern(Contora1, controls::kContoraClassId, *screen0_,
+    const bool contora = makeHostedPattern(registry, Contora1, controls::kContoraClassId, *screen0_,
                                            {{"BackStyle", 0}, {"BorderWidth", 3}, {"BorderColor", 255}},
                                            contoraError_);
     return signal && contora;

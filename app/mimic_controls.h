@@ -10,6 +10,7 @@
 
 namespace tolmar {
 
+class ControlRegistry;
 class DrawSurface;
 
 // The main window's control arrays of the mimic screens' elements. Element 0 of each is
@@ -32,8 +33,9 @@ public:
     // The display-control patterns wait for ensureHostedPatterns().
     void build(DrawSurface& screen0, QWidget& client);
 
-    // Makes the missing display-control patterns; false when one is still missing.
-    bool ensureHostedPatterns();
+    // Makes the missing display-control patterns through `registry`; false when one is
+    // still missing.
+    bool ensureHostedPatterns(const ControlRegistry& registry);
     // Why a display-control pattern is missing; empty when both exist.
     QString hostedPatternError() const;
 

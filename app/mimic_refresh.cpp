@@ -84,7 +84,8 @@ private:
 
 } // namespace
 
-MimicRefresh::MimicRefresh(Config_SCADA& window, MimicElements& mimic) : QObject(&window), w_(window), mimic_(mimic)
+MimicRefresh::MimicRefresh(Config_SCADA& window, MimicElements& mimic, RefreshHooks hooks, Clock now)
+    : QObject(&window), w_(window), mimic_(mimic), hooks_(std::move(hooks)), now_(std::move(now))
 {
 }
 
@@ -92,7 +93,7 @@ void MimicRefresh::SCADA_WIEW()
 {
     AppState& s = w_.state();
     const RefreshModel model{s.blocks, s.catalogue, s.scan, s.screens, s.run, s.mimicState};
-    const ScreenView view = refreshScreen(model, RefreshHooks{goToClick, menuClick, reportSignalOn});
+    const ScreenView view = refreshScreen(model, hooks_);
     MainWindowWidgets widgets(w_, mimic_.elements());
     applyScreenView(view, widgets);
 }
@@ -109,7 +110,7 @@ void MimicRefresh::Timer_Vent_Timer()
 void MimicRefresh::Timer1_Timer()
 {
     MainWindowWidgets widgets(w_, mimic_.elements());
-    applyClock(clockView(w_.state().run.Cur_Screen, now ? now() : QDateTime::currentDateTime()), widgets);
+    applyClock(clockView(w_.state().run.Cur_Screen, now_ ? now_() : QDateTime::currentDateTime()), widgets);
 }
 
 } // namespace tolmar

@@ -1,4 +1,6 @@
 #pragma once
+#include "mimic/screen_refresh.h"
+
 #include <QDateTime>
 #include <QObject>
 
@@ -15,24 +17,23 @@ class MimicRefresh : public QObject {
     Q_OBJECT
 
 public:
-    // Writes to the window's warning line and the elements of `mimic`.
-    MimicRefresh(Config_SCADA& window, MimicElements& mimic);
+    using Clock = std::function<QDateTime()>;
+
+    // Writes to the window's warning line and the elements of `mimic`. `hooks` are the clicks
+    // of a go-to label and of a menu button of the shown screen (by item), run for an operator
+    // key's pending click, and the report's watch of two-state text signals that show their
+    // ON text; `now` is the clock's time source (the PC's when empty).
+    MimicRefresh(Config_SCADA& window, MimicElements& mimic, RefreshHooks hooks, Clock now = {});
 
     void SCADA_WIEW();
     void Timer_Vent_Timer();
     void Timer1_Timer();
 
-    // Connected by others: the clicks of a go-to label and of a menu button of the shown
-    // screen (by item), run for an operator key's pending click; the report's watch of
-    // two-state text signals that show their ON text (by item); the clock's time source.
-    std::function<void(int item)> goToClick;
-    std::function<void(int item)> menuClick;
-    std::function<void(int item)> reportSignalOn;
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-
 private:
     Config_SCADA& w_;
     MimicElements& mimic_;
+    const RefreshHooks hooks_;
+    const Clock now_;
 };
 
 } // namespace tolmar

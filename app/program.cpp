@@ -1,17 +1,17 @@
 #include "program.h"
 
 #include "app/app_state.h"
+#include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/operator_keys_window.h"
 #include "app/mimic_refresh.h"
 #include "app/windows.h"
-#include "emulator/ui/input_output_block.h"
 #include "mimic/operator_keys.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
 #include "mimic/ui/net_number_window.h"
+#include "mimic/ui/set_point_window.h"
 #include "platform/control_host/control_host.h"
-#include "platform/desktop.h"
 #include "platform/desktop_reporter.h"
 #include "platform/single_instance.h"
 #include "platform/tab_control.h"
@@ -20,14 +20,12 @@
 #include "report/report_file.h"
 #include "trends/grafik_sheet.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace tolmar {
 
@@ -39,14 +37,14 @@ ProjectModel projectModel(AppState& s)
                         s.trends, s.screens, s.designer, s.compiler};
 }
 
-// The screens, their patterns and the timer of the mechanisms' animation.
-MimicElements* buildElements(Config_SCADA& w)
+// The screens, their patterns and the timer of the mechanisms' animation; the display
+// controls among the patterns are made through `controls`.
+MimicElements* buildElements(Config_SCADA& w, const ControlRegistry& controls)
 {
     MimicElementControls c;
     c.SCADA_SSTab = w.SCADA_SSTab;
     c.SCADA_Picture = &w.SCADA_Picture;
     c.Timer_Vent = &w.Timer_Vent;
-    c.vent = w.windows().vent;
     MimicControls& m = w.mimic;
     c.indicators.Parametr_Label = &m.Parametr_Label;
     c.indicators.Signal_Picture = &m.Signal_Picture;
@@ -55,7 +53,7 @@ MimicElements* buildElements(Config_SCADA& w)
     c.indicators.Level_Picture_1 = &m.Level_Picture_1;
     c.indicators.Go_Block_Label = &w.Go_Block_Label;
     c.indicators.Contora1 = &m.Contora1;
-    c.indicators.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
+    c.indicators.ensureHostedPatterns = [&m, controls] { return m.ensureHostedPatterns(controls); };
     c.equipment = EquipmentPatterns{
         .Ventilator_Picture = &m.Ventilator_Picture,
         .Krylcatka = &m.Krylcatka,
@@ -77,30 +75,27 @@ MimicElements* buildElements(Config_SCADA& w)
 
 // "&Відкрити проект" (and so toolbar button 1): the dialog, the read, the commit and the
 // link set-up; the screens' steps are run by `elements`.
-OpenProject* buildOpenProject(Config_SCADA& w, MimicElements& elements)
+OpenProject* buildOpenProject(Config_SCADA& w, const WindowCatalogue& windows, MimicElements& elements)
 {
     MainWindowControls c;
     c.window = &w;
     c.Logo = w.Logo;
     c.Toolbar1 = w.Toolbar1;
     c.Timer_Vent = &w.Timer_Vent;
-    c.menus = &w.menus();
+    c.menus = w.projectMenuItems();
     c.link = &w.state().link;
-    const WindowOpener<GRAFIK_sheet> trend = w.windows().trend;
+    const WindowOpener<GRAFIK_sheet> trend = windows.trend;
     c.trendLinkSetUp = [trend](bool tcp) { trend.get().Timer_ProgressBar_GRAFIK.setInterval(tcp ? 250 : 170); };
     c.trendProjectOpened = [trend] {
         if (GRAFIK_sheet* t = trend.find())
             t->projectOpened();
     };
-    auto* command = new OpenProject(projectModel(w.state()), c, elements, w.reporter(), &w);
-    QObject::connect(&w.menus().item(QStringLiteral("mnuLoad")), &QAction::triggered, command,
-                     &OpenProject::mnuLoad_Click);
-    return command;
+    return new OpenProject(projectModel(w.state()), c, elements, w.reporter(), &w);
 }
 
 // The tab change, the tab control's double click, the show command, the element clicks
 // and the set-point and controller-number dialogs.
-MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
+MimicScreens* buildScreens(Config_SCADA& w, const WindowCatalogue& windows, MimicElements& elements)
 {
     AppState& s = w.state();
     const ClickModel model{s.blocks, s.catalogue, s.run, s.screens, s.project, s.plant, s.clicks};
@@ -108,8 +103,8 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
     c.window = &w;
     c.SCADA_SSTab = w.SCADA_SSTab;
     c.SCADA_Picture = &w.SCADA_Picture;
-    c.setPoint = w.windows().setPoint;
-    c.netNumber = w.windows().netNumber;
+    c.setPoint = windows.setPoint;
+    c.netNumber = windows.netNumber;
     c.elements = &elements;
     auto* screens = new MimicScreens(model, c, &w);
     QObject::connect(&w, &Config_SCADA::unloaded, screens, [netNumber = c.netNumber] { netNumber.unload(); });
@@ -124,66 +119,63 @@ MimicScreens* buildScreens(Config_SCADA& w, MimicElements& elements)
     return screens;
 }
 
-} // namespace
+// The refresh: the tick's last step, the mechanisms' animation and the clock; an operator
+// key's pending click runs the click of its go-to label or menu button, and the report
+// watches the two-state text signals that show their ON text.
+MimicRefresh* buildRefresh(Config_SCADA& w, MimicElements& elements, MimicScreens& screens)
+{
+    RefreshHooks hooks;
+    hooks.goToClick = [&screens](int item) { screens.clicks().goToClick(item); };
+    hooks.menuClick = [&screens](int item) { screens.clicks().menuClick(item); };
+    hooks.reportSignalOn = [&project = w.state().project](int item) { noteReportSignal(project, item); };
+    auto* refresh = new MimicRefresh(w, elements, std::move(hooks));
+    w.Timer_Vent.setHandler([refresh] { refresh->Timer_Vent_Timer(); });
+    w.Timer1.setHandler([refresh] { refresh->Timer1_Timer(); });
+    return refresh;
+}
 
-namespace {
-
-// The catalogue and what its factories build from, owned by the main window.
+// The catalogue, owned by the main window.
 struct CatalogueHolder : QObject {
-    CatalogueHolder(AppState& state, Reporter& reporter) : services{state, reporter, {}, nullptr} {}
-    WindowServices services;
-    std::optional<WindowCatalogue> catalogue;
+    CatalogueHolder(WindowRegistry& registry, const WindowServices& services)
+        : catalogue(registry, services)
+    {
+    }
+    WindowCatalogue catalogue;
 };
 
 } // namespace
 
-Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter)
+Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter,
+                        const ControlRegistry& controls)
 {
     Program p;
-    // Every window is registered once, here; each factory runs at the window's first touch.
-    auto* holder = new CatalogueHolder(state, reporter);
-    holder->catalogue.emplace(registerWindows(windows, holder->services));
-    p.services = &holder->services;
-    p.windows = &*holder->catalogue;
-    p.services->windows = p.windows;
-    p.window = std::make_unique<Config_SCADA>(state, *p.windows, reporter);
+    p.window = std::make_unique<Config_SCADA>(state, reporter);
     Config_SCADA& w = *p.window;
-    holder->setParent(&w);
-    p.services->main = &w;
     windows.setMainWindow(&w);
-    // The scan reports each block to the block inspector while it is loaded.
-    w.scanContext().inspectorHook = [inspector = p.windows->inspector](uint8_t n) {
-        if (Input_Output_Block* i = inspector.find())
-            i->Input_Output_BLOCK_ind(n);
-    };
+    // Every window is registered once, here; each factory runs at the window's first touch.
+    auto* holder = new CatalogueHolder(windows, WindowServices{state, reporter, w});
+    holder->setParent(&w);
+    p.windows = &holder->catalogue;
 
-    p.elements = buildElements(w);
-    p.openProject = buildOpenProject(w, *p.elements);
-    p.screens = buildScreens(w, *p.elements);
-
-    // The refresh: the tick's last step, the mechanisms' animation and the clock; an
-    // operator key's pending click runs the click of its go-to label or menu button.
-    p.refresh = new MimicRefresh(w, *p.elements);
-    MimicScreens* screens = p.screens;
-    p.refresh->goToClick = [screens](int item) { screens->clicks().goToClick(item); };
-    p.refresh->menuClick = [screens](int item) { screens->clicks().menuClick(item); };
-    // The report's watch of two-state text signals that show their ON text.
-    p.refresh->reportSignalOn = [&project = state.project](int item) { noteReportSignal(project, item); };
-    MimicRefresh* refresh = p.refresh;
-    w.SCADA_WIEW = [refresh] { refresh->SCADA_WIEW(); };
-    w.Timer_Vent.setHandler([refresh] { refresh->Timer_Vent_Timer(); });
-    w.Timer1.setHandler([refresh] { refresh->Timer1_Timer(); });
-
+    p.elements = buildElements(w, controls);
+    p.openProject = buildOpenProject(w, *p.windows, *p.elements);
+    p.screens = buildScreens(w, *p.windows, *p.elements);
+    p.refresh = buildRefresh(w, *p.elements, *p.screens);
     p.keys = &installOperatorKeys(w, *p.elements);
-
-    // "&SCADA", toolbar button 4, block-map icon 1.
-    w.showScreens = [screens] { screens->showScreens(); };
     // The tab change ends a held key before the new screen is shown.
     OperatorKeys* keys = p.keys;
+    MimicScreens* screens = p.screens;
     w.SCADA_SSTab->setClickHandler([keys, screens](int) {
         keys->releaseHeld();
         screens->SCADA_SSTab_Click();
     });
+
+    OpenProject* open = p.openProject;
+    MimicRefresh* refresh = p.refresh;
+    p.commands = new MainCommands(w, *p.windows,
+                                  CommandParts{[open] { open->mnuLoad_Click(); }, [screens] { screens->showScreens(); },
+                                               [refresh] { refresh->SCADA_WIEW(); }},
+                                  reporter);
     return p;
 }
 
@@ -204,12 +196,12 @@ int runProgram()
         std::fputs("Tolmar вже працює на цьому екрані.\n", stderr);
         return 0;
     }
-    rememberStartFolder();
-    setBesideRegistryFolders(besideRegistryFolders(QCoreApplication::applicationDirPath()));
+    // Made before any dialog moves the current folder: documents go there until a project opens.
     DesktopReporter reporter;
+    const ControlRegistry controls(besideRegistryFolders(QCoreApplication::applicationDirPath()));
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows, reporter);
+    Program program = assembleProgram(*state, windows, reporter, controls);
     Config_SCADA* mainWindow = program.window.get();
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow, &Config_SCADA::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/control_host/control_host.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -7,6 +9,7 @@ namespace tolmar {
 
 struct AppState;
 class Config_SCADA;
+class MainCommands;
 class MimicElements;
 class MimicRefresh;
 class MimicScreens;
@@ -15,25 +18,26 @@ class OperatorKeys;
 class Reporter;
 class WindowRegistry;
 struct WindowCatalogue;
-struct WindowServices;
 
 // The program's parts as the assembler builds them. The window owns every part; the
 // pointers stay valid for as long as it lives.
 struct Program {
     std::unique_ptr<Config_SCADA> window;
-    WindowServices* services = nullptr; // what the window factories build from
     WindowCatalogue* windows = nullptr; // every secondary window, by its opener
     MimicElements* elements = nullptr;   // the screens' elements and their mouse events
     OpenProject* openProject = nullptr;  // "&Відкрити проект"
     MimicScreens* screens = nullptr;     // tab change, show command, element clicks, dialogs
     MimicRefresh* refresh = nullptr;     // SCADA_WIEW, mechanism animation, clock
     OperatorKeys* keys = nullptr;        // the screens' operator controls
+    MainCommands* commands = nullptr;    // menus, toolbar, block map, the tick, the exit
 };
 
 // The program as it starts, not yet shown: the main window over `state`, every window of
 // the catalogue registered in `windows` and each part handed the parts it works with.
-// `reporter` shows what the windows tell and ask, and outlives the program.
-Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter);
+// `reporter` shows what the windows tell and ask, and outlives the program; the screens'
+// display controls are made through `controls` (by default with no folders beside the program).
+Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter,
+                        const ControlRegistry& controls = ControlRegistry());
 
 // The display-control registry folders built or installed beside the program in
 // `programFolder`, for when neither $TOLMAR_CONTROLS nor the per-user folder has a class.

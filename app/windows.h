@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/window_registry.h"
 
-#include <QPointer>
-#include <QString>
-#include <QStringList>
-
 #include <vector>
 
 namespace tolmar {
@@ -25,7 +21,6 @@ class Go_Jurnal;
 class Grafik_NEW_Z7_IO;
 class Input_Output_Block;
 class JURNAL_sheet;
-class Jurnal_ALARM_ON;
 class Line_Rep;
 class Name_sobytie;
 class Num_Net_Z7;
@@ -39,15 +34,6 @@ class SIMULIATOR;
 class Set_SP_US1;
 class Tablycia;
 class Text_Input;
-class Vent;
-
-// A row of the catalogue as the program sees it: the window's name and caption, and
-// whether the main window unloads it by name when the program ends.
-struct WindowRow {
-    QString name;
-    QString caption;
-    bool atExit = true;
-};
 
 // One window of the catalogue: an opener that cannot be left out of it.
 template <class W>
@@ -56,17 +42,29 @@ struct Listed : WindowOpener<W> {
     Listed(WindowOpener<W> opener) : WindowOpener<W>(opener) {}
 };
 
-// Every secondary window, each reached through its typed opener. The first rows are
-// unloaded in this order when the program ends; the dialogs after them are not.
+// What the window factories build windows from: the program's state and services, and
+// the main window, which exists before any window of the catalogue.
+struct WindowServices {
+    AppState& state;
+    Reporter& reporter;   // shows what the windows tell and ask
+    Config_SCADA& main;
+};
+
+// Every secondary window, each registered once in a registry with its factory and reached
+// through its typed opener; a factory hands its window the openers of the windows it
+// opens. Built in place: the factories refer to the catalogue itself.
 struct WindowCatalogue {
+    // Registers every window in `registry`; `services` must outlive the registry's windows.
+    WindowCatalogue(WindowRegistry& registry, const WindowServices& services);
+    WindowCatalogue(const WindowCatalogue&) = delete;
+    WindowCatalogue& operator=(const WindowCatalogue&) = delete;
+
     Listed<Config_Project> configProject;
     Listed<GO> trendGo;
     Listed<Go_Jurnal> journalGo;
-    Listed<Vent> vent;
     Listed<Set_SP_US1> setPoint;
     Listed<Input_Output_Block> inspector;
     Listed<Report> report;
-    Listed<Jurnal_ALARM_ON> alarms;
     Listed<Find_GRAFIK_DATA> trendFind;
     Listed<Find_JURNAL_DATA> journalFind;
     Listed<Name_sobytie> signalName;
@@ -82,34 +80,19 @@ struct WindowCatalogue {
     Listed<Debug_ALG> algDebug;
     Listed<Object> object;
     Listed<Grafik_NEW_Z7_IO> oscilloscope;
-    // Not unloaded by name at exit.
     Listed<Num_Net_Z7> netNumber;
     Listed<Rep_Grafik> repGrafik;
     Listed<Tablycia> tablycia;
     Listed<Coord_Setka> coordSetka;
 
-    std::vector<WindowRow> rows;      // every window, in the order of the members above
-    WindowRegistry* registry = nullptr;
-
-    // The names of the windows the main window unloads when the program ends, in order.
-    QStringList exitOrder() const;
+    // The windows the main window unloads when the program ends, in that order; the others
+    // go with the windows that opened them.
+    std::vector<FormOpener> atExit() const;
     // Unloads those windows, in that order.
     void unloadAtExit() const;
-    // A window's caption (empty for a name that is not in the catalogue).
-    QString caption(const QString& name) const;
-};
 
-// What the window factories build windows from: the program's state and services. The
-// catalogue and the main window are filled in once they exist; factories run later.
-struct WindowServices {
-    AppState& state;
-    Reporter& reporter;                       // shows what the windows tell and ask
-    QPointer<Config_SCADA> main;             // the main window while it lives
-    const WindowCatalogue* windows = nullptr; // the openers of the windows a window opens
+private:
+    WindowServices s_;
 };
-
-// Registers every window of the catalogue in `registry`, each with its factory over
-// `services` (which must outlive the registry's windows), and returns the openers.
-WindowCatalogue registerWindows(WindowRegistry& registry, WindowServices& services);
 
 } // namespace tolmar

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "emulator/obs_file.h"
@@ -44,7 +45,7 @@ void demoTick(benchmark::State& s, Paint paint)
         w->menus().item("mnuLoad").trigger();
     }
     loadObsFile(QStringLiteral(TOLMAR_SAMPLES "/demo/demo.obs"), state->plant);
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     if (state->run.Project_Loaded != 1 || !w->MICRO_START.enabled()) {
         s.SkipWithError("the demo does not run");
         return;
@@ -63,7 +64,7 @@ void demoTick(benchmark::State& s, Paint paint)
     }
     qApp->removeEventFilter(&counter);
     s.counters["paints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
-    windows.unloadAll(windows.names());
+    windows.unloadAll();
 }
 void BM_DemoTick(benchmark::State& s) { demoTick(s, Paint::None); }
 void BM_DemoTickRepainted(benchmark::State& s) { demoTick(s, Paint::Pending); }

@@ -65,7 +65,7 @@ void BM_OpenProject(benchmark::State& s)
     }
     // Elements made by the last opening (192 a full screen).
     s.counters["elements"] = static_cast<double>(program.elements->elements().keys().size());
-    windows.unloadAll(windows.names());
+    windows.unloadAll();
     QDir::setCurrent(saved);
 }
 BENCHMARK(BM_OpenProject)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);

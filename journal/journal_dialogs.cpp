@@ -50,7 +50,6 @@ void unloadOrClose(Form& form)
 
 } // namespace
 
-const QString Go_Jurnal::Name = QStringLiteral("Go_Jurnal");
 
 Go_Jurnal::Go_Jurnal(JournalTables& journal, std::function<void()> pageRequest)
     : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), journal_(journal)
@@ -94,7 +93,6 @@ void Go_Jurnal::leave()
     unloadOrClose(*this);
 }
 
-const QString Find_JURNAL_DATA::Name = QStringLiteral("Find_JURNAL_DATA");
 
 Find_JURNAL_DATA::Find_JURNAL_DATA(JournalTables& journal)
     : Form(Name, QStringLiteral("Пошук події по даті")), Timer1(this, kSearchTickMs, false), journal_(journal)

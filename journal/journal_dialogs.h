@@ -13,19 +13,12 @@ class QPushButton;
 
 namespace tolmar {
 
-// The alarm window; it shows nothing of its own.
-class Jurnal_ALARM_ON : public Form {
-public:
-    static constexpr const char* Name = "Jurnal_ALARM_ON";
-    Jurnal_ALARM_ON() : Form(Name, QStringLiteral("Jurnal_ALARM_ON")) {}
-};
-
 // The journal's go-to dialog "Перехід": a page number 1..32.
 class Go_Jurnal : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Go_Jurnal";
 
     // `pageRequest` is the journal window's part of a page request (its busy pointer).
     explicit Go_Jurnal(JournalTables& journal, std::function<void()> pageRequest = {});
@@ -56,7 +49,7 @@ class Find_JURNAL_DATA : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Find_JURNAL_DATA";
 
     explicit Find_JURNAL_DATA(JournalTables& journal);
     ~Find_JURNAL_DATA() override;

@@ -240,12 +240,12 @@ void JURNAL_sheet::Jurnal_INC_Click()
 
 void JURNAL_sheet::Jurnal_GO_Click()
 {
-    openDialogOf(*this, dialogs_.showGo);
+    openDialogOf(*this, dialogs_.showGo, reporter_);
 }
 
 void JURNAL_sheet::Image4_Click()
 {
-    openDialogOf(*this, dialogs_.showFind);
+    openDialogOf(*this, dialogs_.showFind, reporter_);
 }
 
 void JURNAL_sheet::PRINT_ON_Click()

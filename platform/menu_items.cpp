@@ -81,7 +81,11 @@ bool MenuItems::checked(const QString& name) const
 
 void MenuItems::setChecked(const QString& name, bool checked)
 {
-    QAction& a = item(name);
+    setItemChecked(item(name), checked);
+}
+
+void setItemChecked(QAction& a, bool checked)
+{
     if (!a.isCheckable()) {
         a.setCheckable(true);
         // Choosing the item does not move its mark.

@@ -41,4 +41,7 @@ private:
     QStringList order_;
 };
 
+// Sets or clears an item's mark; choosing the item leaves the mark as it is.
+void setItemChecked(QAction& item, bool checked);
+
 } // namespace tolmar

@@ -1,6 +1,5 @@
 #include "platform/printer.h"
 
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "platform/new_file_name.h"
 #include "platform/painter_target.h"
@@ -85,7 +84,7 @@ bool Printer::started()
     printer_->setCopyCount(copies_);
     startedAt_ = QDateTime::currentDateTime();
     if (pdf_) {
-        const QString folder = documentFolder();
+        const QString folder = reporter_.documentFolder();
         temp_ = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".tolmar-XXXXXX.pdf")));
         if (!temp_->open()) {
             fail(QStringLiteral("Не вдалося створити файл у ") + folder);

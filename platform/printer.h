@@ -22,8 +22,8 @@ enum class PrinterChoice {
 };
 
 // The printer: the system's default printer at its high resolution, or, when none is set
-// up, a PDF at 600 dpi with no margins, written in the documents' folder (documentFolder())
-// as "<caption> <date time>.pdf" (never over an existing file) and opened with the desktop's
+// up, a PDF at 600 dpi with no margins, written in the reporter's documentFolder() as
+// "<caption> <date time>.pdf" (never over an existing file) and opened with the desktop's
 // viewer through `reporter`; when the desktop cannot open it, a message names the file. The
 // PDF is written to a temporary file that becomes the document only at endDoc(), so a failed or dropped job leaves nothing behind. Font size 10 until set.
 class Printer : public PrintTarget {

@@ -1,8 +1,16 @@
 #include "platform/reporter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace tolmar {
+
+Reporter::Reporter() : startFolder_(QDir::currentPath()) {}
+
+void Reporter::setDocumentFolder(const QString& projectFolder)
+{
+    projectFolder_ = projectFolder.isEmpty() ? QString() : QDir(projectFolder).absolutePath();
+}
 
 void Reporter::showMessage(const QString& text, MsgIcon icon, const QString& title)
 {

@@ -45,10 +45,23 @@ public:
     // The system beep.
     virtual void beep() = 0;
 
+    // Where the documents the program makes go (printouts as PDF, workbooks): the open
+    // project's folder, or the current folder of when this reporter was made while no
+    // project is open. File dialogs move the current folder; they never move this one.
+    QString documentFolder() const { return projectFolder_.isEmpty() ? startFolder_ : projectFolder_; }
+    // The open project's folder; an empty one means no project is open.
+    void setDocumentFolder(const QString& projectFolder);
+
 protected:
+    Reporter();
+
     virtual void message(const QString& text, MsgIcon icon, const QString& title) = 0;
     virtual void ask(const QuestionRequest& request, std::function<void(Answer)> done) = 0;
     virtual void open(const QString& path, std::function<void()> notOpened) = 0;
+
+private:
+    QString startFolder_;
+    QString projectFolder_;
 };
 
 // Records what would be shown instead of showing it: messages, questions (each answered by

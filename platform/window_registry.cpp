@@ -20,14 +20,14 @@ Form::~Form() = default;
 
 void Form::placeOnScreen()
 {
-    placeSecondaryWindow(*this, registry_ ? registry_->mainWindow() : nullptr);
+    placeSecondaryWindow(*this, slot_ ? slot_->registry->mainWindow() : nullptr);
 }
 
 bool Form::unload()
 {
-    if (!registry_)
+    if (!slot_)
         return false;
-    registry_->unload(name_);
+    slot_->registry->unload(*slot_);
     return true;
 }
 
@@ -39,132 +39,130 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (registry_)
-        registry_->unload(name_);
+    unload();
+}
+
+const char* FormOpener::name() const
+{
+    return slot_ ? slot_->name : "";
+}
+
+Form* FormOpener::find() const
+{
+    return slot_ ? slot_->window : nullptr;
+}
+
+Form& FormOpener::get() const
+{
+    WindowSlot& slot = checked();
+    return slot.registry->load(slot);
+}
+
+Form& FormOpener::show(QWidget* opener) const
+{
+    Form& w = get();
+    showAbove(w, opener ? opener : slot_->registry->mainWindow());
+    return w;
+}
+
+void FormOpener::unload() const
+{
+    if (slot_)
+        slot_->registry->unload(*slot_);
+}
+
+WindowSlot& FormOpener::checked() const
+{
+    if (!slot_)
+        throw Fault(Fault::Kind::BadValue, "a window without an opener");
+    return *slot_;
 }
 
 WindowRegistry::~WindowRegistry()
 {
     // Whatever is still loaded goes without its unload handler: the program is over.
-    for (auto& [name, e] : entries_) {
-        if (e.window) {
-            e.window->registry_ = nullptr;
-            delete e.window;
-            e.window = nullptr;
+    for (auto& slot : slots_) {
+        if (Form* w = slot->window) {
+            w->slot_ = nullptr;
+            slot->window = nullptr;
+            delete w;
         }
     }
     for (auto& p : dying_)
         delete p.data();
 }
 
-void WindowRegistry::add(const QString& name, Factory make)
+WindowSlot& WindowRegistry::addSlot(const char* name, std::function<std::unique_ptr<Form>()> make)
 {
-    auto it = entries_.find(name);
-    if (it == entries_.end()) {
-        entries_[name].make = std::move(make);
-        order_.append(name);
-    } else {
-        it->second.make = std::move(make);
-        it->second.type = nullptr;
-    }
+    slots_.push_back(std::make_unique<WindowSlot>(WindowSlot{name, std::move(make), this}));
+    return *slots_.back();
 }
 
-bool WindowRegistry::knows(const QString& name) const
+std::vector<FormOpener> WindowRegistry::windows() const
 {
-    return entries_.count(name) != 0;
+    std::vector<FormOpener> all;
+    all.reserve(slots_.size());
+    for (const auto& slot : slots_)
+        all.push_back(FormOpener(*slot));
+    return all;
 }
 
-QStringList WindowRegistry::names() const
+void WindowRegistry::unloadAll()
 {
-    return order_;
+    for (auto& slot : slots_)
+        unload(*slot);
 }
 
-WindowRegistry::Entry& WindowRegistry::entry(const QString& name)
+Form& WindowRegistry::load(WindowSlot& slot)
 {
-    auto it = entries_.find(name);
-    if (it == entries_.end())
-        throw Fault(Fault::Kind::BadValue, "unknown window " + name.toStdString());
-    return it->second;
-}
-
-bool WindowRegistry::isLoaded(const QString& name) const
-{
-    return find(name) != nullptr;
-}
-
-Form* WindowRegistry::find(const QString& name) const
-{
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : it->second.window;
-}
-
-Form& WindowRegistry::touch(const QString& name)
-{
-    Entry& e = entry(name);
-    if (e.window)
-        return *e.window;
-    std::unique_ptr<Form> w = e.make();
+    if (slot.window)
+        return *slot.window;
+    std::unique_ptr<Form> w = slot.make();
     if (!w)
-        throw Fault(Fault::Kind::BadValue, "window " + name.toStdString() + " could not be made");
-    w->registry_ = this;
-    e.window = w.release();
-    e.window->formLoad();
-    return *e.window;
+        throw Fault(Fault::Kind::BadValue, std::string("window ") + slot.name + " could not be made");
+    w->slot_ = &slot;
+    slot.window = w.get();
+    try {
+        slot.window->formLoad();
+    } catch (...) {
+        // A window whose load handler failed was never loaded: it goes without its unload handler.
+        slot.window = nullptr;
+        w->slot_ = nullptr;
+        w->hide();
+        forget(w.release());
+        throw;
+    }
+    return *w.release();
 }
 
-Form& WindowRegistry::touchAs(const QString& name, const std::type_info& type)
+void WindowRegistry::unload(WindowSlot& slot)
 {
-    const Entry& e = entry(name);
-    if (!e.type || *e.type != type)
-        throw Fault(Fault::Kind::BadValue, "window " + name.toStdString() + " is not of the requested class");
-    return touch(name);
-}
-
-Form& WindowRegistry::show(const QString& name, QWidget* opener)
-{
-    Form& f = touch(name);
-    showAbove(f, opener ? opener : main_.data());
-    return f;
-}
-
-Form& WindowRegistry::showModal(const QString& name, QWidget& opener)
-{
-    Form& f = touch(name);
-    opener.setEnabled(false);
-    showAbove(f, &opener);
-    return f;
-}
-
-void WindowRegistry::unload(const QString& name)
-{
-    auto it = entries_.find(name);
-    if (it == entries_.end() || !it->second.window || it->second.unloading)
+    if (!slot.window || slot.unloading)
         return;
-    Form* w = it->second.window;
+    Form* w = slot.window;
     // The window stays reachable while its handler runs; a nested unload of it does nothing.
-    it->second.unloading = true;
+    slot.unloading = true;
     try {
         w->formUnload();
     } catch (...) {
-        it->second.unloading = false;
+        slot.unloading = false;
         throw;
     }
-    it->second.unloading = false;
-    it->second.window = nullptr;
+    slot.unloading = false;
+    slot.window = nullptr;
     w->hide();
     emit w->unloaded();
-    w->registry_ = nullptr;
-    // The handler that asked for the unload may belong to this window: delete it later.
+    w->slot_ = nullptr;
+    forget(w);
+}
+
+void WindowRegistry::forget(Form* w)
+{
+    // The handler that let the window go may belong to it: delete it later.
     w->deleteLater();
     dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const QPointer<Form>& p) { return p.isNull(); }),
                  dying_.end());
     dying_.emplace_back(w);
-}
-
-void WindowRegistry::unloadAll(const QStringList& order)
-{
-    for (const QString& name : order)
-        unload(name);
 }
 
 void keepAbove(QWidget& window, QWidget* opener)
@@ -201,14 +199,29 @@ void showAbove(QWidget& window, QWidget* opener)
     window.activateWindow();
 }
 
-Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show)
+Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show, Reporter& reporter)
 {
     if (!show)
         return nullptr;
     opener.setEnabled(false);
-    Form& dialog = show(opener);
-    QObject::connect(&dialog, &Form::unloaded, &opener, [&opener] { opener.setEnabled(true); });
-    return &dialog;
+    Form* dialog = nullptr;
+    try {
+        dialog = &show(opener);
+    } catch (const Fault& f) {
+        opener.setEnabled(true);
+        reporter.showMessage(QString::fromUtf8(f.what()), MsgIcon::Critical);
+        return nullptr;
+    } catch (...) {
+        opener.setEnabled(true);
+        throw;
+    }
+    // A dialog that left while it was being shown gives its opener back at once.
+    if (!dialog->isLoaded()) {
+        opener.setEnabled(true);
+        return nullptr;
+    }
+    QObject::connect(dialog, &Form::unloaded, &opener, [&opener] { opener.setEnabled(true); });
+    return dialog;
 }
 
 } // namespace tolmar

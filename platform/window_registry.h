@@ -1,22 +1,19 @@
 #pragma once
 #include "model/fault.h"
+#include "platform/reporter.h"
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace tolmar {
 
 class WindowRegistry;
-template <class W>
-class WindowOpener;
+struct WindowSlot;
 void showAbove(QWidget& window, QWidget* opener);
 
 // A secondary window: a parentless top-level that the registry loads on first touch
@@ -32,7 +29,7 @@ public:
 
     const QString& formName() const { return name_; }
     // Whether a registry has loaded this window (and not yet unloaded it).
-    bool isLoaded() const { return registry_ != nullptr; }
+    bool isLoaded() const { return slot_ != nullptr; }
     // Unloads this window through the registry that loaded it; false, and nothing
     // happens, when no registry did.
     bool unload();
@@ -51,103 +48,60 @@ protected:
 private:
     friend class WindowRegistry;
     QString name_;
-    WindowRegistry* registry_ = nullptr;
+    WindowSlot* slot_ = nullptr;   // set while a registry has it loaded
 };
 
-// Windows by name. A window exists only while loaded: touching it loads it (its load
-// handler runs once, the window stays hidden), unloading runs its unload handler and
-// destroys it. Unloading a window that is not loaded does nothing.
-class WindowRegistry {
+// What a registry keeps of one registered window: how it is made, and the window while
+// it is loaded. Reached only through the window's opener.
+struct WindowSlot {
+    const char* name;
+    std::function<std::unique_ptr<Form>()> make;
+    WindowRegistry* registry;
+    Form* window = nullptr;
+    bool unloading = false;
+};
+
+// A way to one registered window, whatever its class. Only a registry makes one; an
+// empty one (default) opens nothing: find() is null, unload() does nothing and the
+// calls that return a window raise Fault.
+class FormOpener {
 public:
-    using Factory = std::function<std::unique_ptr<Form>()>;
+    FormOpener() = default;
 
-    WindowRegistry() = default;
-    WindowRegistry(const WindowRegistry&) = delete;
-    WindowRegistry& operator=(const WindowRegistry&) = delete;
-    ~WindowRegistry();
-
-    // The program's main window, which secondary windows keep clear of when they open.
-    void setMainWindow(QWidget* main) { main_ = main; }
-    QWidget* mainWindow() const { return main_; }
-
-    // Registers (or replaces) how a window is made. Replacing takes effect at its next load.
-    void add(const QString& name, Factory make);
-    // Registers window class W under its name W::Name; its opener is the only typed way to it.
-    template <class W>
-    WindowOpener<W> add(std::function<std::unique_ptr<W>()> make);
-    bool knows(const QString& name) const;
-    QStringList names() const;
-
-    bool isLoaded(const QString& name) const;
+    explicit operator bool() const { return slot_ != nullptr; }
+    // The name the window's class gives itself (empty for an empty opener).
+    const char* name() const;
     // The loaded window, or null; never loads.
-    Form* find(const QString& name) const;
-
-    // Loads the window when needed and returns it. An unknown name raises Fault.
-    Form& touch(const QString& name);
-    template <class T>
-    T& get(const QString& name);
-
+    Form* find() const;
+    // Loads the window when needed: its load handler runs once, the window stays hidden.
+    Form& get() const;
     // Loads when needed and shows the window above `opener` (the main window when null).
-    Form& show(const QString& name, QWidget* opener = nullptr);
-    // A window that must be finished first: the opener is disabled, then the window is
-    // shown above it (never a nested event loop; the opener's timers keep running).
-    Form& showModal(const QString& name, QWidget& opener);
-
+    Form& show(QWidget* opener = nullptr) const;
     // Runs the unload handler, hides and destroys the window. Nothing when not loaded.
-    void unload(const QString& name);
-    // Unloads the windows in the given order.
-    void unloadAll(const QStringList& order);
+    void unload() const;
 
 private:
+    friend class WindowRegistry;
     template <class W>
     friend class WindowOpener;
-    struct Entry {
-        Factory make;
-        Form* window = nullptr;
-        bool unloading = false;
-        const std::type_info* type = nullptr; // the class add<W> registered, else null
-    };
-    Entry& entry(const QString& name);
-    // touch(), for a window registered as class `type`; raises Fault for any other.
-    Form& touchAs(const QString& name, const std::type_info& type);
-
-    std::map<QString, Entry> entries_;
-    QStringList order_;
-    std::vector<QPointer<Form>> dying_;
-    QPointer<QWidget> main_;
+    explicit FormOpener(WindowSlot& slot) : slot_(&slot) {}
+    WindowSlot& checked() const;
+    WindowSlot* slot_ = nullptr;
 };
 
-template <class T>
-T& WindowRegistry::get(const QString& name)
-{
-    Form& f = touch(name);
-    T* t = dynamic_cast<T*>(&f);
-    if (!t)
-        throw Fault(Fault::Kind::BadValue, "window " + name.toStdString() + " is not of the requested class");
-    return *t;
-}
-
-// A typed way to window class W of a registry: only WindowRegistry::add<W> makes one, so a
-// window that is not registered has no opener, and a misspelt class is a compile error.
-// An empty opener (default) opens nothing: find() is null, unload() does nothing and the
-// calls that return a window raise Fault.
+// The typed way to window class W of a registry: only WindowRegistry::add<W> makes one,
+// so a window that is not registered has no opener, and a misspelt class is a compile error.
 template <class W>
-class WindowOpener {
+class WindowOpener : public FormOpener {
 public:
     WindowOpener() = default;
 
-    explicit operator bool() const { return registry_ != nullptr; }
     // The loaded window, or null; never loads.
-    W* find() const { return registry_ ? static_cast<W*>(registry_->find(name())) : nullptr; }
+    W* find() const { return static_cast<W*>(FormOpener::find()); }
     // Loads the window when needed.
-    W& get() const { return static_cast<W&>(checked().touchAs(name(), typeid(W))); }
+    W& get() const { return static_cast<W&>(FormOpener::get()); }
     // Loads when needed and shows the window above `opener` (the main window when null).
-    W& show(QWidget* opener = nullptr) const
-    {
-        W& w = get();
-        showAbove(w, opener ? opener : registry_->mainWindow());
-        return w;
-    }
+    W& show(QWidget* opener = nullptr) const { return static_cast<W&>(FormOpener::show(opener)); }
     // The opener is disabled, then the window is shown above it.
     W& showModal(QWidget& opener) const
     {
@@ -162,33 +116,53 @@ public:
         unload();
         return get();
     }
-    void unload() const
-    {
-        if (registry_)
-            registry_->unload(name());
-    }
-    static QString name() { return QString(W::Name); }
 
 private:
     friend class WindowRegistry;
-    explicit WindowOpener(WindowRegistry& registry) : registry_(&registry) {}
-    WindowRegistry& checked() const
-    {
-        if (!registry_)
-            throw Fault(Fault::Kind::BadValue, "window " + name().toStdString() + " has no opener");
-        return *registry_;
-    }
-    WindowRegistry* registry_ = nullptr;
+    explicit WindowOpener(WindowSlot& slot) : FormOpener(slot) {}
 };
 
-template <class W>
-WindowOpener<W> WindowRegistry::add(std::function<std::unique_ptr<W>()> make)
-{
-    const QString name = WindowOpener<W>::name();
-    add(name, [make = std::move(make)]() -> std::unique_ptr<Form> { return make(); });
-    entries_[name].type = &typeid(W);
-    return WindowOpener<W>(*this);
-}
+// The secondary windows, each registered once with how it is made. A window exists only
+// while loaded: touching it through its opener loads it (its load handler runs once, the
+// window stays hidden), unloading runs its unload handler and destroys it. Unloading a
+// window that is not loaded does nothing.
+class WindowRegistry {
+public:
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+    ~WindowRegistry();
+
+    // The program's main window, which secondary windows keep clear of when they open.
+    void setMainWindow(QWidget* main) { main_ = main; }
+    QWidget* mainWindow() const { return main_; }
+
+    // Registers window class W, made by `make`; its opener is the only way to it.
+    template <class W>
+    WindowOpener<W> add(std::function<std::unique_ptr<W>()> make)
+    {
+        WindowSlot& slot = addSlot(W::Name, [make = std::move(make)]() -> std::unique_ptr<Form> { return make(); });
+        return WindowOpener<W>(slot);
+    }
+
+    // Every registered window, in the order of registration.
+    std::vector<FormOpener> windows() const;
+    // Unloads every loaded window, in the order of registration.
+    void unloadAll();
+
+private:
+    friend class FormOpener;
+    friend class Form;
+    WindowSlot& addSlot(const char* name, std::function<std::unique_ptr<Form>()> make);
+    Form& load(WindowSlot& slot);
+    void unload(WindowSlot& slot);
+    // Deletes a window that has left its slot, once control is back in the event loop.
+    void forget(Form* w);
+
+    std::vector<std::unique_ptr<WindowSlot>> slots_;
+    std::vector<QPointer<Form>> dying_;
+    QPointer<QWidget> main_;
+};
 
 // Ties the top-level `window` to the window of `opener`, so that the window manager keeps it
 // above that window: its transient parent. A plain top-level window becomes a dialog window
@@ -200,6 +174,8 @@ void showAbove(QWidget& window, QWidget* opener);
 
 // Shows a dialog of `opener` through `show`, which gets the opener: the opener is disabled
 // until the dialog unloads, whichever way it leaves. Null, and nothing changes, without `show`.
-Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show);
+// A fault while the dialog is made, loaded or shown leaves the opener enabled: `reporter`
+// shows it and the result is null.
+Form* openDialogOf(QWidget& opener, const std::function<Form&(QWidget& opener)>& show, Reporter& reporter);
 
 } // namespace tolmar

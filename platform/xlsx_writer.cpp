@@ -2,7 +2,6 @@
 
 #include "link/program_module.h"
 #include "model/fault.h"
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "platform/new_file_name.h"
 
@@ -31,7 +30,7 @@ const XlsxModule* xlsxModule()
 SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem, Reporter& reporter)
 {
     SavedWorkbook saved;
-    const QString folder = documentFolder();
+    const QString folder = reporter.documentFolder();
     QTemporaryFile temp(QDir(folder).filePath(QStringLiteral(".tolmar-XXXXXX.xlsx")));
     if (!temp.open()) {
         saved.path = QDir(folder).filePath(stem + QStringLiteral(".xlsx"));
@@ -70,7 +69,7 @@ SavedWorkbook exportNewWorkbook(const QString& title, const QDateTime& when, con
         saved.error = QStringLiteral("out of memory");
     }
     if (saved.path.isEmpty())
-        saved.path = QDir(documentFolder()).filePath(stem + QStringLiteral(".xlsx"));
+        saved.path = QDir(reporter.documentFolder()).filePath(stem + QStringLiteral(".xlsx"));
     if (saved.ok())
         reporter.showMessage(QStringLiteral("Файл Excel: ") + saved.path, MsgIcon::Information);
     else

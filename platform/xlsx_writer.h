@@ -30,7 +30,7 @@ struct SavedWorkbook {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Writes the workbook to a new file "<stem>.xlsx" in the documents' folder (another name
+// Writes the workbook to a new file "<stem>.xlsx" in the reporter's documentFolder() (another name
 // when that one is taken; nothing is ever replaced and a failed write leaves no file)
 // and opens it with the desktop's default application.
 SavedWorkbook saveNewWorkbook(const Workbook& book, const QString& stem, Reporter& reporter);

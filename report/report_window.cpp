@@ -23,8 +23,6 @@ constexpr Qt::WindowFlags kFixedDialog =
 
 } // namespace
 
-const QString Report::Name = QStringLiteral("Report");
-const QString Name_sobytie::Name = QStringLiteral("Name_sobytie");
 
 Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, Reporter& reporter,
                WindowOpener<Name_sobytie> nameDialog)
@@ -107,10 +105,8 @@ void Report::mnuRapWiew_Click()
 
 void Report::mnuName_Click()
 {
-    if (!nameDialog_)
-        return;
-    setEnabled(false);
-    nameDialog_.show(this);
+    if (nameDialog_)
+        openDialogOf(*this, [this](QWidget& opener) -> Form& { return nameDialog_.show(&opener); }, reporter_);
 }
 
 void Report::mnuSave_Click()

@@ -24,7 +24,7 @@ class Report : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Report";
 
     // `mainWindow` is enabled again when this window unloads.
     // `nameDialog` opens the dialog "Номер текстового  сигналу".
@@ -67,7 +67,7 @@ class Name_sobytie : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Name_sobytie";
 
     Name_sobytie(ProjectTables& project, QWidget* reportWindow);
     ~Name_sobytie() override;

@@ -23,7 +23,7 @@ class Find_GRAFIK_DATA : public Form, private TrendSearchWindow {
     Q_OBJECT
 
 public:
-    static inline const QString Name = QStringLiteral("Find_GRAFIK_DATA");
+    static constexpr const char* Name = "Find_GRAFIK_DATA";
 
     // `trendWindow` is the trend window that opens the dialog, enabled again when the
     // dialog goes; `downloadRequest` has it start its page download.

@@ -363,12 +363,12 @@ void GRAFIK_sheet::Image3_Click()
 void GRAFIK_sheet::Grafik_GO_Click()
 {
     download_->dropSearch();
-    openDialogOf(*this, links_.showGo);
+    openDialogOf(*this, links_.showGo, reporter_);
 }
 
 void GRAFIK_sheet::Image4_Click()
 {
-    openDialogOf(*this, links_.showFind);
+    openDialogOf(*this, links_.showFind, reporter_);
 }
 
 void GRAFIK_sheet::PRINT_ON()

@@ -1,7 +1,6 @@
 #include "trends/trend_download.h"
 
 #include "model/number_text.h"
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "trends/trend_page_image.h"
 

@@ -27,9 +27,6 @@
 
 namespace tolmar {
 
-const QString Text_Input::Name = QStringLiteral("Text_Input");
-const QString Line_Rep::Name = QStringLiteral("Line_Rep");
-const QString Rep_Image::Name = QStringLiteral("Rep_Image");
 
 namespace {
 

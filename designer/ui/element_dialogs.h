@@ -21,7 +21,7 @@ class Text_Input : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Text_Input";
     Text_Input(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Label_Text_1 = nullptr;
@@ -56,7 +56,7 @@ class Line_Rep : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Line_Rep";
     Line_Rep(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QLineEdit* Num_Line_Rep = nullptr;
@@ -92,7 +92,7 @@ class Rep_Image : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Rep_Image";
     Rep_Image(DesignerTables& designer, Rep_form* form, Reporter& reporter);
 
     QGroupBox* Frame1 = nullptr; // "Властивості"

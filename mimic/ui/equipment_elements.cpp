@@ -12,7 +12,6 @@
 #include "platform/tab_control.h"
 #include "platform/timer.h"
 #include "mimic/ui/vent_pictures.h"
-#include "platform/window_registry.h"
 #include "project/prt_equipment_sections.h"
 
 #include <QEvent>
@@ -113,9 +112,6 @@ void EquipmentElements::createMechanisms()
                 if (baseCopy && overlayCopy) {
                     Image* base = baseCopy.release();
                     Image* overlay = overlayCopy.release();
-                    // The base pictures are the Vent window's: touching them loads it, hidden.
-                    if (vent_)
-                        vent_.get();
                     base->setGeometry(rect(t_.Vent_X(s, j), t_.Vent_Y(s, j), t_.Vent_W(s, j), t_.Vent_H(s, j)));
                     base->setPicture(PictureVent(kind));
                     base->show();

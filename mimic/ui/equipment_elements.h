@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/control_array.h"
-#include "platform/window_registry.h"
 #include "project/prt_layout.h"
 #include "mimic/ui/element_events.h"
 #include "mimic/ui/screen_elements.h"
@@ -17,7 +16,6 @@ class Image;
 class OversizedElements;
 class TabControl;
 class Timer;
-class Vent;
 struct EquipmentRecords;
 struct ScreenTables;
 
@@ -64,7 +62,6 @@ public:
     // Where the elements go and what runs between the sections.
     void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
     void setTimerVent(Timer* Timer_Vent) { timerVent_ = Timer_Vent; }
-    void setVentWindow(WindowOpener<Vent> vent) { vent_ = vent; }
     // Where elements too large for their screen are noted; without it they are only left out.
     void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
 
@@ -103,7 +100,6 @@ private:
     ControlArray<DrawSurface>* boxes_ = nullptr;
     TabControl* tab_ = nullptr;
     Timer* timerVent_ = nullptr;
-    WindowOpener<Vent> vent_;
     const EquipmentRecords* records_ = nullptr;
     OversizedElements* oversized_ = nullptr;
 };

@@ -18,7 +18,6 @@ MimicElements::MimicElements(const ProjectModel& model, const MimicElementContro
 {
     equipment_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
     equipment_.setTimerVent(c_.Timer_Vent);
-    equipment_.setVentWindow(c_.vent);
     indicators_.setOversized(&oversized_);
     equipment_.setOversized(&oversized_);
 }

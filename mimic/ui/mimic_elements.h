@@ -13,14 +13,12 @@
 namespace tolmar {
 
 class Timer;
-class Vent;
 
 // The main window's controls that the mimic screens' elements are made in and from.
 struct MimicElementControls {
     TabControl* SCADA_SSTab = nullptr;
     ControlArray<DrawSurface>* SCADA_Picture = nullptr;
     Timer* Timer_Vent = nullptr;
-    WindowOpener<Vent> vent;             // the window of the mechanism pictures
     IndicatorPatterns indicators;          // patterns of the first element section
     EquipmentPatterns equipment;        // patterns of sections 6 to 12, Varning_Text
 };

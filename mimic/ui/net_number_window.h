@@ -19,7 +19,7 @@ class Num_Net_Z7 : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Num_Net_Z7";
 
     // `shownTab` gives the index of the tab shown at the moment it is asked.
     Num_Net_Z7(ScreenTables& screens, std::function<int()> shownTab, QWidget* mainWindow);

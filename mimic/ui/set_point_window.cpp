@@ -28,7 +28,6 @@ private:
 
 } // namespace
 
-const QString Set_SP_US1::Name = QStringLiteral("Set_SP_US1");
 
 Set_SP_US1::Set_SP_US1(const ClickModel& model, QWidget* mainWindow)
     : Form(Name, QStringLiteral("Встановлення завдання")), model_(model), main_(mainWindow),

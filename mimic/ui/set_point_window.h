@@ -16,7 +16,7 @@ class Set_SP_US1 : public Form {
     Q_OBJECT
 
 public:
-    static const QString Name;
+    static constexpr const char* Name = "Set_SP_US1";
 
     Set_SP_US1(const ClickModel& model, QWidget* mainWindow);
     ~Set_SP_US1() override;

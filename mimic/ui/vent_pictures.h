@@ -1,13 +1,12 @@
 #pragma once
 #include "mimic/ui/mimic_pictures.h"
-#include "platform/window_registry.h"
 
 #include <QPixmap>
 #include <QPoint>
 
 namespace tolmar {
 
-// Mechanism kinds 0..21 and their base pictures (the Vent window's PictureVent array).
+// Mechanism kinds 0..21 and their base pictures (PictureVent).
 // Each base picture has the place of its overlay at the kind's offset.
 constexpr int MechanismKindCount = 22;
 
@@ -25,12 +24,5 @@ const MechanismKind& mechanismKind(int kind);
 
 // Base picture of a kind; a null pixmap outside 0..21.
 QPixmap PictureVent(int kind);
-
-// The window that holds the base pictures: touching them loads it, and it stays hidden.
-class Vent : public Form {
-public:
-    static constexpr const char* Name = "Vent";
-    Vent() : Form(Name, QStringLiteral("Vent")) {}
-};
 
 } // namespace tolmar

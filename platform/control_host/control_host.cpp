@@ -45,12 +45,6 @@ QLibrary* loadedLibrary(const QString& path, QString* why)
     return libraries.emplace(path, std::move(library)).first->second.get();
 }
 
-QStringList& besideFolders()
-{
-    static QStringList folders;
-    return folders;
-}
-
 // What the host learns of a control class once per run: the factory that made its
 // instances, its properties by dispatch number and by name, and its events' signals.
 enum class SinkSlot { None, Plain, Mouse, Changed };
@@ -104,9 +98,8 @@ const std::map<quint32, QString>& dispidsOf(const QMetaObject* mo)
 }
 
 // The record of a class from the first registry folder that has one.
-std::optional<controls::ClassRecord> findRecord(const QString& classId, QString* why)
+std::optional<controls::ClassRecord> findRecord(const QStringList& folders, const QString& classId, QString* why)
 {
-    const QStringList folders = controlsRegistryFolders();
     for (const QString& folder : folders) {
         const QString path = controls::recordPath(folder, classId);
         if (path.isEmpty() || QFile::exists(path))
@@ -116,11 +109,11 @@ std::optional<controls::ClassRecord> findRecord(const QString& classId, QString*
     return std::nullopt;
 }
 
-// A new instance, neither initialised nor restored.
-QWidget* instantiate(const QString& classId, QWidget* parent, QString* error)
+// A new instance, neither initialised nor restored, of a class registered in `folders`.
+QWidget* instantiate(const QStringList& folders, const QString& classId, QWidget* parent, QString* error)
 {
     QString why;
-    const auto record = findRecord(classId, &why);
+    const auto record = findRecord(folders, classId, &why);
     if (!record) {
         setError(error, why);
         return nullptr;
@@ -260,26 +253,21 @@ private:
 
 } // namespace
 
-QStringList controlsRegistryFolders()
+QStringList ControlRegistry::folders() const
 {
     const QString first = controls::registryFolder();
     if (!qEnvironmentVariableIsEmpty(controls::kRegistryVariable))
         return {first};
     QStringList folders{first};
-    for (const QString& f : besideFolders())
+    for (const QString& f : beside_)
         if (!folders.contains(QDir::cleanPath(f)))
             folders << QDir::cleanPath(f);
     return folders;
 }
 
-void setBesideRegistryFolders(const QStringList& folders)
+QWidget* ControlRegistry::create(const QString& classId, QWidget* parent, QString* error) const
 {
-    besideFolders() = folders;
-}
-
-QWidget* createControl(const QString& classId, QWidget* parent, QString* error)
-{
-    QWidget* widget = instantiate(classId, parent, error);
+    QWidget* widget = instantiate(folders(), classId, parent, error);
     if (!widget)
         return nullptr;
     if (controls::HostedControl* h = hosted(widget))
@@ -499,16 +487,16 @@ QWidget* ControlCopier::copy(QWidget* parent, QString* error) const
         setError(error, error_);
         return nullptr;
     }
-    QWidget* widget = nullptr;
-    if (controls::CreateInstanceFn create = factsOf(pattern_->metaObject()).create) {
-        widget = create(parent);
-        if (!widget)
-            setError(error, QStringLiteral("class %1: no instance was made").arg(classId_));
-    } else {
-        widget = instantiate(classId_, parent, error);
-    }
-    if (!widget)
+    const controls::CreateInstanceFn create = factsOf(pattern_->metaObject()).create;
+    if (!create) {
+        setError(error, QStringLiteral("class %1: the pattern was not made by the host").arg(classId_));
         return nullptr;
+    }
+    QWidget* widget = create(parent);
+    if (!widget) {
+        setError(error, QStringLiteral("class %1: no instance was made").arg(classId_));
+        return nullptr;
+    }
     QString why;
     controls::HostedControl* h = hosted(widget);
     const bool restored = h ? takeResult(h->restoreState(state_), &why)

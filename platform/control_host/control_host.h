@@ -14,23 +14,29 @@ class QWidget;
 
 namespace tolmar {
 
-// The registry folders the host reads, in order: $TOLMAR_CONTROLS alone when it is set;
-// otherwise the per-user data folder, then the folders beside the program. A class is
-// taken from the first folder that has a record of it.
-QStringList controlsRegistryFolders();
+// The registry the host makes controls through: the folders it reads, in order, are
+// $TOLMAR_CONTROLS alone when it is set; otherwise the per-user data folder, then the
+// folders beside the program given here. A class is taken from the first folder that has
+// a record of it.
+class ControlRegistry {
+public:
+    explicit ControlRegistry(QStringList besideFolders = {}) : beside_(std::move(besideFolders)) {}
 
-// The registry folders built or installed beside the program (none until set).
-void setBesideRegistryFolders(const QStringList& folders);
+    QStringList folders() const;
+    // A new instance of a registered class, initialised as new, a child of parent (may be
+    // null). Returns null with the reason (naming class and library) in error.
+    QWidget* create(const QString& classId, QWidget* parent, QString* error = nullptr) const;
 
-// A new instance of a registered class, initialised as new, a child of parent (may be null).
-// Returns null with the reason (naming class and library) in error.
-QWidget* createControl(const QString& classId, QWidget* parent, QString* error = nullptr);
+private:
+    QStringList beside_;
+};
 
-// A new instance of the pattern's class restored from the pattern's saved state.
+// A new instance of the pattern's class restored from the pattern's saved state. The
+// pattern is one the host made.
 QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error = nullptr);
 
-// Copies of one pattern, each restored from the pattern's saved state, which is taken once:
-// the pattern must stay unchanged while the copier lives.
+// Copies of one pattern the host made, each restored from the pattern's saved state, which
+// is taken once: the pattern must stay unchanged while the copier lives.
 class ControlCopier {
 public:
     explicit ControlCopier(const QWidget* pattern);

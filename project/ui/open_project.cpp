@@ -3,7 +3,6 @@
 #include "link/controller_link.h"
 #include "model/fault.h"
 #include "model/run_state.h"
-#include "platform/desktop.h"
 #include "platform/file_dialog.h"
 #include "platform/image.h"
 #include "platform/menu_items.h"
@@ -11,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/toolbar.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -31,11 +31,6 @@ public:
 private:
     bool& flag_;
     bool old_;
-};
-
-const QStringList kMenusShownByLoad = {
-    QStringLiteral("mnuReport"), QStringLiteral("mnuGRAFIK"), QStringLiteral("mnuNastrojki"),
-    QStringLiteral("mnuVid"), QStringLiteral("mnuJurnalOpen"), QStringLiteral("mnu12"), QStringLiteral("mnu13"),
 };
 
 } // namespace
@@ -93,13 +88,13 @@ void OpenProject::commitStaged(const QString& path, StagedProject& staged)
     try {
         commitProject(staged, model_, reporter_, this);
         // Printouts and workbooks go beside the open project.
-        setDocumentFolder(QFileInfo(path).absolutePath());
+        reporter_.setDocumentFolder(QFileInfo(path).absolutePath());
         if (c_.trendProjectOpened && model_.run.Project_Loaded == 1)
             c_.trendProjectOpened();
     } catch (const Fault& f) {
         // A table the reader's checks let through faults on commit: leave a consistent flag.
         model_.run.Project_Loaded = 0;
-        setDocumentFolder(QString());
+        reporter_.setDocumentFolder(QString());
         if (c_.Timer_Vent)
             c_.Timer_Vent->setEnabled(true);
         reporter_.showMessage(QStringLiteral("Помилка відкриття проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())),
@@ -109,8 +104,8 @@ void OpenProject::commitStaged(const QString& path, StagedProject& staged)
 
 void OpenProject::formatApplied(const FormatState& format)
 {
-    if (format.classSelected && c_.menus)
-        c_.menus->setChecked(QStringLiteral("mnuHelp5"), format.versionMark);
+    if (format.classSelected && c_.menus.versionMark)
+        setItemChecked(*c_.menus.versionMark, format.versionMark);
 }
 
 void OpenProject::headerStarted()
@@ -155,9 +150,8 @@ void OpenProject::finalSteps()
     screens_.finalSteps();
     if (c_.Timer_Vent)
         c_.Timer_Vent->setEnabled(true);
-    if (c_.menus)
-        for (const QString& name : kMenusShownByLoad)
-            c_.menus->setVisible(name, true);
+    for (QAction* item : c_.menus.shownByLoad)
+        item->setVisible(true);
 }
 
 } // namespace tolmar

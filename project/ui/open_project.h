@@ -7,16 +7,23 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
+class QAction;
 class QWidget;
 
 namespace tolmar {
 
 class ControllerLink;
 class Image;
-class MenuItems;
 class Timer;
 class ToolBar;
+
+// The main window's menu items that opening a project works on.
+struct ProjectMenuItems {
+    QAction* versionMark = nullptr;      // mnuHelp5: checked as the file's format class says
+    std::vector<QAction*> shownByLoad;   // made visible once the project is open
+};
 
 // The controls of the main window that opening a project works on.
 struct MainWindowControls {
@@ -24,7 +31,7 @@ struct MainWindowControls {
     Image* Logo = nullptr;
     ToolBar* Toolbar1 = nullptr;
     Timer* Timer_Vent = nullptr;
-    MenuItems* menus = nullptr;
+    ProjectMenuItems menus;
     // The trend window's share of the link set-up (loads it hidden), and of a project
     // that has been opened.
     std::function<void(bool tcp)> trendLinkSetUp;
@@ -36,7 +43,8 @@ struct MainWindowControls {
 // asks for a project file, reads it and its netlist into a staging copy, and only when
 // both read through replaces the current project. A failure shows a message naming the
 // file (and line) and leaves everything as it was. The screens' elements are made by
-// `screens`, whose steps run at their places in the command.
+// `screens`, whose steps run at their places in the command. Printouts and workbooks go
+// to the open project's folder: the command tells `reporter` which one that is.
 class OpenProject : public QObject, public ProjectWindowSteps {
     Q_OBJECT
 

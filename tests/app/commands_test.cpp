@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,21 +34,18 @@ namespace {
 
 class CommandsTest : public ::testing::Test, protected MainWindowRig {
 protected:
-    CommandsTest()
-    {
-        w->showScreens = [this] { ++screensShown; };
-        w->show();
-    }
+    CommandsTest() { w->show(); }
     // The state a command may change, to see that a command changed nothing.
     QStringList loadedWindows() const
     {
         QStringList l;
-        for (const QString& n : windows.names())
-            if (windows.isLoaded(n))
-                l << n;
+        for (const FormOpener& window : windows.windows())
+            if (Form* f = window.find())
+                l << f->formName();
         return l;
     }
-    int screensShown = 0;
+    // The mimic screens are in front: the show command has run.
+    bool screensShown() const { return w->SCADA_SSTab->isVisible() && state->run.Cur_Screen == 0; }
     RecordingReporter& messages = reporter;
 };
 
@@ -90,7 +86,7 @@ TEST_F(CommandsTest, EveryMenuItemReachesItsCommand)
     EXPECT_TRUE(w->SCADA_SSTab->isHidden());
     EXPECT_FALSE(w->surface().printed().empty());
     w->menus().item("mnuSCADA").trigger();
-    EXPECT_EQ(screensShown, 1);
+    EXPECT_TRUE(screensShown());
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -101,9 +97,7 @@ TEST_F(CommandsTest, ModalWindowsEnableTheMainWindowWhenTheyClose)
         SCOPED_TRACE(item);
         w->menus().item(QString::fromLatin1(item)).trigger();
         ASSERT_FALSE(w->isEnabled());
-        const QStringList open = loadedWindows();
-        for (const QString& name : open)
-            windows.unload(name);
+        windows.unloadAll();
         EXPECT_TRUE(w->isEnabled());
     }
 }
@@ -266,11 +260,12 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
 
 TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
 {
-    QSignalSpy open(&w->menus().item("mnuLoad"), &QAction::triggered);
+    OpenFileScript files;   // the project file dialog cancelled
     w->Toolbar1->click(1);
-    EXPECT_EQ(open.count(), 1);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].filter, OpenProject::Filter);
     w->Toolbar1->click(4);
-    EXPECT_EQ(screensShown, 1);
+    EXPECT_TRUE(screensShown());
     w->SCADA_SSTab->show();
     w->Toolbar1->click(3);
     EXPECT_TRUE(w->SCADA_SSTab->isHidden());
@@ -291,10 +286,10 @@ TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
     // Separators and positions without a button do nothing.
     const QStringList before = loadedWindows();
     for (int b : {2, 5, 10, 0, 13})
-        w->Toolbar1_ButtonClick(b);
+        program.commands->Toolbar1_ButtonClick(b);
     EXPECT_EQ(loadedWindows(), before);
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(open.count(), 1);
+    EXPECT_EQ(files.requests.size(), 1u);
     EXPECT_FALSE(w->MICRO_START.enabled());
 }
 
@@ -315,14 +310,14 @@ TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
     place(5, PID, 0);
     place(6, TOU, 100);
     // Fixed icons.
-    w->Block_IMAGE_Click(1);
-    EXPECT_EQ(screensShown, 1);
-    w->Block_IMAGE_Click(2);
+    program.commands->Block_IMAGE_Click(1);
+    EXPECT_TRUE(screensShown());
+    program.commands->Block_IMAGE_Click(2);
     EXPECT_EQ(state->run.IO_Block_Num, 98);
     EXPECT_TRUE(visible(program.windows->trend.find()));
     EXPECT_EQ(program.windows->trend.get().download().fetching().page, 200);
     EXPECT_TRUE(w->isEnabled());
-    w->Block_IMAGE_Click(3);
+    program.commands->Block_IMAGE_Click(3);
     EXPECT_EQ(state->run.IO_Block_Num, 99);
     EXPECT_TRUE(visible(program.windows->journal.find()));
     EXPECT_EQ(state->journal.JURNAL_Request, 1);
@@ -332,16 +327,16 @@ TEST_F(CommandsTest, BlockMapIconsOpenTheirBlocks)
     // Icons 4..8 do nothing.
     const QStringList before = loadedWindows();
     for (int i = 4; i <= 8; ++i)
-        w->Block_IMAGE_Click(i);
+        program.commands->Block_IMAGE_Click(i);
     EXPECT_EQ(state->run.IO_Block_Num, 99);
     EXPECT_EQ(loadedWindows(), before);
 
     // A TOU block has no inspector; another block opens it beside the main window.
-    w->Block_IMAGE_Click(6 + 8);
+    program.commands->Block_IMAGE_Click(6 + 8);
     EXPECT_EQ(state->run.IO_Block_Num, 6);
     EXPECT_EQ(state->run.IO_Block_Type, TOU);
     EXPECT_EQ(program.windows->inspector.find(), nullptr);
-    w->Block_IMAGE_Click(5 + 8);
+    program.commands->Block_IMAGE_Click(5 + 8);
     EXPECT_EQ(state->run.IO_Block_Num, 5);
     EXPECT_EQ(state->run.IO_Block_Type, PID);
     EXPECT_TRUE(visible(program.windows->inspector.find()));

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
@@ -66,7 +67,7 @@ class DemoTest : public ::testing::Test, private ControlsRegistry {
 protected:
     ~DemoTest() override
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(savedDir);
     }
@@ -182,7 +183,7 @@ TEST_F(DemoTest, OpensQuietlyStartsAndTheTemperatureSettles)
     const float setPoint = cell(kSetPoints, 1);
     EXPECT_GE(setPoint - temperature(), 0.2f * range);
 
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     ticks(600);
     EXPECT_NEAR(temperature(), setPoint, 0.02f * range);
     EXPECT_TRUE(messages.messages.empty());
@@ -206,7 +207,7 @@ TEST_F(DemoTest, TheReadmeRoadWorksWithTheMouse)
     openProject();
     loadPlant();
     w->show();
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     ticks(300);
 
     // The set-point's value label lies under its go-to label: the click opens the dialog
@@ -260,7 +261,7 @@ TEST_F(DemoTest, TheDamperKeyStepsAndATabChangeReleasesIt)
     RecordingReporter& messages = reporter.cleared();
     openProject();
     w->show();
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     QTest::mouseClick(under(0, QPoint(700, 452)), Qt::LeftButton);
     ASSERT_EQ(state->run.Cur_Screen, 1);
 
@@ -328,9 +329,9 @@ TEST_F(DemoTest, OneMainWindowThroughProjectSettingsAndInspector)
     EXPECT_EQ(shownWindows(), main);
     EXPECT_TRUE(w->isEnabled());
 
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     ticks(3);
-    w->Block_IMAGE_Click(8 + 4); // the regulator
+    program.commands->Block_IMAGE_Click(8 + 4); // the regulator
     EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("Config_SCADA"), QStringLiteral("Input_Output_Block")}));
     ticks(3);
     QTest::mouseClick(program.windows->inspector.get().Cancel_IO, Qt::LeftButton);
@@ -546,7 +547,7 @@ TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
 
     // The fan starts in automatic: the recorder switches the recording on.
     const ScanState& scan = state->scan;
-    w->Toolbar1_ButtonClick(11);
+    program.commands->Toolbar1_ButtonClick(11);
     ticks(50);
     EXPECT_EQ(scan.IO_Record_On, 1);
     EXPECT_GE(scan.IO_Record_Count, 48);

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
@@ -35,19 +36,20 @@ class FileFilters : public ::testing::Test {
 protected:
     ~FileFilters() override
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SIMULIATOR& plant()
     {
         w->menus().item("mnu_SIMULIATOR").trigger();
-        return w->windows().simulator.get();
+        return program.windows->simulator.get();
     }
 
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     RecordingReporter reporter;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> w = assembleProgram(*state, windows, reporter).window;
+    Program program = assembleProgram(*state, windows, reporter);
+    std::unique_ptr<Config_SCADA>& w = program.window;
     RecordingReporter& messages = reporter;
 };
 
@@ -69,7 +71,7 @@ TEST_F(FileFilters, EveryFilterReachesTheDialogAsAWorkingPattern)
         {"flowchart",
          [&] {
              state->blocks.Block_Type(5) = ALG;
-             w->Block_IMAGE_RightPress(5 + 8);
+             program.commands->Block_IMAGE_RightPress(5 + 8);
          },
          "P-CAD file (*.net)", {"alg.net"}},
         {"plant table open", [&] { plant().menus().item("mnuLoad").trigger(); }, "object file (*.obs)", {"p.obs"}},

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_state.h"
+#include "app/commands.h"
 #include "app/config_scada.h"
 #include "app/program.h"
 #include "app/windows.h"
@@ -25,7 +26,7 @@ struct MainWindowRigOf {
     MainWindowRigOf() = default;
     ~MainWindowRigOf()
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

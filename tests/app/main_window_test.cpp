@@ -203,27 +203,28 @@ TEST_F(MainWindowTest, TimersAtStartAndTimer2FiresOnce)
 
 namespace {
 
-// Stands in for a secondary window and notes, when it unloads, whether any main-window
-// timer was still on.
-class ExitProbe : public Form {
+// Notes the windows as they go from the screen, and whether a main-window timer was still
+// on at that moment.
+class HideLog : public QObject {
 public:
-    ExitProbe(const QString& name, Config_SCADA** main, std::vector<QString>* log, bool* timerOn)
-        : Form(name, name), main_(main), log_(log), timerOn_(timerOn) {}
+    explicit HideLog(Config_SCADA& main) : main_(main) {}
+    QStringList names;
+    bool timerOn = false;
 
 protected:
-    void formUnload() override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        log_->push_back(formName());
-        Config_SCADA& m = **main_;
-        for (Timer* t : {&m.MICRO_START, &m.OSC_f1_1, &m.Timer_Vent, &m.Timer1, &m.Timer_Key_Pause, &m.Timer2})
-            if (t->enabled())
-                *timerOn_ = true;
+        if (event->type() == QEvent::Hide) {
+            names << static_cast<Form*>(watched)->formName();
+            Config_SCADA& m = main_;
+            for (Timer* t : {&m.MICRO_START, &m.OSC_f1_1, &m.Timer_Vent, &m.Timer1, &m.Timer_Key_Pause, &m.Timer2})
+                timerOn = timerOn || t->enabled();
+        }
+        return false;
     }
 
 private:
-    Config_SCADA** main_;
-    std::vector<QString>* log_;
-    bool* timerOn_;
+    Config_SCADA& main_;
 };
 
 } // namespace
@@ -233,44 +234,41 @@ TEST(MainWindowExit, UnloadsEveryLoadedWindowInOrderWithTheTimersOff)
     auto state = std::make_unique<AppState>();
     RecordingReporter reporter;
     WindowRegistry windows;
-    Config_SCADA* mainPtr = nullptr;
-    std::vector<QString> log;
-    bool timerOn = false;
-    const QStringList expected{"Config_Project", "GO", "Go_Jurnal", "Vent", "Set_SP_US1", "Input_Output_Block",
-                               "Report", "Jurnal_ALARM_ON", "Find_GRAFIK_DATA", "Find_JURNAL_DATA",
-                               "Name_sobytie", "JURNAL_sheet", "GRAFIK_sheet", "Rep_Image", "Line_Rep",
-                               "Rep_form", "Rep_Par", "Text_Input", "ALGORITM_Step", "SIMULIATOR", "Debug_ALG",
-                               "Object", "Grafik_NEW_Z7_IO"};
+    const QStringList expected{"Config_Project", "GO", "Go_Jurnal", "Set_SP_US1", "Input_Output_Block",
+                               "Report", "Find_GRAFIK_DATA", "Find_JURNAL_DATA", "Name_sobytie", "JURNAL_sheet",
+                               "GRAFIK_sheet", "Rep_Image", "Line_Rep", "Rep_form", "Rep_Par", "Text_Input",
+                               "ALGORITM_Step", "SIMULIATOR", "Debug_ALG", "Object", "Grafik_NEW_Z7_IO"};
     Program program = assembleProgram(*state, windows, reporter);
-    EXPECT_EQ(program.windows->exitOrder(), expected);
-    // Each window of the exit replaced by a probe that logs its unload.
-    for (const QString& name : expected)
-        windows.add(name, [=, &mainPtr, &log, &timerOn] {
-            return std::make_unique<ExitProbe>(name, &mainPtr, &log, &timerOn);
-        });
     Config_SCADA& w = *program.window;
-    mainPtr = &w;
     w.show();
     w.MICRO_START.setEnabled(true);   // a running simulation
     w.Timer_Vent.setEnabled(true);
-    // Loaded in another order than they unload; the oscilloscope is open.
-    for (auto it = expected.rbegin(); it != expected.rend(); ++it)
-        windows.touch(*it);
-    windows.show("Grafik_NEW_Z7_IO");
-    windows.showModal("JURNAL_sheet", w);
+    // Every window on the screen, shown in the reverse of the order they unload; the
+    // journal over a disabled main window.
+    HideLog log(w);
+    const std::vector<FormOpener> all = windows.windows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        it->show().installEventFilter(&log);
+    program.windows->journal.showModal(w);
 
     RecordingReporter& messages = reporter.cleared();
     bool unloaded = false;
     QObject::connect(&w, &Config_SCADA::unloaded, [&] { unloaded = true; });
     w.close();
 
-    EXPECT_EQ(QStringList(log.begin(), log.end()), expected);
-    EXPECT_FALSE(timerOn);
+    // The dialogs of the designer and the controller-number dialog go with their windows.
+    QStringList exitOrder;
+    for (const QString& name : log.names)
+        if (expected.contains(name))
+            exitOrder << name;
+    EXPECT_EQ(exitOrder, expected);
+    EXPECT_FALSE(log.timerOn);
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(w.isVisible());
-    for (const QString& name : expected)
-        EXPECT_FALSE(windows.isLoaded(name)) << name.toStdString();
+    for (const FormOpener& window : all)
+        EXPECT_EQ(window.find(), nullptr) << window.name();
     EXPECT_TRUE(messages.messages.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MainWindowTest, ExitMenuItemClosesWithoutAMessageWhenNothingElseWasOpened)
@@ -300,7 +298,7 @@ TEST(Program, EndsWithStatusZeroWhenTheMainWindowCloses)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<Config_SCADA*>(top)) {
                 // Another window open beside it does not keep the program alive.
-                m->windows().oscilloscope.show();
+                m->menus().item("mnuOsc").trigger();
                 m->close();
             }
     });

@@ -44,7 +44,7 @@ TEST_F(MimicControlsTest, EveryPatternExistsHiddenOnTheFirstScreenAndCopiesAreLi
     // The display controls are made when a project's elements need them, not at start-up.
     EXPECT_FALSE(m.Signal_Picture.exists(0));
     EXPECT_FALSE(m.Contora1.exists(0));
-    ASSERT_TRUE(m.ensureHostedPatterns()) << qPrintable(m.hostedPatternError());
+    ASSERT_TRUE(m.ensureHostedPatterns(ControlRegistry())) << qPrintable(m.hostedPatternError());
 
     const std::vector<ControlArrayBase*> arrays{
         &m.Parametr_Label, &m.Signal_Picture, &m.Text_Signal_Picture, &m.Contora1, &m.Level_Picture,
@@ -156,7 +156,7 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
     MimicControls& m = w->mimic;
-    EXPECT_FALSE(m.ensureHostedPatterns());
+    EXPECT_FALSE(m.ensureHostedPatterns(ControlRegistry()));
     EXPECT_FALSE(m.Signal_Picture.exists(0));
     EXPECT_FALSE(m.Contora1.exists(0));
     const QString why = m.hostedPatternError();
@@ -168,7 +168,7 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     EXPECT_NO_THROW(m.Parametr_Label.create(1));
 
     qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY);
-    EXPECT_TRUE(m.ensureHostedPatterns()) << qPrintable(m.hostedPatternError());
+    EXPECT_TRUE(m.ensureHostedPatterns(ControlRegistry())) << qPrintable(m.hostedPatternError());
     EXPECT_TRUE(m.hostedPatternError().isEmpty());
     EXPECT_TRUE(m.Signal_Picture(0).isHidden());
     EXPECT_EQ(m.Signal_Picture(0).parentWidget(), &w->SCADA_Picture(0));

@@ -28,7 +28,7 @@ protected:
         const int i = 32 + 5;
         label = &m.Parametr_Label.create(i);
         elements->add({ElementKind::ValueLabel, 1, 5}, {label});
-        if (m.ensureHostedPatterns()) {
+        if (m.ensureHostedPatterns(ControlRegistry())) {
             signal = &m.Signal_Picture.create(i);
             elements->add({ElementKind::Signal, 1, 5}, {signal});
         }
@@ -97,8 +97,8 @@ TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShow
     refresh->Timer_Vent_Timer();
     EXPECT_EQ(fan->picture().cacheKey(), w->mimic.Image_Vent1(2).picture().cacheKey());
 
-    refresh->now = [] { return QDateTime(QDate(2023, 3, 5), QTime(9, 7)); };
-    refresh->Timer1_Timer();
+    MimicRefresh clocked(*w, *program.elements, {}, [] { return QDateTime(QDate(2023, 3, 5), QTime(9, 7)); });
+    clocked.Timer1_Timer();
     EXPECT_EQ(time->text(), "09:07");
     EXPECT_EQ(date->text(), "05.03.23");
 
@@ -106,23 +106,31 @@ TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShow
     state->run.Cur_Screen = 0;
     state->blocks.Block_Value(129) = 0;
     refresh->SCADA_WIEW();
-    refresh->Timer1_Timer();
+    clocked.Timer1_Timer();
     EXPECT_EQ(label->text(), "50");
     EXPECT_EQ(front->height(), 75);
 }
 
-TEST_F(RefreshHookupTest, PendingClicksReachTheConnectedHandlers)
+TEST_F(RefreshHookupTest, PendingClicksReachTheHandlersItWasMadeWith)
 {
     std::vector<int> goTo, menu;
-    MimicRefresh& r = *refresh;
-    r.goToClick = [&](int item) { goTo.push_back(item); };
-    r.menuClick = [&](int item) { menu.push_back(item); };
+    RefreshHooks hooks;
+    hooks.goToClick = [&](int item) { goTo.push_back(item); };
+    hooks.menuClick = [&](int item) { menu.push_back(item); };
+    MimicRefresh r(*w, *program.elements, hooks);
     state->mimicState.Click_Pending[MimicState::ClickGo] = 0;
     state->mimicState.Click_Pending[MimicState::ClickMenu] = 7;
-    refresh->SCADA_WIEW();
-    refresh->SCADA_WIEW();
+    r.SCADA_WIEW();
+    r.SCADA_WIEW();
     EXPECT_EQ(goTo, std::vector<int>{0});
     EXPECT_EQ(menu, std::vector<int>{7});
+
+    // The program's refresh runs a pending go-to click as the screens' click: to screen 2.
+    state->screens.Go_Target(1, 4) = 203;
+    state->mimicState.Click_Pending[MimicState::ClickGo] = 4;
+    refresh->SCADA_WIEW();
+    EXPECT_EQ(state->run.Cur_Screen, 2);
+    EXPECT_EQ(w->SCADA_SSTab->tab(), 2);
 }
 
 } // namespace

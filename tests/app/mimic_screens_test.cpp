@@ -161,7 +161,7 @@ TEST_F(MimicWindowTest, DoubleClickOnTheTabsOpensTheShownScreensNumber)
     state->screens.Num_Net_Screen(2) = 3;
     state->screens.Num_Net_Screen(4) = 9;
     const int16_t numNet = state->link.settings.Num_Net;
-    w->showScreens();
+    w->menus().item("mnuSCADA").trigger();
     QTest::mouseClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
     QTest::mouseDClick(w->SCADA_SSTab->tabButton(2), Qt::LeftButton);
     auto* d = qobject_cast<Num_Net_Z7*>(program.windows->netNumber.find());
@@ -193,7 +193,7 @@ TEST_F(MimicWindowTest, ShowCommandReturnsToScreenZeroWithItsPlaceholders)
     w->SCADA_SSTab->setTab(2);
     w->SCADA_SSTab->hide();
 
-    w->showScreens();
+    w->menus().item("mnuSCADA").trigger();
     EXPECT_EQ(state->run.Cur_Screen, 0);
     EXPECT_EQ(w->SCADA_SSTab->tab(), 0);
     EXPECT_TRUE(w->SCADA_SSTab->isVisible());

@@ -102,14 +102,14 @@ protected:
             window.show();
         f.setEnabled(true);
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; })) << window.name().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; })) << window.name();
     }
     template <class T>
     T& at(const WindowOpener<T>& window)
     {
         return window.get();
     }
-    const WindowCatalogue& catalogue() const { return w->windows(); }
+    const WindowCatalogue& catalogue() const { return *program.windows; }
 
     QString previous = QDir::currentPath();
     QTemporaryDir dir;
@@ -140,7 +140,7 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
     const Case cases[] = {
         // The main window's.
         {"project file", [&] { w->menus().item("mnuLoad").trigger(); }, {{"QFileDialog", mainWindow}}},
-        {"flowchart file", [&] { w->Block_IMAGE_RightPress(5 + 8); }, {{"QFileDialog", mainWindow}}},
+        {"flowchart file", [&] { program.commands->Block_IMAGE_RightPress(5 + 8); }, {{"QFileDialog", mainWindow}}},
         {"settings", [&] { w->menus().item("mnuNastrojki").trigger(); }, {{"Config_Project", mainWindow}}},
         {"trend page file",
          [&] { w->menus().item("mnuGRAFIK").trigger(); },
@@ -149,14 +149,14 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
          [&] { w->menus().item("mnuJurnalOpen").trigger(); },
          {{"JURNAL_sheet", mainWindow}, {"QFileDialog", form(&WindowCatalogue::journal)}}},
         {"journal", [&] { w->menus().item("mnuJurnal").trigger(); }, {{"JURNAL_sheet", mainWindow}}},
-        {"trend window", [&] { w->Toolbar1_ButtonClick(6); }, {{"GRAFIK_sheet", mainWindow}}},
+        {"trend window", [&] { program.commands->Toolbar1_ButtonClick(6); }, {{"GRAFIK_sheet", mainWindow}}},
         {"plant simulator", [&] { w->menus().item("mnu_SIMULIATOR").trigger(); }, {{"SIMULIATOR", mainWindow}}},
         {"debugger", [&] { w->menus().item("mnuDebug").trigger(); }, {{"Debug_ALG", mainWindow}}},
         {"trace", [&] { w->menus().item("mnuStep_ALGORITM").trigger(); }, {{"ALGORITM_Step", mainWindow}}},
         {"oscilloscope", [&] { w->menus().item("mnuOsc").trigger(); }, {{"Grafik_NEW_Z7_IO", mainWindow}}},
         {"report form", [&] { w->menus().item("mnuReportList").trigger(); }, {{"Rep_form", mainWindow}}},
         {"Excel report", [&] { w->menus().item("mnuReportEXCEL").trigger(); }, {{"Report", mainWindow}}},
-        {"block inspector", [&] { w->Block_IMAGE_Click(1 + 8); }, {{"Input_Output_Block", mainWindow}}},
+        {"block inspector", [&] { program.commands->Block_IMAGE_Click(1 + 8); }, {{"Input_Output_Block", mainWindow}}},
         {"set-point", [&] { program.screens->openSetPointDialog("5"); }, {{"Set_SP_US1", mainWindow}}},
         {"controller number", [&] { program.screens->SCADA_SSTab_DblClick(); }, {{"Num_Net_Z7", mainWindow}}},
         // The trend window's.
@@ -266,8 +266,8 @@ TEST_F(ProgramDialogs, EveryDialogIsKeptAboveTheWindowThatOpenedIt)
             if (auto* d = qobject_cast<QDialog*>(f))
                 d->reject();
         for (QWidget* f : fresh)
-            if (windows.find(f->objectName()) == f)
-                windows.unload(f->objectName());
+            if (auto* form = qobject_cast<Form*>(f))
+                form->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -59,7 +59,7 @@ protected:
     }
     ~ProjectChangeTest() override
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(savedDir);
     }

@@ -38,21 +38,23 @@ struct ProgramRig {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     RecordingReporter reporter;
     WindowRegistry windows;
-    std::unique_ptr<Config_SCADA> main;
+    Program program;
+    Config_SCADA* main = nullptr;
 
     ProgramRig()
     {
         installInterfaceFonts();
-        main = assembleProgram(*state, windows, reporter).window;
+        program = assembleProgram(*state, windows, reporter);
+        main = program.window.get();
         main->show();
         main->Toolbar1->show();
     }
     ~ProgramRig()
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    const WindowCatalogue& catalogue() const { return main->windows(); }
+    const WindowCatalogue& catalogue() const { return *program.windows; }
     template <class T>
     T& open(const WindowOpener<T>& window)
     {
@@ -104,7 +106,7 @@ TEST(WindowFit, SecondaryWindowsOpenClearOfTheMainWindowsBars)
         w.unload();
     }
     // A small dialog clear of the bars stays where it is specified: centred on the screen.
-    r.main->mnuNastrojki_Click();
+    r.main->menus().item("mnuNastrojki").trigger();
     const QWidget& settings = r.catalogue().configProject.get();
     EXPECT_LE((settings.geometry().center() - screen.center()).manhattanLength(), 2);
 }
@@ -133,7 +135,7 @@ TEST(WindowFit, TextsShowWholeInTheInterfaceFont)
     expectWhole(debug.STOP, "ПАУЗА");
 
     r.state->run.Name_Schema = QStringLiteral("/home/operator/projects/dryer line two/schemes/dryer_control.net");
-    r.main->mnuNastrojki_Click();
+    r.main->menus().item("mnuNastrojki").trigger();
     const Config_Project& settings = r.catalogue().configProject.get();
     expectWhole(settings.Label4, "Cхема P-CAD ASCII");
     for (const QLabel* label : {settings.Label1, settings.Label2, settings.Label3, settings.Label5, settings.Label6})

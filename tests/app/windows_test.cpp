@@ -1,5 +1,12 @@
 #include "app/windows.h"
+#include "designer/ui/element_dialogs.h"
+#include "designer/ui/tablycia.h"
+#include "emulator/ui/simuliator.h"
+#include "journal/journal_dialogs.h"
+#include "report/report_window.h"
 #include "tests/app/main_window_rig.h"
+#include "trends/go_dialog.h"
+#include "trends/grafik_sheet.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -7,55 +14,47 @@
 using namespace tolmar;
 using namespace tolmar::test;
 
-TEST(StandardWindows, EachLoadsShowsAndUnloadsWithItsCaption)
+// Every window the program opens is a top-level window of its own, shown above the main
+// window with its caption; its close box unloads it.
+TEST(StandardWindows, EachOpensOnItsOwnAndItsCloseBoxUnloadsIt)
 {
-    const std::pair<const char*, const char*> windows[] = {
-        {"Config_Project", "Проект"},
-        {"GO", "Перехід"},
-        {"Go_Jurnal", "Перехід"},
-        {"Vent", "Vent"},
-        {"Set_SP_US1", "Встановлення завдання"},
-        {"Input_Output_Block", "Входи\\Виходи блоку"},
-        {"Report", "Звіт EXCEL Z7"},
-        {"Jurnal_ALARM_ON", "Jurnal_ALARM_ON"},
-        {"Find_GRAFIK_DATA", "Пошук графіка по даті"},
-        {"Find_JURNAL_DATA", "Пошук події по даті"},
-        {"Name_sobytie", "Номер текстового  сигналу"},
-        {"JURNAL_sheet", "Журнал"},
-        {"GRAFIK_sheet", "Графік"},
-        {"Rep_Image", "Картинка"},
-        {"Line_Rep", "Лінія"},
-        {"Rep_form", "Звіт А4"},
-        {"Rep_Par", "Параметр"},
-        {"Text_Input", "Текст"},
-        {"ALGORITM_Step", "Програма АЛГОРИТМ"},
-        {"SIMULIATOR", "СИМУЛЯТОР ОБ'ЄКТА"},
-        {"Debug_ALG", "Налагодження АЛГОРИТМ"},
-        {"Object", "Об'єкт"},
-        {"Grafik_NEW_Z7_IO", "Графік Z7_IO - QLM -"},
-    };
     MainWindowRig rig;
-    const WindowCatalogue& catalogue = *rig.program.windows;
-    QStringList exit;
-    for (const auto& [name, caption] : windows) {
-        exit << QString::fromLatin1(name);
-        EXPECT_EQ(catalogue.caption(QString::fromLatin1(name)), QString::fromUtf8(caption)) << name;
-    }
-    EXPECT_EQ(catalogue.exitOrder(), exit);
-    EXPECT_EQ(rig.windows.names().mid(0, exit.size()), exit);
-    EXPECT_TRUE(catalogue.caption(QStringLiteral("Unknown")).isEmpty());
-
-    // Every window of the catalogue, the exit's and the dialogs after them, shows the
-    // caption its row gives.
-    ASSERT_EQ(catalogue.rows.size(), 27u);
-    for (const WindowRow& row : catalogue.rows) {
-        SCOPED_TRACE(row.name.toStdString());
-        Form& f = rig.windows.show(row.name);
+    rig.w->show();
+    for (const FormOpener& window : rig.windows.windows()) {
+        SCOPED_TRACE(window.name());
+        Form& f = window.show();
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.windowTitle(), row.caption);
         EXPECT_EQ(f.parentWidget(), nullptr);
-        rig.windows.unload(row.name);
-        EXPECT_FALSE(rig.windows.isLoaded(row.name));
+        EXPECT_FALSE(f.windowTitle().isEmpty());
+        EXPECT_TRUE(f.close());
+        EXPECT_EQ(window.find(), nullptr);
+        EXPECT_TRUE(rig.w->isEnabled());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The captions of the windows whose own tests leave them out.
+TEST(StandardWindows, CaptionsAsTheUserSeesThem)
+{
+    MainWindowRig rig;
+    using W = WindowCatalogue;
+    const std::pair<FindWindow, const char*> cases[] = {
+        {findWindow<&W::trendGo>, "Перехід"},
+        {findWindow<&W::journalGo>, "Перехід"},
+        {findWindow<&W::report>, "Звіт EXCEL Z7"},
+        {findWindow<&W::journalFind>, "Пошук події по даті"},
+        {findWindow<&W::trend>, "Графік"},
+        {findWindow<&W::repImage>, "Картинка"},
+        {findWindow<&W::lineRep>, "Лінія"},
+        {findWindow<&W::textInput>, "Текст"},
+        {findWindow<&W::simulator>, "СИМУЛЯТОР ОБ'ЄКТА"},
+        {findWindow<&W::tablycia>, "Таблиця ЗВІТ"},
+    };
+    for (const FormOpener& window : rig.windows.windows())
+        window.get();
+    for (const auto& [find, caption] : cases) {
+        const Form* f = find(*rig.program.windows);
+        ASSERT_NE(f, nullptr) << caption;
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(caption)) << f->formName().toStdString();
+    }
 }

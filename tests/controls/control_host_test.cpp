@@ -23,7 +23,7 @@ const QString kContora = QString::fromLatin1(controls::kContoraClassId);
 std::unique_ptr<QWidget> create(const QString& classId)
 {
     QString error;
-    std::unique_ptr<QWidget> w(createControl(classId, nullptr, &error));
+    std::unique_ptr<QWidget> w(ControlRegistry().create(classId, nullptr, &error));
     EXPECT_TRUE(w) << qPrintable(error);
     return w;
 }
@@ -259,7 +259,7 @@ TEST_F(ControlHost, BadClassIdentifiersFailWithTheirName)
     QString error;
     for (const QString& id : {QStringLiteral("not-a-class"), QStringLiteral("../../etc/passwd"),
                              QStringLiteral("{00000000-0000-0000-0000-000000000001}")}) {
-        EXPECT_EQ(createControl(id, nullptr, &error), nullptr);
+        EXPECT_EQ(ControlRegistry().create(id, nullptr, &error), nullptr);
         EXPECT_TRUE(error.contains(id)) << qPrintable(error);
     }
 }
@@ -283,7 +283,7 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
     EXPECT_FALSE(controls::readRecord(registry, kContora, nullptr)); // only what was registered
 
     QString error;
-    std::unique_ptr<QWidget> w(createControl(kSignal, nullptr, &error));
+    std::unique_ptr<QWidget> w(ControlRegistry().create(kSignal, nullptr, &error));
     ASSERT_TRUE(w) << qPrintable(error);
     QLibrary library(record->library);
     ASSERT_TRUE(library.load());
@@ -300,13 +300,13 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
 
     run = regctl({"-u", TOLMAR_SIGNAL_LIBRARY}, registry);
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.output);
-    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kSignal)) << qPrintable(error);
 
     // A record whose library is gone names class and path.
     const QString gone = dir.filePath("gone/libSignal.so");
     ASSERT_TRUE(controls::writeRecord(registry, controls::kSignalClass, gone, nullptr));
-    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kSignal) && error.contains(gone)) << qPrintable(error);
 
     // A damaged record too.
@@ -314,7 +314,7 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ not json");
     file.close();
-    EXPECT_EQ(createControl(kContora, nullptr, &error), nullptr);
+    EXPECT_EQ(ControlRegistry().create(kContora, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kContora)) << qPrintable(error);
     qunsetenv("TOLMAR_CONTROLS");
 }
@@ -330,7 +330,6 @@ TEST(ControlRegistry, FoldersBesideTheProgramServeWhatThePerUserFolderLacks)
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qunsetenv("TOLMAR_CONTROLS");
     const auto restore = qScopeGuard([&] {
-        setBesideRegistryFolders({});
         if (hadHome)
             qputenv("XDG_DATA_HOME", savedHome);
         else
@@ -341,32 +340,31 @@ TEST(ControlRegistry, FoldersBesideTheProgramServeWhatThePerUserFolderLacks)
     ASSERT_TRUE(perUser.startsWith(home.path())) << qPrintable(perUser);
 
     QString error;
-    setBesideRegistryFolders({});
-    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(perUser)) << qPrintable(error);
 
-    setBesideRegistryFolders({home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY});
-    EXPECT_EQ(controlsRegistryFolders(),
+    const ControlRegistry beside({home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY});
+    EXPECT_EQ(beside.folders(),
               (QStringList{perUser, home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY}));
     for (const QString& id : {kSignal, kContora}) {
-        std::unique_ptr<QWidget> w(createControl(id, nullptr, &error));
+        std::unique_ptr<QWidget> w(beside.create(id, nullptr, &error));
         EXPECT_TRUE(w) << qPrintable(error);
     }
 
     // A class the per-user folder has is taken from there, even when its library is gone.
     const QString gone = home.filePath("gone/libSignal.so");
     ASSERT_TRUE(controls::writeRecord(perUser, controls::kSignalClass, gone, nullptr));
-    EXPECT_EQ(createControl(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(beside.create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(gone)) << qPrintable(error);
-    std::unique_ptr<QWidget> contora(createControl(kContora, nullptr, &error));
+    std::unique_ptr<QWidget> contora(beside.create(kContora, nullptr, &error));
     EXPECT_TRUE(contora) << qPrintable(error);
 
     // TOLMAR_CONTROLS names the only folder read.
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     qputenv("TOLMAR_CONTROLS", empty.path().toLocal8Bit());
-    EXPECT_EQ(controlsRegistryFolders(), QStringList{QDir::cleanPath(empty.path())});
-    EXPECT_EQ(createControl(kContora, nullptr, &error), nullptr);
+    EXPECT_EQ(beside.folders(), QStringList{QDir::cleanPath(empty.path())});
+    EXPECT_EQ(beside.create(kContora, nullptr, &error), nullptr);
 }
 
 TEST(ControlRegistry, RegctlSaysWhyItFails)

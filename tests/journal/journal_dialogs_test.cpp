@@ -1,7 +1,6 @@
 #include "journal/journal_dialogs.h"
 #include "journal/jurnal_sheet.h"
 
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "platform/printer.h"
 #include "tests/journal/journal_fixture.h"

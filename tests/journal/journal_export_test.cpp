@@ -1,6 +1,5 @@
 #include "journal/journal_export.h"
 
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "tests/journal/journal_fixture.h"
 #include "tests/platform/sheet_cells.h"

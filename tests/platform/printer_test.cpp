@@ -1,4 +1,3 @@
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/printer.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 
 #include <QDir>
@@ -15,13 +14,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        tolmar::setDocumentFolder(dir.path());
+        reporter.setDocumentFolder(dir.path());
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(previous);
-        tolmar::setDocumentFolder(QString());
-    }
+    void TearDown() override { QDir::setCurrent(previous); }
 
     // The files of the folder, hidden ones too.
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -32,11 +27,11 @@ protected:
     {
         ASSERT_TRUE(QDir().mkdir("gone"));
         QDir::setCurrent("gone");
-        tolmar::setDocumentFolder(QDir::currentPath());
+        reporter.setDocumentFolder(QDir::currentPath());
         ASSERT_TRUE(QDir(dir.path()).rmdir("gone"));
     }
 
     QTemporaryDir dir;
     QString previous;
-    tolmar::RecordingReporter reporter; // what the code under test shows and opens
+    tolmar::RecordingReporter reporter; // what the code under test shows and opens; documents go to `dir`
 };

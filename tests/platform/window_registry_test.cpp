@@ -27,6 +27,19 @@ protected:
     }
 };
 
+// Two window classes as a catalogue registers them: each names itself.
+class FormA : public RecordingForm {
+public:
+    static constexpr const char* Name = "A";
+    FormA() : RecordingForm(Name) {}
+};
+
+class FormB : public RecordingForm {
+public:
+    static constexpr const char* Name = "B";
+    FormB() : RecordingForm(Name) {}
+};
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -34,87 +47,79 @@ void flushDeletes()
 
 class WindowRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        events.clear();
-        for (const char* n : {"A", "B"}) {
-            const QString name = QString::fromLatin1(n);
-            reg.add(name, [name] { return std::make_unique<RecordingForm>(name); });
-        }
-    }
+    void SetUp() override { events.clear(); }
     WindowRegistry reg;
+    const WindowOpener<FormA> a = reg.add<FormA>([] { return std::make_unique<FormA>(); });
+    const WindowOpener<FormB> b = reg.add<FormB>([] { return std::make_unique<FormB>(); });
 };
 
 } // namespace
 
 TEST_F(WindowRegistryTest, TouchLoadsOnceAndLeavesTheWindowHidden)
 {
-    EXPECT_FALSE(reg.isLoaded("A"));
-    Form& first = reg.touch("A");
-    Form& again = reg.touch("A");
+    EXPECT_EQ(a.find(), nullptr);   // registering loads nothing
+    FormA& first = a.get();
+    FormA& again = a.get();
     EXPECT_EQ(&first, &again);
+    EXPECT_EQ(a.find(), &first);
     EXPECT_EQ(events, std::vector<QString>{"load A"});
-    EXPECT_TRUE(reg.isLoaded("A"));
+    EXPECT_TRUE(first.isLoaded());
     EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(first.parentWidget(), nullptr);
     EXPECT_EQ(first.windowTitle(), "A caption");
-    EXPECT_FALSE(reg.isLoaded("B"));
+    EXPECT_EQ(b.find(), nullptr);
 }
 
 TEST_F(WindowRegistryTest, UnloadRunsTheHandlerThenDestroysAndALaterTouchLoadsAfresh)
 {
-    QPointer<Form> w = &reg.show("A");
+    QPointer<Form> w = &a.show();
     ASSERT_TRUE(w->isVisible());
-    reg.unload("A");
+    a.unload();
     EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A"}));
-    EXPECT_FALSE(reg.isLoaded("A"));
+    EXPECT_EQ(a.find(), nullptr);
     flushDeletes();
     EXPECT_TRUE(w.isNull());
 
-    reg.unload("A");   // not loaded: nothing
-    reg.unload("B");   // never loaded: nothing
+    a.unload();   // not loaded: nothing
+    b.unload();   // never loaded: nothing
     EXPECT_EQ(events.size(), 2u);
 
-    Form& fresh = reg.touch("A");
+    FormA& fresh = a.get();
     EXPECT_EQ(events.back(), "load A");
     EXPECT_TRUE(fresh.isLoaded());
+
+    // Every loaded window, in the order of registration.
+    b.get();
+    reg.unloadAll();
+    EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A", "load A", "load B", "unload A", "unload B"}));
+    flushDeletes();
 }
 
 TEST_F(WindowRegistryTest, CloseBoxUnloadsUnlessTheWindowIsDisabled)
 {
-    Form& b = reg.show("B");
-    b.setEnabled(false);   // a dialog of it is open
-    EXPECT_FALSE(b.close());
-    EXPECT_TRUE(reg.isLoaded("B"));
+    Form& w = b.show();
+    w.setEnabled(false);   // a dialog of it is open
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(b.find(), &w);
     EXPECT_EQ(events, (std::vector<QString>{"load B"}));
 
-    b.setEnabled(true);
-    EXPECT_TRUE(b.close());
+    w.setEnabled(true);
+    EXPECT_TRUE(w.close());
     EXPECT_EQ(events, (std::vector<QString>{"load B", "unload B"}));
-    EXPECT_FALSE(reg.isLoaded("B"));
+    EXPECT_EQ(b.find(), nullptr);
 }
 
 TEST_F(WindowRegistryTest, UnloadFromItsOwnHandlerRunsTheHandlerOnce)
 {
-    auto& w = reg.get<RecordingForm>("A");
+    FormA& w = a.get();
     w.onUnload = [this] {
-        reg.unload("A");
+        a.unload();
         // Still loaded while its handler runs: touching does not load another.
-        reg.touch("A");
+        a.get();
     };
-    reg.unload("A");
+    a.unload();
     EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A"}));
-    EXPECT_FALSE(reg.isLoaded("A"));
-}
-
-TEST_F(WindowRegistryTest, UnknownNamesAndWrongClassesRaiseFaults)
-{
-    EXPECT_THROW(reg.touch("Nope"), Fault);
-    EXPECT_THROW(reg.get<QWidget>("Nope"), Fault);
-    reg.unload("Nope");
-    reg.add("Plain", [] { return std::make_unique<Form>("Plain", "Plain"); });
-    EXPECT_THROW(reg.get<RecordingForm>("Plain"), Fault);
-    EXPECT_TRUE(reg.isLoaded("Plain"));
+    EXPECT_EQ(a.find(), nullptr);
 }
 
 TEST_F(WindowRegistryTest, ModalWindowDisablesTheOpenerWhoseTimersKeepRunning)
@@ -125,7 +130,7 @@ TEST_F(WindowRegistryTest, ModalWindowDisablesTheOpenerWhoseTimersKeepRunning)
     int ticks = 0;
     t.setHandler([&] { ++ticks; });
 
-    Form& w = reg.showModal("A", opener);
+    Form& w = a.showModal(opener);
     EXPECT_FALSE(opener.isEnabled());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isEnabled());
@@ -140,11 +145,10 @@ TEST_F(WindowRegistryTest, LoadedWindowsGoWithTheRegistryWithoutTheirHandlers)
     QPointer<Form> w;
     {
         WindowRegistry local;
-        local.add("C", [] { return std::make_unique<RecordingForm>("C"); });
-        w = &local.touch("C");
+        w = &local.add<FormA>([] { return std::make_unique<FormA>(); }).get();
     }
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(events, std::vector<QString>{"load C"});
+    EXPECT_EQ(events, std::vector<QString>{"load A"});
 }
 
 // Every way a window opens over another leaves it a dialog window of its opener's top-level
@@ -152,10 +156,9 @@ TEST_F(WindowRegistryTest, LoadedWindowsGoWithTheRegistryWithoutTheirHandlers)
 TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
 {
     WindowRegistry reg;
-    for (const char* n : {"A", "B"}) {
-        const QString name = QString::fromLatin1(n);
-        reg.add(name, [name] { return std::make_unique<RecordingForm>(name); });
-    }
+    const WindowOpener<FormA> a = reg.add<FormA>([] { return std::make_unique<FormA>(); });
+    const WindowOpener<FormB> b = reg.add<FormB>([] { return std::make_unique<FormB>(); });
+    RecordingReporter reporter;
     QWidget main;
     main.show();
     reg.setMainWindow(&main);
@@ -172,11 +175,13 @@ TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
     QWidget tool;
     tool.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const Case cases[] = {
-        {"show: the main window", [&]() -> QWidget& { return reg.show("A"); }, &main},
-        {"show over another window", [&]() -> QWidget& { return reg.show("B", inner); }, &other},
-        {"modal", [&]() -> QWidget& { return reg.showModal("A", other); }, &other},
+        {"show: the main window", [&]() -> QWidget& { return a.show(); }, &main},
+        {"show over another window", [&]() -> QWidget& { return b.show(inner); }, &other},
+        {"modal", [&]() -> QWidget& { return a.showModal(other); }, &other},
         {"dialog of a window",
-         [&]() -> QWidget& { return *openDialogOf(*inner, [&](QWidget& o) -> Form& { return reg.show("B", &o); }); },
+         [&]() -> QWidget& {
+             return *openDialogOf(*inner, [&](QWidget& o) -> Form& { return b.show(&o); }, reporter);
+         },
          &other},
         {"a plain window shown above", [&]() -> QWidget& {
              showAbove(plain, inner);
@@ -199,8 +204,7 @@ TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
         if (&w != &tool) {
             EXPECT_TRUE(w.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
         }
-        reg.unload("A");
-        reg.unload("B");
+        reg.unloadAll();
         flushDeletes();
     }
 
@@ -215,55 +219,99 @@ TEST(WindowOwners, WindowsOpenAsDialogsOfTheWindowThatOpenedThem)
     EXPECT_EQ(placed.windowHandle()->transientParent(), main.windowHandle());
 }
 
-namespace {
-
-// A window class as the catalogue registers one: it names itself.
-class NamedForm : public RecordingForm {
-public:
-    static constexpr const char* Name = "Named";
-    NamedForm() : RecordingForm(Name) {}
-};
-
-} // namespace
-
-TEST_F(WindowRegistryTest, TypedOpenerLoadsShowsAndMakesAfresh)
+TEST_F(WindowRegistryTest, TypedOpenerShowsAndMakesAfresh)
 {
-    const WindowOpener<NamedForm> opener = reg.add<NamedForm>([] { return std::make_unique<NamedForm>(); });
-    ASSERT_TRUE(opener);
-    EXPECT_EQ(opener.find(), nullptr);   // registering loads nothing
-    NamedForm& w = opener.get();
-    EXPECT_EQ(opener.find(), &w);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(&opener.show(), &w);
+    FormA& w = a.get();
+    EXPECT_EQ(&a.show(), &w);
     EXPECT_TRUE(w.isVisible());
 
     QWidget owner;
     owner.show();
-    NamedForm& fresh = opener.fresh();   // the shown one is unloaded first
-    EXPECT_EQ(events, (std::vector<QString>{"load Named", "unload Named", "load Named"}));
-    opener.showModal(owner);
+    FormA& fresh = a.fresh();   // the shown one is unloaded first
+    EXPECT_EQ(events, (std::vector<QString>{"load A", "unload A", "load A"}));
+    a.showModal(owner);
     EXPECT_FALSE(owner.isEnabled());
     EXPECT_TRUE(fresh.isVisible());
     fresh.unload();
-    EXPECT_EQ(opener.find(), nullptr);
+    EXPECT_EQ(a.find(), nullptr);
     flushDeletes();
 }
 
-TEST_F(WindowRegistryTest, EmptyOrReplacedOpenerOpensNothing)
+TEST_F(WindowRegistryTest, EmptyOpenerOpensNothing)
 {
-    const WindowOpener<NamedForm> none;
+    const WindowOpener<FormA> none;
     EXPECT_FALSE(none);
     EXPECT_EQ(none.find(), nullptr);
     none.unload(); // nothing
     EXPECT_THROW(none.get(), Fault);
-
-    // A window replaced by name is no longer of the opener's class.
-    const WindowOpener<NamedForm> opener = reg.add<NamedForm>([] { return std::make_unique<NamedForm>(); });
-    reg.add("Named", [] { return std::make_unique<RecordingForm>("Named"); });
-    EXPECT_THROW(opener.get(), Fault);
     EXPECT_TRUE(events.empty());
 
     // A window that no registry loaded unloads nothing.
-    NamedForm loose;
+    FormA loose;
     EXPECT_FALSE(loose.unload());
+}
+
+namespace {
+
+// A window whose load handler fails.
+class FailingForm : public RecordingForm {
+public:
+    static constexpr const char* Name = "Failing";
+    FailingForm() : RecordingForm(Name) {}
+
+protected:
+    void formLoad() override
+    {
+        RecordingForm::formLoad();
+        throw Fault(Fault::Kind::BadValue, "the window cannot load");
+    }
+};
+
+} // namespace
+
+// A dialog that cannot be made, or whose load handler fails, leaves its opener enabled (a
+// disabled window cannot be closed) and says why; nothing of it stays loaded.
+TEST_F(WindowRegistryTest, ADialogThatFailsToOpenLeavesItsOpenerEnabled)
+{
+    const WindowOpener<FormB> unmade = reg.add<FormB>([]() -> std::unique_ptr<FormB> {
+        throw Fault(Fault::Kind::BadValue, "the window cannot be made");
+    });
+    const WindowOpener<FailingForm> failing = reg.add<FailingForm>([] { return std::make_unique<FailingForm>(); });
+    const WindowOpener<FormB> empty = reg.add<FormB>([] { return std::unique_ptr<FormB>(); });
+    struct Case {
+        const char* how;
+        std::function<Form&(QWidget&)> show;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"factory", [&](QWidget& o) -> Form& { return unmade.show(&o); }, "the window cannot be made"},
+        {"load handler", [&](QWidget& o) -> Form& { return failing.show(&o); }, "the window cannot load"},
+        {"no window", [&](QWidget& o) -> Form& { return empty.show(&o); }, "window B could not be made"},
+    };
+    QWidget opener;
+    opener.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        RecordingReporter reporter;
+        EXPECT_EQ(openDialogOf(opener, c.show, reporter), nullptr);
+        EXPECT_TRUE(opener.isEnabled());
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        EXPECT_NE(reporter.messages[0].text.indexOf(QString::fromLatin1(c.message)), -1)
+            << reporter.messages[0].text.toStdString();
+        EXPECT_TRUE(opener.close());   // the opener can go
+        opener.show();
+    }
+    EXPECT_EQ(failing.find(), nullptr);
+    EXPECT_EQ(events, std::vector<QString>{"load Failing"});   // its unload handler never runs
+    flushDeletes();
+
+    // One that opens keeps its opener disabled until it leaves.
+    RecordingReporter quiet;
+    Form* dialog = openDialogOf(opener, [&](QWidget& o) -> Form& { return a.show(&o); }, quiet);
+    ASSERT_EQ(dialog, a.find());
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_TRUE(quiet.messages.empty());
+    dialog->close();
+    EXPECT_TRUE(opener.isEnabled());
+    flushDeletes();
 }

@@ -1,4 +1,3 @@
-#include "platform/desktop.h"
 #include "platform/workbook.h"
 #include "platform/xlsx_writer.h"
 #include "temp_folder.h"

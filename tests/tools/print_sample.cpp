@@ -1,7 +1,6 @@
 // print_sample [FOLDER]: draws a sample page, prints it to a PDF and writes a sample
 // workbook in FOLDER (the current folder by default), then prints both paths. The files
 // are opened with the desktop's default applications.
-#include "platform/desktop.h"
 #include "platform/desktop_reporter.h"
 #include "platform/printer.h"
 #include "trends/trend_export.h"
@@ -103,13 +102,12 @@ void fillSamplePage(TrendTables& t, BlockModel& b)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    DesktopReporter reporter;
     if (argc > 1 && !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "print_sample: no folder %s\n", argv[1]);
         return 2;
     }
     // The folder given stands for the one the program was started in: documents go there.
-    rememberStartFolder();
+    DesktopReporter reporter;
     Printer printer(QStringLiteral("Графіки"), reporter, PrinterChoice::Pdf);
     drawPage(printer);
     if (!printer.endDoc()) {

@@ -73,7 +73,7 @@ struct TrendWindowRig : TrendFixture {
     }
     ~TrendWindowRig()
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Owned by `state`.
         (void)trends.release();

@@ -1,7 +1,6 @@
 #include "trends/trend_download.h"
 
 #include "link/frame.h"
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "platform/paint_recorder.h"
 #include "scripted_exchange.h"

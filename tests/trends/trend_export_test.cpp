@@ -1,6 +1,5 @@
 #include "trends/trend_export.h"
 
-#include "platform/desktop.h"
 #include "platform/reporter.h"
 #include "tests/fuzz/table_compare.h"
 #include "tests/platform/sheet_cells.h"

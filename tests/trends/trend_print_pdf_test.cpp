@@ -1,6 +1,5 @@
 #include "trends/trend_print_job.h"
 
-#include "platform/desktop.h"
 #include "platform/paint_recorder.h"
 #include "platform/printer.h"
 #include "tests/platform/temp_folder.h"

@@ -93,7 +93,7 @@ protected:
     template <class T>
     void expectLeft(const WindowOpener<T>& dialog)
     {
-        EXPECT_EQ(dialog.find(), nullptr) << dialog.name().toStdString();
+        EXPECT_EQ(dialog.find(), nullptr) << dialog.name();
         EXPECT_TRUE(form->isEnabled());
     }
 

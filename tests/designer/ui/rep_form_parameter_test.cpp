@@ -116,7 +116,7 @@ protected:
     template <class T>
     void expectLeft(const WindowOpener<T>& dialog)
     {
-        EXPECT_EQ(dialog.find(), nullptr) << dialog.name().toStdString();
+        EXPECT_EQ(dialog.find(), nullptr) << dialog.name();
         EXPECT_TRUE(form->isEnabled());
     }
     static QStringList items(const QComboBox& c)

@@ -5,7 +5,6 @@
 #include "model/designer_tables.h"
 #include "model/project_tables.h"
 #include "model/trend_tables.h"
-#include "platform/desktop.h"
 #include "platform/draw_surface.h"
 #include "platform/menu_items.h"
 #include "platform/reporter.h"
@@ -35,6 +34,7 @@ protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
+        DesignerRig::reporter.setDocumentFolder(dir.path());
         registry.setMainWindow(&mainWindow);
         repForm = registry.add<Rep_form>([this] {
             DesignerLinks l = links();

@@ -6,7 +6,6 @@
 #include "designer/ui/parameter_dialogs.h"
 #include "designer/ui/tablycia.h"
 #include "model/designer_tables.h"
-#include "platform/desktop.h"
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
@@ -110,6 +109,7 @@ protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
+        DesignerRig::reporter.setDocumentFolder(dir.path());
         if (Printer::hasDefaultPrinter())
             GTEST_SKIP() << "a default printer is installed: the page would go to paper";
         if (tool("pdftoppm").isEmpty() || tool("pdftotext").isEmpty())
@@ -156,7 +156,7 @@ protected:
     D& dialog(const WindowOpener<D>& opener)
     {
         D* d = opener.find();
-        EXPECT_NE(d, nullptr) << opener.name().toStdString();
+        EXPECT_NE(d, nullptr) << opener.name();
         return *d;
     }
     void doubleClick(QWidget& element) { QTest::mouseDClick(&element, Qt::LeftButton, {}, QPoint(2, 2)); }

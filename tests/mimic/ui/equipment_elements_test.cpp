@@ -163,8 +163,6 @@ TEST_F(ScreenElementsIITest, MechanismsShowTheirBasesAndFirstFramesAtTheirPlaces
     EXPECT_EQ(control(ElementKind::Mechanism, 3, 0), nullptr);
     EXPECT_EQ(state->screens.Vent_Kind(3, 0), 22);
     EXPECT_TRUE(w->Timer_Vent.enabled());
-    EXPECT_NE(program.windows->vent.find(), nullptr);
-    EXPECT_FALSE(program.windows->vent.find()->isVisible());
     // The patterns stay as they were.
     EXPECT_TRUE(w->mimic.Ventilator_Picture(0).picture().isNull());
     EXPECT_TRUE(w->mimic.Krylcatka(0).isHidden());
@@ -205,7 +203,7 @@ TEST_F(ScreenElementsIITest, ScreenSettingsCaptionTheTabsAndPlaceTheWarningLine)
     EXPECT_TRUE(v->font().bold());
     EXPECT_EQ(v->parentWidget(), w->SCADA_SSTab->parentWidget());
     EXPECT_GT(zOf(v), zOf(w->SCADA_SSTab));
-    w->showScreens(); // "&SCADA" brings the screens forward again
+    w->menus().item("mnuSCADA").trigger(); // "&SCADA" brings the screens forward again
     EXPECT_GT(zOf(v), zOf(w->SCADA_SSTab));
 
     // A class 1 file keeps the warning line where it is; the tabs beyond its screens keep

@@ -388,7 +388,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
-    ASSERT_FALSE(w->mimic.ensureHostedPatterns());
+    ASSERT_FALSE(w->mimic.ensureHostedPatterns(ControlRegistry()));
     PrtFixture f;
     f.sections[PrtSection::ElementsI] = E(8)
                                             .set(0, 1, E::Signal, {"1", "0", "0", "10", "10"})

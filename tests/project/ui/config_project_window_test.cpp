@@ -36,7 +36,7 @@ protected:
     }
     ~ConfigProjectTest() override
     {
-        windows.unloadAll(windows.names());
+        windows.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Config_Project& open()

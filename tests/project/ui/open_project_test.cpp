@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/windows.h"
 #include "mimic/ui/mimic_elements.h"
-#include "platform/desktop.h"
 #include "platform/file_dialog.h"
 #include "platform/reporter.h"
 #include "platform/window_registry.h"
@@ -41,7 +40,6 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(previousDir);
-        setDocumentFolder(QString());
     }
 
     QString write(const PrtFixture& f, const QString& name)
@@ -93,16 +91,16 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
 
     RecordingReporter& messages = reporter.cleared();
     QDir::setCurrent(QDir::tempPath());
-    const QString startFolder = documentFolder();
+    const QString startFolder = reporter.documentFolder();
     open(path);
 
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(w->windowTitle(), "Tolmar - " + dir.path() + "/scheme.net");
     // Printouts and workbooks go beside the open project, wherever dialogs go later.
-    EXPECT_EQ(documentFolder(), QDir(dir.path()).absolutePath());
-    EXPECT_NE(documentFolder(), startFolder);
+    EXPECT_EQ(reporter.documentFolder(), QDir(dir.path()).absolutePath());
+    EXPECT_NE(reporter.documentFolder(), startFolder);
     QDir::setCurrent(QDir::tempPath());
-    EXPECT_EQ(documentFolder(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(reporter.documentFolder(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(state->run.Project_Loaded, 1);
     EXPECT_FALSE(state->run.Loading_Project);
     EXPECT_EQ(state->blocks.Block_Type(3), SUM);
@@ -231,7 +229,7 @@ TEST_F(OpenProjectTest, OpeningRemovesEveryElementOfThePreviousProject)
         }
     }
     ASSERT_EQ(elements.count(), 17 * 3);
-    w->showScreens(); // "&SCADA": the elements of screen 0 are restored
+    w->menus().item("mnuSCADA").trigger(); // "&SCADA": the elements of screen 0 are restored
     EXPECT_EQ(shown, 3);
 
     PrtFixture eight;
