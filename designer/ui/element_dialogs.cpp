@@ -12,6 +12,7 @@
 #include "platform/reporter.h"
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
+#include "platform/window_frame.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -39,7 +40,7 @@ QSize innerSize(int twipsWide, int twipsHigh)
 
 void setFixedDialog(QWidget& w, QSize inner)
 {
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(w);
     w.setFixedSize(inner);
 }
 

@@ -59,3 +59,31 @@ TEST(StandardWindows, EachLoadsShowsAndUnloadsWithItsCaption)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Shown above the window that opens them, the dialogs and fixed-border windows ask the window
+// manager for a title and a close box only; the sizeable windows for the minimise and
+// maximise buttons too.
+TEST(StandardWindows, EachShowsTheFrameButtonsItsWindowHas)
+{
+    const std::pair<const char*, bool> windows[] = {
+        // name, sizeable
+        {"Config_Project", false}, {"GO", false},          {"Go_Jurnal", false},        {"Set_SP_US1", false},
+        {"Input_Output_Block", false}, {"Report", false},  {"Find_GRAFIK_DATA", false}, {"Find_JURNAL_DATA", false},
+        {"Name_sobytie", false},   {"JURNAL_sheet", false}, {"GRAFIK_sheet", false},    {"Rep_Image", false},
+        {"Line_Rep", false},       {"Rep_form", false},     {"Rep_Par", false},         {"SIMULIATOR", false},
+        {"Debug_ALG", false},      {"Object", false},       {"Num_Net_Z7", false},      {"Rep_Grafik", false},
+        {"Tablycia", false},       {"Coord_Setka", false},  {"Text_Input", true},       {"ALGORITM_Step", true},
+        {"Grafik_NEW_Z7_IO", true},
+    };
+    MainWindowRig rig;
+    for (const auto& [name, sizeable] : windows) {
+        SCOPED_TRACE(name);
+        Form& f = rig.windows.show(QString::fromLatin1(name));
+        const Qt::WindowFlags flags = f.windowFlags();
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_EQ(flags.testFlags(Qt::WindowMinimizeButtonHint), sizeable);
+        EXPECT_EQ(flags.testFlags(Qt::WindowMaximizeButtonHint), sizeable);
+        rig.windows.unload(QString::fromLatin1(name));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
