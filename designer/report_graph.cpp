@@ -18,7 +18,7 @@ void drawReportGraphFrame(PaintTarget& s, TrendTables& trends, const BlockModel&
 {
     const int zeroY = trendZeroY(trends, blocks);
     trends.GRAFIK_Zero_Y = static_cast<int16_t>(zeroY);
-    drawTrendFrame(s, trends, blocks, zeroY, kTrendOnScreen, true);
+    drawTrendFrame(s, trends, blocks, zeroY, kTrendOnScreen);
     drawTrendPenNames(s, trends, blocks);
 
     s.setTextColour(kTrendBlue);

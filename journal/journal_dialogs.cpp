@@ -3,6 +3,7 @@
 #include "journal/journal_search.h"
 #include "journal/journal_select.h"
 #include "platform/dialog_keys.h"
+#include "platform/window_frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,10 +14,6 @@
 namespace tolmar {
 
 namespace {
-
-// Fixed single border, no minimise and no maximise button.
-constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 constexpr int kSearchTickMs = 500;
 
@@ -54,7 +51,7 @@ void unloadOrClose(Form& form)
 Go_Jurnal::Go_Jurnal(JournalTables& journal, std::function<void()> pageRequest)
     : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), journal_(journal)
 {
-    setWindowFlags(kFixedDialog);
+    setTitleAndCloseFrame(*this);
     setFixedSize(304, 108);   // 4560 x 1620 twips
     Label1 = new QLabel(QStringLiteral("Введіть № сторінки (1-32)"), this);
     Label1->setGeometry(at(600, 360, 2745, 195));
@@ -97,7 +94,7 @@ void Go_Jurnal::leave()
 Find_JURNAL_DATA::Find_JURNAL_DATA(JournalTables& journal)
     : Form(Name, QStringLiteral("Пошук події по даті")), Timer1(this, kSearchTickMs, false), journal_(journal)
 {
-    setWindowFlags(kFixedDialog);
+    setTitleAndCloseFrame(*this);
     setFixedSize(304, 202);   // 4560 x 3030 twips
     // Each word on its own line, beside its list.
     Label1 = new QLabel(QStringLiteral("<div style=\"line-height: 26px\">Година<br>Число<br>Місяць<br>Рік</div>"),

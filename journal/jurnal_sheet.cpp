@@ -13,6 +13,7 @@
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
+#include "platform/window_frame.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ JURNAL_sheet::JURNAL_sheet(JournalTables& journal, const BlockModel& blocks, con
       Timer2(this, kRequestPointerMs, false), journal_(journal), blocks_(blocks), catalogue_(catalogue),
       main_(mainWindow), dialogs_(std::move(dialogs)), reporter_(reporter)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(kClientSize);
     buildControls();
     Timer1.setHandler([this] { Timer1_Timer(); });

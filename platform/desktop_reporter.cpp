@@ -1,9 +1,11 @@
 #include "platform/desktop_reporter.h"
 
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +33,27 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Shows a box with a title and a close box only, above the window the user works in (the
+// one that raised it). Some window managers draw an icon and minimise and maximise buttons
+// on every title bar whatever the window asks for, in a font of their own: the box leaves
+// its title room for those four, each about as wide as the bar is high, and for the bar's
+// margins and the title's padding, eight such widths in all.
+void showBox(QMessageBox& box)
+{
+    setTitleAndCloseFrame(box);
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics fm(titleFont);
+    const int titleBar = fm.horizontalAdvance(box.windowTitle()) + 8 * (fm.height() + 6);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = box.contentsMargins() + grid->contentsMargins();
+        grid->addItem(new QSpacerItem(titleBar - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    keepAbove(box, QApplication::activeWindow());
+    box.show();
+}
+
 } // namespace
 
 void DesktopReporter::message(const QString& text, MsgIcon icon, const QString& title)
@@ -42,9 +65,7 @@ void DesktopReporter::message(const QString& text, MsgIcon icon, const QString& 
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
     box->setIcon(boxIcon(icon));
-    // Kept above the window the user works in, which is the one that raised it.
-    keepAbove(*box, QApplication::activeWindow());
-    box->show();
+    showBox(*box);
 }
 
 void DesktopReporter::ask(const QuestionRequest& request, std::function<void(Answer)> done)
@@ -73,9 +94,7 @@ void DesktopReporter::ask(const QuestionRequest& request, std::function<void(Ans
         if (done)
             done(a);
     });
-    // Kept above the window the user works in, which is the one that asked.
-    keepAbove(*box, QApplication::activeWindow());
-    box->show();
+    showBox(*box);
 }
 
 // Opens documents with xdg-open, whose exit status says whether the desktop had a program for

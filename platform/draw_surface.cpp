@@ -159,8 +159,13 @@ void DrawSurface::print(int x, int y, const QString& text)
     const QFont f = printFont();
     const QFontMetrics fm(f);
     {
+        // Unsmoothed glyphs cover whole pixels in the fore colour, so the same text printed
+        // again at the same place changes no pixel; smoothed edges would darken each time.
+        QFont solid = f;
+        solid.setStyleStrategy(QFont::StyleStrategy(solid.styleStrategy() | QFont::NoAntialias));
         QPainter p(&image_);
-        p.setFont(f);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(solid);
         p.setPen(foreColor_);
         p.drawText(x, y + fm.ascent(), text);
     }

@@ -66,7 +66,8 @@ public:
     // Clears the drawing and the print log; the current position goes to (0, 0).
     void cls();
     // Prints text in the print font and the fore colour with its top-left corner at
-    // (x, y); afterwards the current position is the start of the next line.
+    // (x, y), without smoothing, so that printing the same text there again changes no
+    // pixel; afterwards the current position is the start of the next line.
     void print(int x, int y, const QString& text);
     void print(const QString& text) { print(currentX_, currentY_, text); }
     // Draws a line in the given colour (the fore colour when invalid) and the draw width.

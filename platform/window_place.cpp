@@ -3,8 +3,11 @@
 #include "platform/toolbar.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +41,15 @@ int barsBottom(const QWidget& main)
     for (const ToolBar* bar : main.findChildren<ToolBar*>())
         lower(bar);
     return bottom;
+}
+
+// What a window's frame adds to its size. A window not yet shown has no frame; the main
+// window's, when shown, is its measure.
+QSize frameMargins(const QWidget& window, const QWidget* main)
+{
+    if (!window.isVisible() && main && main->isVisible())
+        return main->frameGeometry().size() - main->size();
+    return window.frameGeometry().size() - window.size();
 }
 
 // Shrinks a window whose outer size (its client size plus `margins`) is larger than `area` so
@@ -100,18 +112,40 @@ void placeSecondaryWindow(QWidget& window, const QWidget* main)
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
-    QSize margins = window.frameGeometry().size() - window.size();
     QRect mainFrame;
     int bottom = 0;
     if (main && main->isVisible()) {
         mainFrame = main->frameGeometry();
         bottom = barsBottom(*main);
-        // A window not yet shown has no frame; take the main window's as its measure.
-        if (!window.isVisible())
-            margins = mainFrame.size() - main->size();
     }
-    const QSize frame = fitInto(window, margins, area);
+    const QSize frame = fitInto(window, frameMargins(window, main), area);
     window.move(secondaryWindowPos(frame, area.center(), area, mainFrame, bottom));
+}
+
+void placeScrollingWindow(QWidget& window, QScrollArea& area, const QWidget* main)
+{
+    placeSecondaryWindow(window, main);
+    const QWidget* content = area.widget();
+    const QRect screen = availableArea(window);
+    if (!content || screen.isEmpty())
+        return;
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const QSize need = content->minimumSize().expandedTo(content->minimumSizeHint());
+    const QSize view = area.maximumViewportSize();
+    const QSize room = screen.size() - frameMargins(window, main);
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+
+    // Height first: the content's, and the sideways bar's when the width falls short.
+    const QSize size = window.size();
+    const int sideways = need.width() > view.width() ? bar : 0;
+    const int height = std::max(size.height(), std::min(room.height(), size.height() + need.height() + sideways - view.height()));
+    const int upDown = need.height() > view.height() + height - size.height() ? bar : 0;
+    const int width = std::max(size.width(), std::min(room.width(), size.width() + need.width() + upDown - view.width()));
+    if (QSize(width, height) == size)
+        return;
+    window.resize(width, height);
+    placeSecondaryWindow(window, main);
 }
 
 } // namespace tolmar

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 namespace tolmar {
@@ -22,5 +23,13 @@ void centreOnScreen(QWidget& window);
 // Centres a secondary window on the screen, clear of the main window's menu bar and toolbar
 // (see secondaryWindowPos). A null or hidden main window leaves it simply centred.
 void placeSecondaryWindow(QWidget& window, const QWidget* main);
+
+// Places a secondary window whose content lies in the scroll area `area` (in the window's
+// layout) as placeSecondaryWindow does, having first grown it, as far as the screen has
+// room, until the content fits: where the screen makes the window narrower than its
+// content, the content scrolls sideways and the window is made taller by that scroll bar
+// (and the other way round). So the content of a window that fits the screen fits the
+// window, and on a screen that holds only one of its sides the content scrolls one way.
+void placeScrollingWindow(QWidget& window, QScrollArea& area, const QWidget* main);
 
 } // namespace tolmar

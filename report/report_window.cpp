@@ -5,6 +5,7 @@
 #include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
 #include "platform/named_child.h"
+#include "platform/window_frame.h"
 #include "report/report_file.h"
 
 #include <QComboBox>
@@ -15,21 +16,13 @@
 
 namespace tolmar {
 
-namespace {
-
-// Fixed single border, no minimise and no maximise button.
-constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
 
 Report::Report(ControllerLink& link, ProjectTables& project, QWidget* mainWindow, Reporter& reporter,
                WindowOpener<Name_sobytie> nameDialog)
     : Form(Name, QStringLiteral("Звіт EXCEL Z7")), link_(link), reporter_(reporter), project_(project),
       main_(mainWindow), nameDialog_(nameDialog)
 {
-    setWindowFlags(kFixedDialog);
+    setTitleAndCloseFrame(*this);
     setFixedSize(260, 166); // 3900 x 2490 twips
 
     auto* bar = new QMenuBar(this);
@@ -141,7 +134,7 @@ void Report::mnuLoad_Click()
 Name_sobytie::Name_sobytie(ProjectTables& project, QWidget* reportWindow)
     : Form(Name, QStringLiteral("Номер текстового  сигналу")), project_(project), report_(reportWindow)
 {
-    setWindowFlags(kFixedDialog);
+    setTitleAndCloseFrame(*this);
     setFixedSize(319, 105); // 4785 x 1575 twips
 
     QStringList items{QStringLiteral("No")};

@@ -1,6 +1,7 @@
 #include "trends/find_grafik_data.h"
 
 #include "platform/dialog_keys.h"
+#include "platform/window_frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ Find_GRAFIK_DATA::Find_GRAFIK_DATA(TrendTables& trends, ControllerLink& link, Re
     : Form(Name, QStringLiteral("Пошук графіка по даті")), trendWindow_(trendWindow),
       downloadRequest_(std::move(downloadRequest)), exchange_(link)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(304, 202); // 4560 x 3030 twips
     Hour = dateList(this, 0, TrendSearch::kHours, {130, 26, 83, 21});
     Number = dateList(this, 1, TrendSearch::kDays, {130, 52, 83, 21});

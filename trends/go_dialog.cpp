@@ -3,6 +3,7 @@
 #include "platform/dialog_keys.h"
 #include "platform/reporter.h"
 #include "platform/painter_target.h"
+#include "platform/window_frame.h"
 #include "trends/trend_navigation.h"
 #include "trends/trend_page.h"
 
@@ -31,7 +32,7 @@ GO::GO(const TrendTables& trends, const BlockModel& blocks, Reporter& reporter,
     : Form(Name, QStringLiteral("Перехід")), pageRequest_(std::move(pageRequest)), trends_(trends), blocks_(blocks),
       reporter_(reporter)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(366, 290);
     for (int g = 0; g < 8; ++g) {
         Grup_Gr[g] = new QLabel(QString::fromUtf8(kHeadings[g]), this);

@@ -92,10 +92,10 @@ Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const B
             &QAction::triggered, this, [this] { mnuDelGraf_Click(); });
 
     // On a screen smaller than the window the window is made smaller and its content scrolls.
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    layout->addWidget(scroll);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    layout->addWidget(scroll_);
     body_ = new QWidget;
     body_->setObjectName(QStringLiteral("body"));
     body_->installEventFilter(this);
@@ -103,7 +103,7 @@ Grafik_NEW_Z7_IO::Grafik_NEW_Z7_IO(IoGrafTables& graf, IoRecord& record, const B
     const int marksRight = kPercentX + QFontMetrics(font()).horizontalAdvance(QStringLiteral("100%")) + 2;
     const QRect content = body_->childrenRect();
     body_->setMinimumSize(std::max(content.right() + 1, marksRight), content.bottom() + 1);
-    scroll->setWidget(body_);
+    scroll_->setWidget(body_);
 
     Timer4.setParent(this);
     Timer4.setHandler([this] { Timer4_Timer(); });
@@ -252,7 +252,7 @@ void Grafik_NEW_Z7_IO::buildControls(QWidget* body)
 void Grafik_NEW_Z7_IO::formLoad()
 {
     resize(1325, 680); // 20000 x 10700 twips outside
-    placeSecondaryWindow(*this, main_);
+    placeScrollingWindow(*this, *scroll_, main_);
     oscLoadChannels(g_, blocks_);
     for (int k = 0; k < kOscChannels; ++k) {
         Name_IO_Z7(k).setText(g_.IO_Graf_Name(k));
@@ -310,9 +310,11 @@ bool Grafik_NEW_Z7_IO::eventFilter(QObject* watched, QEvent* event)
 
 void Grafik_NEW_Z7_IO::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Only a click on the window itself, not one that a label let through.
+    // Only a click on the window itself (its scrolled background included), not one that a
+    // label let through.
     QWidget* under = childAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && (under == nullptr || under == body_))
+    const bool background = under == nullptr || under == body_ || under == scroll_ || under == scroll_->viewport();
+    if (event->button() == Qt::LeftButton && background)
         Form_Click();
     Form::mouseReleaseEvent(event);
 }

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QFrame;
 class QLineEdit;
+class QScrollArea;
 class QScrollBar;
 
 namespace tolmar {
@@ -113,6 +114,7 @@ private:
     QPointer<QWidget> main_;
     Reporter& reporter_;
     std::unique_ptr<MenuItems> menus_;
+    QScrollArea* scroll_ = nullptr;
     QWidget* body_ = nullptr;
     std::array<std::uint32_t, 46> lampColour_{};
     std::uint32_t cursorColour_ = 0x00FFFF;

@@ -5,6 +5,7 @@
 #include "platform/frame_parts.h"
 #include "platform/pictures.h"
 #include "platform/reporter.h"
+#include "platform/window_frame.h"
 #include "trends/trend_export.h"
 #include "trends/trend_navigation.h"
 #include "trends/trend_page.h"
@@ -143,7 +144,7 @@ GRAFIK_sheet::GRAFIK_sheet(const TrendWindowLinks& links, Reporter& reporter)
       report_(std::make_unique<ReportTarget>(links.reportGraph))
 {
     setFont(designFont(QStringLiteral("Arial"), 9.75));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     surface_ = new DrawSurface(this);
     surface_->setBackColor(Qt::white);
     surface_->setCursor(Qt::WaitCursor);

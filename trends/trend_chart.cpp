@@ -104,8 +104,7 @@ void drawTrendTimeLabels(PaintTarget& s, const QString& timeStr, const TrendScal
         s.setFontSize(10);
 }
 
-void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, int zeroY, const TrendScale& sc,
-                    bool grid)
+void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& blocks, int zeroY, const TrendScale& sc)
 {
     const int k = sc.unit;
     // Header. "Група - " takes whatever text colour the surface holds.
@@ -120,18 +119,16 @@ void drawTrendFrame(PaintTarget& s, const TrendTables& t, const BlockModel& bloc
 
     s.text(k * 640, k * (zeroY - 3), QStringLiteral("Т"));
 
-    if (grid) {
-        for (int x = 160; x <= kRight; x += 10)
-            s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendLightGrid);
-        for (int y = kChartTop; y <= kChartBottom; y += 10)
-            s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendLightGrid);
-        for (int x = 210; x <= kRight; x += 60)
-            s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendDarkGrid);
-        for (int y = kChartTop; y <= kChartBottom; y += 50)
-            s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendDarkGrid);
-        s.line(k * kLeft, k * kChartTop, k * kLeft, k * kChartBottom, kTrendBlack);
-        s.line(k * kLeft, k * zeroY, k * kRight, k * zeroY, kTrendBlack);
-    }
+    for (int x = 160; x <= kRight; x += 10)
+        s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendLightGrid);
+    for (int y = kChartTop; y <= kChartBottom; y += 10)
+        s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendLightGrid);
+    for (int x = 210; x <= kRight; x += 60)
+        s.line(k * x, k * kChartTop, k * x, k * kChartBottom, kTrendDarkGrid);
+    for (int y = kChartTop; y <= kChartBottom; y += 50)
+        s.line(k * (kLeft + 1), k * y, k * kRight, k * y, kTrendDarkGrid);
+    s.line(k * kLeft, k * kChartTop, k * kLeft, k * kChartBottom, kTrendBlack);
+    s.line(k * kLeft, k * zeroY, k * kRight, k * zeroY, kTrendBlack);
 
     s.setTextColour(kTrendRed);
     s.text(k * 250, k * 4, trendTitle(blocks));
@@ -165,21 +162,28 @@ PaintTarget& TrendChart::surface() const
     return trendChartSurface(t_, window_, report_);
 }
 
+PaintTarget* TrendChart::screenSurface() const
+{
+    return t_.GRAFIK_Print_Pass == 1 ? nullptr : &surface();
+}
+
 void TrendChart::GRAFIK_NEW()
 {
     const bool onReport = trendChartOnReport(t_);
-    PaintTarget& s = surface();
+    PaintTarget* s = screenSurface();
     if (windowSteps_)
         windowSteps_->removeScaleBorder();
-    if (onReport)
-        s.setLineWidth(1);
-    else if (windowSteps_)
+    if (!onReport && windowSteps_)
         windowSteps_->resizeForChart();
 
     const int z = trendZeroY(t_, blocks_);
     t_.GRAFIK_Zero_Y = static_cast<int16_t>(z);
-    drawTrendFrame(s, t_, blocks_, z, kTrendOnScreen, onReport || t_.GRAFIK_Print_Pass == 0);
-    drawTrendPenNames(s, t_, blocks_);
+    if (s) {
+        if (onReport)
+            s->setLineWidth(1);
+        drawTrendFrame(*s, t_, blocks_, z, kTrendOnScreen);
+        drawTrendPenNames(*s, t_, blocks_);
+    }
 
     if (t_.GRAFIK_Online == 1) {
         for (int p = 0; p < 4; ++p) {
@@ -197,12 +201,12 @@ void TrendChart::GRAFIK_NEW()
 void TrendChart::DRAW_GRAFIK_1_4(PaintTarget* printer)
 {
     GRAFIK_NEW();
-    if (t_.GRAFIK_Print_Pass == 1)
+    if (t_.GRAFIK_Print_Pass == 1) {
         drawPens(printer, kTrendOnPaper);
-    else
+    } else {
         drawPens(&surface(), kTrendOnScreen);
-
-    window_.setLineWidth(1);
+        window_.setLineWidth(1);
+    }
     t_.GRAFIK_Print_Pass = 0;
     if (printer)
         printer->setLineWidth(2);
@@ -259,7 +263,7 @@ void TrendChart::Skal_GRAF_label_Click()
         pen = 0;
     t_.GRAFIK_Skal_Pen = static_cast<int16_t>(pen);
 
-    PaintTarget& s = surface();
+    PaintTarget* s = screenSurface();
     const float mn = t_.GRAFIK_Min(pen);
     const float mx = t_.GRAFIK_Max(pen);
     const bool percent = pen == 4;
@@ -270,7 +274,8 @@ void TrendChart::Skal_GRAF_label_Click()
     const auto write = [&](std::uint32_t colour, const ScaleTexts& texts, int y0, int step) {
         for (int t = 0; t <= 8; ++t)
             t_.GRAFIK_Skal_Text(t) = texts[t];
-        writeScaleColumn(s, sc, colour, texts, y0, step);
+        if (s)
+            writeScaleColumn(*s, sc, colour, texts, y0, step);
     };
     // The numbers from u on, d apart.
     const auto numbers = [&](float u, float d, int y0, int step) {
@@ -290,7 +295,8 @@ void TrendChart::Skal_GRAF_label_Click()
 
     const int top = sc.scaleTop;
     const int bottom = 415; // the lower half's texts run up from here
-    s.box(sc.scaleX, top, 148, 450, kTrendWhite, true);
+    if (s)
+        s->box(sc.scaleX, top, 148, 450, kTrendWhite, true);
 
     if (z == 220) {
         t_.GRAFIK_Skal_Step = 25;

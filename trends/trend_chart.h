@@ -45,10 +45,10 @@ QString trendDateLabel(const QString& timeStr);
 void drawTrendTimeLabels(PaintTarget& surface, const QString& timeStr, const TrendScale& scale = kTrendOnScreen);
 
 // The chart's frame: the header, the time axis mark at the zero line `zeroY` (in chart
-// pixels), the grid and axes when `grid` is set, and the trend block's title. "Група - "
-// takes the surface's text colour.
+// pixels), the grid and axes, and the trend block's title. "Група - " takes the surface's
+// text colour.
 void drawTrendFrame(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks, int zeroY,
-                    const TrendScale& scale, bool grid);
+                    const TrendScale& scale);
 // The names of the group's four inputs at y 118 + 50p in the pen colours; an input outside
 // 0..31 has no name.
 void drawTrendPenNames(PaintTarget& surface, const TrendTables& trends, const BlockModel& blocks,
@@ -68,23 +68,27 @@ public:
 
 // Draws the trend page of `trends` with the title, names and configured ranges of the
 // trend block. The routines never clear a surface: callers showing a new page clear it.
+// A print pass (GRAFIK_Print_Pass = 1) draws on paper only: the window and the report
+// form's graph keep their pixels and their drawing state (colour, font, position, width).
 class TrendChart {
 public:
     TrendChart(TrendTables& trends, const BlockModel& blocks, PaintTarget& window, PaintTarget& report,
                TrendChartWindow* windowSteps = nullptr);
 
     // The empty chart: header, zero line, grid, axes, title, pen names; the same scale
-    // again. Fixes GRAFIK_Zero_Y and, for a page from the controller, the pen ranges.
+    // again. Fixes GRAFIK_Zero_Y and, for a page from the controller, the pen ranges; in a
+    // print pass it only fixes them.
     void GRAFIK_NEW();
-    // The empty chart, then the four pens of the group. In a print pass
-    // (GRAFIK_Print_Pass = 1) the pen lines go to `printer` only, on paper; without a
-    // printer they are left out.
+    // The empty chart, then the four pens of the group. In a print pass the pen lines go
+    // to `printer`, on paper; without a printer they are left out.
     void DRAW_GRAFIK_1_4(PaintTarget* printer = nullptr);
     // The Y scale; a click moves to the next pen (pen 1..4, percent, pen 1 ...).
     void Skal_GRAF_label_Click();
 
 private:
     PaintTarget& surface() const;
+    // The surface the chart shows on, or null in a print pass.
+    PaintTarget* screenSurface() const;
     // Walks the pens' points, keeping GRAFIK_Last_Y, and draws the segments on `target`
     // when there is one.
     void drawPens(PaintTarget* target, const TrendScale& scale);

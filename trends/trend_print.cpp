@@ -29,7 +29,7 @@ bool drawPage(PrintTarget& pr, const TrendTables& t, const BlockModel& blocks)
 
     // The screen's header, grid, title, names, scale and time labels on paper; "Група - "
     // in the green just set.
-    drawTrendFrame(pr, t, blocks, trendZeroY(t, blocks), kTrendOnPaper, true);
+    drawTrendFrame(pr, t, blocks, trendZeroY(t, blocks), kTrendOnPaper);
     if (pr.failed())
         return false;
     drawTrendPenNames(pr, t, blocks, kTrendOnPaper);

@@ -1,5 +1,7 @@
 #include "designer/ui/designer_dialog.h"
 
+#include "platform/window_frame.h"
+
 #include "designer/ui/rep_form.h"
 
 #include <QLabel>
@@ -9,7 +11,7 @@ namespace tolmar {
 DesignerDialog::DesignerDialog(const QString& name, const QString& caption, Rep_form& form, QSize inner)
     : Form(name, caption), form_(&form)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(inner);
     connect(&form, &Form::unloaded, this, [this] { leave(); });
 }

@@ -13,6 +13,7 @@
 #include "platform/named_child.h"
 #include "platform/painter_target.h"
 #include "platform/picture_file.h"
+#include "platform/window_frame.h"
 
 #include <QDir>
 #include <QEvent>
@@ -38,7 +39,7 @@ QSize innerSize(int twipsWide, int twipsHigh)
 
 void setFixedDialog(QWidget& w, QSize inner)
 {
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(w);
     w.setFixedSize(inner);
 }
 

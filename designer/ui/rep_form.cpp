@@ -7,6 +7,7 @@
 #include "platform/menu_items.h"
 #include "platform/painter_target.h"
 #include "platform/pictures.h"
+#include "platform/window_frame.h"
 
 #include <QChildEvent>
 #include <QLabel>
@@ -138,7 +139,7 @@ Rep_form::Rep_form(const DesignerLinks& links, Reporter& reporter)
       links_(links), reporter_(reporter), d_(links.designer), trends_(links.trends), main_(links.mainWindow)
 {
     fillBack(*this, 0xFFFFFF);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(kOuterWidth - kBorderWidth, kOuterHeight - kCaptionHeight);
 
     auto* layout = new QVBoxLayout(this);

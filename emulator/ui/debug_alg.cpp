@@ -1,6 +1,7 @@
 #include "emulator/ui/debug_alg.h"
 #include "emulator/alg/alg_debugger.h"
 #include "platform/interface_setup.h"
+#include "platform/window_frame.h"
 
 
 namespace tolmar {
@@ -20,8 +21,7 @@ Debug_ALG::Debug_ALG(AlgState& state, AlgBreakpoint& breakpoint)
       state_(state), breakpoint_(breakpoint)
 {
     // Fixed dialog border without minimise or maximise button and no task-bar entry.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setTitleAndCloseFrame(*this, Qt::Tool);
     setFixedSize(FormWidth, FormHeight);
 
     STOP = new QCheckBox(QStringLiteral("ПАУЗА"), this);

@@ -1,6 +1,7 @@
 #include "emulator/ui/input_output_block.h"
 
 #include "platform/dialog_keys.h"
+#include "platform/window_frame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,8 +38,7 @@ Input_Output_Block::Input_Output_Block(BlockModel& model, const Catalogue& cat, 
     : Form(Name, QStringLiteral("Входи\\Виходи блоку")),
       model_(model, cat, run, scan, alg, reporter), images_(images), main_(mainWindow)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(model_.view().width, FormHeight);
     move(3, 25); // 45, 375 twips
     setMouseTracking(true);

@@ -5,6 +5,7 @@
 #include "platform/file_dialog.h"
 #include "platform/reporter.h"
 #include "platform/painter_target.h"
+#include "platform/window_frame.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -61,8 +62,7 @@ QPixmap plantPicture()
 
 Object::Object() : Form(Name, QStringLiteral("Об'єкт"))
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(1118, 545); // 16770 x 8175 twips
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -99,8 +99,7 @@ SIMULIATOR::SIMULIATOR(PlantTables& plant, const ProjectTables& project, Reporte
     connect(schema, &QAction::triggered, this, [this] { mnuSCHEMA_Click(); });
 
     // No task-bar entry, no minimise or maximise button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setTitleAndCloseFrame(*this, Qt::Tool);
 
     auto* body = new QWidget(this);
     layout->addWidget(body);

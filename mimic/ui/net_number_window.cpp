@@ -2,6 +2,7 @@
 
 #include "mimic/net_number_dialog.h"
 #include "platform/dialog_keys.h"
+#include "platform/window_frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ Num_Net_Z7::Num_Net_Z7(ScreenTables& screens, std::function<int()> shownTab, QWi
       main_(mainWindow)
 {
     // Fixed single border, no minimise and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(218, 97);
 
     Label3 = new QLabel(QStringLiteral("Номер Z7"), this);

@@ -2,6 +2,7 @@
 
 #include "mimic/set_point_dialog.h"
 #include "platform/dialog_keys.h"
+#include "platform/window_frame.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ Set_SP_US1::Set_SP_US1(const ClickModel& model, QWidget* mainWindow)
       accepted_(QStringLiteral("0"))
 {
     // Fixed single border, no minimise and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(304, 104);
 
     Text_SP_US1 = new QLineEdit(QStringLiteral("0"), this);

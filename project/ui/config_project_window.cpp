@@ -7,6 +7,7 @@
 #include "platform/draw_surface.h"
 #include "platform/interface_setup.h"
 #include "platform/reporter.h"
+#include "platform/window_frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +35,7 @@ Config_Project::Config_Project(const ConfigProjectTarget& target, Reporter& repo
     : Form(Name, QStringLiteral("Проект")), target_(target), reporter_(reporter), main_(target.window)
 {
     // Fixed single border, no minimise and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTitleAndCloseFrame(*this);
     setFixedSize(312, 305);
 
     Label1 = place(new QLabel(QStringLiteral("Назва проекту"), this), "Label1", 24, 28, 83, 17);

@@ -56,3 +56,46 @@ TEST_F(ReportFormOpen, RedrawsTheGraphThroughTheHiddenTrendWindow)
     EXPECT_TRUE(header);
     EXPECT_TRUE(form.locked());
 }
+
+// Opening draws the chart's frame twice on the cleared graph (the empty chart, then the chart
+// with its pens): its header and pen names show as the graph frame placed from the menu,
+// drawn once, shows them.
+TEST_F(ReportFormOpen, TheOpenedGraphShowsItsTextsAsTheFrameDrawnOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("form.ref"));
+    TrendTables& t = state->trends;
+    const std::uint32_t colours[] = {0x0000FF, 0x008000, 0xFF0000, 0xFF00FF};
+    for (int p = 0; p < 4; ++p) {
+        t.GRAFIK_Param(p) = static_cast<int16_t>(p);
+        t.GRAFIK_Color(p + 1) = static_cast<int32_t>(colours[p]);
+        t.GRAFIK_Max(p) = 100.0f;
+        state->blocks.Block_Text(p + 1) = QStringLiteral("Температура %1").arg(p + 1);
+    }
+    state->blocks.Block_Text(33) = QStringLiteral("Сушарка");
+    w->menus().item("mnuReportList").trigger();
+    auto& form = program.windows->reportForm.get();
+    form.menus().item("mnu_Grafik").trigger();
+    {
+        OpenFileScript files;
+        files.answer(path);
+        form.menus().item("nmu_save_rep").trigger();
+    }
+    const auto open = [&] {
+        OpenFileScript files;
+        files.answer(path);
+        form.menus().item("mnu_open").trigger();
+        return form.Grafik_Rep->image().copy();
+    };
+    open(); // leaves the graph's font at size 10, as every opening does
+    form.menus().item("mnu_Grafik").trigger();
+    const QImage frame = form.Grafik_Rep->image().copy();
+    const QImage opened = open();
+    EXPECT_EQ(open(), opened);
+    EXPECT_TRUE(messages.messages.empty());
+
+    // "Група - " takes the colour the graph was left in, which differs; the rest does not.
+    const QRect title(180, 0, 205, 18), group(438, 0, 190, 18), names(655, 110, 100, 190);
+    for (const QRect& r : {title, group, names})
+        EXPECT_EQ(opened.copy(r), frame.copy(r)) << r.x() << "," << r.y();
+}

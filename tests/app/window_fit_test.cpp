@@ -12,6 +12,7 @@
 #include "project/ui/config_project_window.h"
 #include "trends/find_grafik_data.h"
 #include "trends/go_dialog.h"
+#include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,26 @@ TEST(WindowFit, SecondaryWindowsOpenClearOfTheMainWindowsBars)
     r.main->menus().item("mnuNastrojki").trigger();
     const QWidget& settings = r.catalogue().configProject.get();
     EXPECT_LE((settings.geometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+// The oscilloscope is wider than the screen: its content scrolls sideways, while the window,
+// which the screen holds in height, holds the content's height, the sideways bar included.
+TEST(WindowFit, OscilloscopeNarrowedByTheScreenScrollsOnlySideways)
+{
+    ProgramRig r;
+    Grafik_NEW_Z7_IO& osc = r.open(r.catalogue().oscilloscope);
+    QCoreApplication::sendPostedEvents();
+    const QRect screen = r.main->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(osc.frameGeometry()));
+    const auto* area = osc.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    // The plot's own scroll bar shows whole above the window's sideways one.
+    const QRect plotBar(osc.HScroll1->mapTo(area->viewport(), QPoint(0, 0)), osc.HScroll1->size());
+    EXPECT_GE(plotBar.top(), 0);
+    EXPECT_LE(plotBar.bottom(), area->viewport()->rect().bottom());
 }
 
 TEST(WindowFit, TextsShowWholeInTheInterfaceFont)

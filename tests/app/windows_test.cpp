@@ -9,6 +9,8 @@
 #include "trends/grafik_sheet.h"
 
 #include <QCoreApplication>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace tolmar;
@@ -57,4 +59,24 @@ TEST(StandardWindows, CaptionsAsTheUserSeesThem)
         ASSERT_NE(f, nullptr) << caption;
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(caption)) << f->formName().toStdString();
     }
+}
+
+// Shown above the window that opens them, the dialogs and fixed-border windows ask the window
+// manager for a title and a close box only; the sizeable windows for the minimise and
+// maximise buttons too.
+TEST(StandardWindows, EachShowsTheFrameButtonsItsWindowHas)
+{
+    const std::set<std::string> sizeable = {"Text_Input", "ALGORITM_Step", "Grafik_NEW_Z7_IO"};
+    MainWindowRig rig;
+    for (const FormOpener& window : rig.windows.windows()) {
+        SCOPED_TRACE(window.name());
+        Form& f = window.show();
+        const bool sizes = sizeable.count(window.name()) > 0;
+        const Qt::WindowFlags flags = f.windowFlags();
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_EQ(flags.testFlags(Qt::WindowMinimizeButtonHint), sizes);
+        EXPECT_EQ(flags.testFlags(Qt::WindowMaximizeButtonHint), sizes);
+        window.unload();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

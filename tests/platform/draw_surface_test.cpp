@@ -61,6 +61,36 @@ TEST(DrawSurface, LogsTextPositionColourAndMovesToTheNextLine)
     EXPECT_EQ(s.printed()[1].color, QColor(0, 0, 255));
 }
 
+TEST(DrawSurface, TextPrintedAgainAtItsPlaceChangesNoPixel)
+{
+    DrawSurface s;
+    s.resize(260, 60);
+    s.setBackColor(Qt::white);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    s.setPrintFont(f);
+    const QString text = QStringLiteral("Графіки: Група - 1");
+    s.setForeColor(Qt::blue);
+    s.print(10, 4, text);
+    const QImage once = s.image().copy();
+    s.print(10, 4, text);
+    s.print(10, 4, text);
+    EXPECT_EQ(s.image(), once);
+
+    // Another colour over it leaves only its own colour and the background: no blend.
+    s.setForeColor(Qt::red);
+    s.print(10, 4, text);
+    int red = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 260; ++x) {
+            const QColor c = s.image().pixelColor(x, y);
+            ASSERT_TRUE(c == QColor(Qt::white) || c == QColor(Qt::red)) << x << "," << y;
+            red += c == QColor(Qt::red);
+            EXPECT_EQ(c == QColor(Qt::red), once.pixelColor(x, y) == QColor(Qt::blue)) << x << "," << y;
+        }
+    EXPECT_GT(red, 50);
+}
+
 TEST(DrawSurface, GrowingKeepsTheDrawingAndClsShowsTheBackgroundPicture)
 {
     DrawSurface s;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tolmar;
 
 TEST(MessageBox, TheDesktopReporterShowsAnOkBoxWithoutWaiting)
@@ -40,5 +42,40 @@ TEST(MessageBox, TheDesktopReporterShowsAnOkBoxWithoutWaiting)
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(shown.isNull()); // a closed box goes
+    }
+}
+
+// Messages and questions alike: a title and a close box only, and a box wide enough for its
+// title beside an icon and the three buttons a window manager may draw on a title bar anyway.
+TEST(MessageBox, BoxesHaveATitleAndACloseBoxAndRoomForTheTitle)
+{
+    QCoreApplication::setApplicationName("Tolmar");
+    DesktopReporter reporter;
+    const auto openBox = [] {
+        QMessageBox* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                shown = box;
+        return shown;
+    };
+    const std::function<void()> show[] = {
+        [&] { reporter.showMessage("Ok"); },
+        [&] { reporter.askQuestion({"Так?", QuestionKind::YesNo, MsgIcon::None, QString()}, [](Answer) {}); },
+    };
+    for (const auto& open : show) {
+        open();
+        QMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr);
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const QFontMetrics fm(titleFont);
+        const int bar = fm.height() + 6; // a title bar's height, and its buttons' width
+        EXPECT_GE(box->width(), fm.horizontalAdvance(box->windowTitle()) + 4 * bar + 2 * fm.height());
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

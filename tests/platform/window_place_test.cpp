@@ -1,6 +1,10 @@
 #include "platform/window_place.h"
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -95,5 +99,53 @@ TEST(WindowPlace, WindowsLargerThanTheScreenAreFittedToIt)
             EXPECT_TRUE(area.contains(QRect(w.pos(), w.size() + margins)))
                 << "placed at " << w.x() << "," << w.y();
         }
+    }
+}
+
+// A window whose content scrolls grows, as far as the 1280 x 1024 test screen allows, until
+// its content fits; the side the screen is short of scrolls, and its bar gets room too.
+TEST(WindowPlace, ScrollingWindowsGrowUntilTheirContentFits)
+{
+    struct Case {
+        const char* what;
+        QSize window, content;
+        QSize expected;          // 0: that side is the screen's, frame included
+        bool sideways, upDown;   // what still scrolls
+    };
+    const int bar = QScrollArea().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const Case cases[] = {
+        {"wider than the screen: taller by the sideways bar", {1325, 680}, {1300, 678}, {0, 678 + bar}, true, false},
+        {"content that fits: the size stays", {700, 500}, {600, 400}, {700, 500}, false, false},
+        {"content taller than its window: as tall as it", {700, 500}, {600, 800}, {700, 800}, false, false},
+        {"taller than the screen: wider by the up-down bar", {700, 900}, {700, 1100}, {700 + bar, 0}, false, true},
+        {"larger than the screen both ways", {1300, 1000}, {1400, 1100}, {0, 0}, true, true},
+    };
+    QWidget mainWindow;
+    mainWindow.resize(800, 600);
+    mainWindow.show();
+    const QSize margins = mainWindow.frameGeometry().size() - mainWindow.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* area = new QScrollArea(&w);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        layout->addWidget(area);
+        auto* content = new QWidget;
+        content->setMinimumSize(c.content);
+        area->setWidget(content);
+        w.resize(c.window);
+
+        placeScrollingWindow(w, *area, &mainWindow);
+        const QSize outer(c.expected.width() ? c.expected.width() + margins.width() : 1280,
+                          c.expected.height() ? c.expected.height() + margins.height() : 1024);
+        EXPECT_EQ(w.size() + margins, outer);
+        w.show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, c.sideways);
+        EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, c.upDown);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/draw_surface.h"
 #include "platform/file_dialog.h"
+#include "platform/printer.h"
 #include "platform/reporter.h"
 #include "platform/painter_target.h"
 #include "platform/text_file.h"
@@ -329,6 +330,43 @@ TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
     EXPECT_TRUE(rig.printedAt(250, 4, QStringLiteral("Сушарка 1")));
     EXPECT_TRUE(g.Frame1->isEnabled());
     EXPECT_EQ(rig.reportLoads(), 0);
+}
+
+TEST(GrafikSheet, PrintingTwiceLeavesTheWindowsPictureAndDrawingStateAsTheyWere)
+{
+    if (Printer::hasDefaultPrinter())
+        GTEST_SKIP() << "a default printer is installed: the page would go to paper";
+    TrendWindowRig rig;
+    QTemporaryDir dir;
+    rig.reporter.setDocumentFolder(dir.path());
+    GRAFIK_sheet& g = rig.sheet();
+    {
+        OpenFileScript files;
+        files.answer(rig.pageFile(dir));
+        g.LOAD->click();
+    }
+    // "Група - " shows in the scale's colour; the date label left the window black.
+    const DrawSurface& s = g.surface();
+    ASSERT_TRUE(rig.printedAt(387, 4, QStringLiteral("Група - ")));
+    ASSERT_EQ(s.foreColor(), QColor(Qt::black));
+    const QImage before = s.image().copy();
+    const QFont font = s.printFont();
+    const QPoint position(s.currentX(), s.currentY());
+    const int width = s.drawWidth();
+
+    RecordingReporter& opener = rig.reporter.cleared();
+    g.PRINT_ON_Button->click();
+    g.PRINT_ON_Button->click();
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_TRUE(opener.opened[1].endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(rig.trends->GRAFIK_Print_Pass, 0);
+
+    // Header, pen names, scale and time labels: not a pixel changed.
+    EXPECT_EQ(s.image(), before);
+    EXPECT_EQ(s.foreColor(), QColor(Qt::black));
+    EXPECT_EQ(s.printFont(), font);
+    EXPECT_EQ(QPoint(s.currentX(), s.currentY()), position);
+    EXPECT_EQ(s.drawWidth(), width);
 }
 
 TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)

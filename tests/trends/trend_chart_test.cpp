@@ -139,7 +139,7 @@ TEST(TrendChart, PageFromTheControllerTakesTheConfiguredRanges)
     EXPECT_EQ(QPoint(name->x1, name->y1), QPoint(660, 268));
 }
 
-TEST(TrendChart, GridOnTheWindowOnlyOutsideAPrintPass)
+TEST(TrendChart, GridOnTheWindowAndNothingThereInAPrintPass)
 {
     ChartCase c;
     c.chart.GRAFIK_NEW();
@@ -149,11 +149,26 @@ TEST(TrendChart, GridOnTheWindowOnlyOutsideAPrintPass)
     EXPECT_EQ(QRect(QPoint(lines.back().x1, lines.back().y1), QPoint(lines.back().x2, lines.back().y2)),
               QRect(QPoint(150, 420), QPoint(630, 420)));
 
-    c.window.reset();
-    c.trends->GRAFIK_Print_Pass = 1;
-    c.chart.GRAFIK_NEW();
-    EXPECT_TRUE(c.window.ofKind(Kind::Line).empty());
-    EXPECT_NE(c.window.findText(QStringLiteral("Т")), nullptr);
+    // A print pass still fixes the zero line and the scale texts, on either surface, but
+    // draws on neither and leaves their drawing state alone.
+    for (const bool onReport : {false, true}) {
+        ChartCase d;
+        d.trends->GRAFIK_To_Rep = onReport ? 1 : 0;
+        d.blocks->Block_Value(d.configuredMinCell(11)) = -1.0f;
+        for (PaintRecorder* s : {&d.window, &d.report}) {
+            s->setTextColour(0xFF0000);
+            s->setLineWidth(3);
+        }
+        d.trends->GRAFIK_Print_Pass = 1;
+        d.chart.GRAFIK_NEW();
+        EXPECT_EQ(d.trends->GRAFIK_Zero_Y, 220);
+        EXPECT_EQ(d.trends->GRAFIK_Skal_Text(0), QStringLiteral(" 100"));
+        for (const PaintRecorder* s : {&d.window, &d.report}) {
+            EXPECT_TRUE(s->ops().empty()) << onReport;
+            EXPECT_EQ(s->textColour(), 0xFF0000u);
+            EXPECT_EQ(s->lineWidth(), 3);
+        }
+    }
 }
 
 TEST(TrendChart, PenWalkStopsAtWildSamplesAndSkipsPointsAtTheMillion)
@@ -364,9 +379,7 @@ TEST(TrendChart, PrintPassSendsThePenLinesToThePrinterInTwips)
     PaintRecorder printer;
     c.chart.DRAW_GRAFIK_1_4(&printer);
 
-    EXPECT_TRUE(c.segments(c.window).empty());
-    EXPECT_TRUE(c.window.ofKind(Kind::Line).empty()); // no grid either
-    EXPECT_NE(c.window.findText(QStringLiteral("Графіки: ")), nullptr);
+    EXPECT_TRUE(c.window.ops().empty());
     const auto lines = printer.ofKind(Kind::Line);
     ASSERT_EQ(lines.size(), 3u * 4u);
     EXPECT_EQ(QLine(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2), QLine(3775, 5500, 3800, 5500));
@@ -375,11 +388,11 @@ TEST(TrendChart, PrintPassSendsThePenLinesToThePrinterInTwips)
     EXPECT_EQ(printer.lineWidth(), 2);
     EXPECT_EQ(c.trends->GRAFIK_Print_Pass, 0);
 
-    // No printer: the pens are left out, the window still gets its texts.
+    // No printer: the pens are left out and the window stays untouched.
     ChartCase d;
     d.trends->GRAFIK_Print_Pass = 1;
     d.chart.DRAW_GRAFIK_1_4();
-    EXPECT_TRUE(d.window.ofKind(Kind::Line).empty());
+    EXPECT_TRUE(d.window.ops().empty());
     EXPECT_EQ(d.trends->GRAFIK_Print_Pass, 0);
 }
 

@@ -189,9 +189,9 @@ TEST(TrendPrint, PenLinesComeFromThePrintPassAfterThePage)
     EXPECT_EQ(c.printer.lineWidth(), 2);
     EXPECT_EQ(c.trends->GRAFIK_Print_Pass, 0);
 
-    // The window got the chart's texts but neither grid nor pens.
-    EXPECT_NE(c.window.findText("Графіки: "), nullptr);
-    EXPECT_TRUE(c.window.ofKind(Kind::Line).empty());
+    // Neither the window nor the report form's graph was drawn on.
+    EXPECT_TRUE(c.window.ops().empty());
+    EXPECT_TRUE(c.report.ops().empty());
 }
 
 TEST(TrendPrint, PrinterFailureEndsTheJobAndClearsThePass)
