@@ -56,7 +56,7 @@ protected:
         const QString path = dir.filePath(name);
         EXPECT_TRUE(f.write(path, state->catalogue));
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         return messages.messages.empty() ? QString() : messages.messages[0].text;
@@ -400,7 +400,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         ASSERT_EQ(messages.messages.size(), 1u) << opening;
@@ -479,7 +479,7 @@ TEST_F(ScreenSectionsWindow, ElementsLargerThanTheirScreenAreLeftOutAndNamedOnce
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         ASSERT_EQ(state->run.Project_Loaded, 1);
