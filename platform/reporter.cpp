@@ -11,10 +11,11 @@ namespace {
 template <class T>
 std::optional<T> next(std::deque<std::optional<T>>& answers)
 {
-    if (answers.empty())
-        return std::nullopt;
-    std::optional<T> a = std::move(answers.front());
-    answers.pop_front();
+    std::optional<T> a;
+    if (!answers.empty()) {
+        a = answers.front();
+        answers.pop_front();
+    }
     return a;
 }
 
