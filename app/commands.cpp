@@ -273,7 +273,7 @@ void MainCommands::Block_IMAGE_RightPress(int index)
     if (target == 0)
         return;
     QPointer<MainCommands> self(this);
-    askOpenFile(&w_, {algFlowchartFilter(), CancelMode::EmptyName, {}}, [self, target](const OpenFileResult& r) {
+    reporter_.askOpenFile(&w_, {algFlowchartFilter(), CancelMode::EmptyName, {}}, [self, target](const OpenFileResult& r) {
         if (!self)
             return;
         AppState& st = self->w_.state();

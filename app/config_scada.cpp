@@ -34,8 +34,8 @@ void setBase(QWidget& w, const QColor& back)
 
 } // namespace
 
-Config_SCADA::Config_SCADA(AppState& state, Reporter& reporter)
-    : QMainWindow(nullptr), state_(state), reporter_(reporter)
+Config_SCADA::Config_SCADA(AppState& state, Reporter& reporter, ControlHost& controls)
+    : QMainWindow(nullptr), mimic(controls), state_(state), reporter_(reporter), controls_(controls)
 {
     setObjectName(QStringLiteral("Config_SCADA"));
     setWindowTitle(QStringLiteral("СИМУЛЯТОР СИСТЕМИ КЕРУВАННЯ Z7"));

@@ -19,6 +19,7 @@
 namespace tolmar {
 
 struct AppState;
+class ControlHost;
 struct ProjectMenuItems;
 
 // The main window: the program's first window and its last. Its client area below the
@@ -32,12 +33,14 @@ public:
     static constexpr int ClientWidth = 804;
     static constexpr int ClientHeight = 566;
 
-    // `reporter` shows what the window tells and asks.
-    Config_SCADA(AppState& state, Reporter& reporter);
+    // `reporter` shows what the window tells and asks; the screens' display controls are
+    // made through `controls`, which outlives the window.
+    Config_SCADA(AppState& state, Reporter& reporter, ControlHost& controls);
     ~Config_SCADA() override;
 
     AppState& state() const { return state_; }
     Reporter& reporter() const { return reporter_; }
+    ControlHost& controls() const { return controls_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
     // The menu items that opening a project works on.
@@ -90,6 +93,7 @@ private:
 
     AppState& state_;
     Reporter& reporter_;
+    ControlHost& controls_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
 };

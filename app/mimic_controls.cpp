@@ -32,11 +32,11 @@ void colours(QWidget& w, const QColor& text, const QColor& back)
 
 // A new element of a display-control array: the pattern's class restored from the
 // pattern's saved state.
-ControlArray<QWidget>::Cloner hostedCloner(const QString& array)
+ControlArray<QWidget>::Cloner hostedCloner(ControlHost& host, const QString& array)
 {
-    return [array](const QWidget& pattern, QWidget* parent) {
+    return [&host, array](const QWidget& pattern, QWidget* parent) {
         QString error;
-        QWidget* w = cloneControl(&pattern, parent, &error);
+        QWidget* w = host.clone(&pattern, parent, &error);
         if (!w)
             throw Fault(Fault::Kind::BadValue, (array + QStringLiteral(": ") + error).toStdString());
         return w;
@@ -50,7 +50,7 @@ struct HostedProperty {
 
 // Makes element 0 of a display-control array, hidden, with its design values. On failure
 // the array stays without it and error says why.
-bool makeHostedPattern(const ControlRegistry& registry, ControlArray<QWidget>& array, const char* classId,
+bool makeHostedPattern(ControlHost& host, ControlArray<QWidget>& array, const char* classId,
                        DrawSurface& screen0, std::initializer_list<HostedProperty> design, QString& error)
 {
     if (array.exists(0)) {
@@ -58,14 +58,14 @@ bool makeHostedPattern(const ControlRegistry& registry, ControlArray<QWidget>& a
         return true;
     }
     QString why;
-    QWidget* w = registry.create(QLatin1String(classId), &screen0, &why);
+    QWidget* w = host.create(QLatin1String(classId), &screen0, &why);
     if (!w) {
         error = QStringLiteral("%1: %2").arg(array.name(), why);
         return false;
     }
     w->hide();
     for (const HostedProperty& p : design) {
-        if (!setControlProperty(w, QLatin1String(p.name), p.value, &why)) {
+        if (!host.setProperty(w, QLatin1String(p.name), p.value, &why)) {
             delete w;
             error = QStringLiteral("%1: %2").arg(array.name(), why);
             return false;
@@ -96,9 +96,9 @@ Image* hiddenImage(QWidget& parent, const QString& name, QSize size, std::functi
 
 } // namespace
 
-MimicControls::MimicControls()
-    : Signal_Picture(QStringLiteral("Signal_Picture"), nullptr, hostedCloner(QStringLiteral("Signal_Picture"))),
-      Contora1(QStringLiteral("Contora1"), nullptr, hostedCloner(QStringLiteral("Contora1")))
+MimicControls::MimicControls(ControlHost& host)
+    : Signal_Picture(QStringLiteral("Signal_Picture"), nullptr, hostedCloner(host, QStringLiteral("Signal_Picture"))),
+      Contora1(QStringLiteral("Contora1"), nullptr, hostedCloner(host, QStringLiteral("Contora1"))), host_(host)
 {
 }
 
@@ -170,15 +170,15 @@ void MimicControls::buildPatterns(DrawSurface& screen0)
     date->resize(61, 15);
 }
 
-bool MimicControls::ensureHostedPatterns(const ControlRegistry& registry)
+bool MimicControls::ensureHostedPatterns()
 {
     if (!screen0_) {
         signalError_ = contoraError_ = QStringLiteral("the mimic screens are not built");
         return false;
     }
-    const bool signal = makeHostedPattern(registry, Signal_Picture, controls::kSignalClassId, *screen0_,
+    const bool signal = makeHostedPattern(host_, Signal_Picture, controls::kSignalClassId, *screen0_,
                                           {{"ForeColor", 0}}, signalError_);
-    const bool contora = makeHostedPattern(registry, Contora1, controls::kContoraClassId, *screen0_,
+    const bool contora = makeHostedPattern(host_, Contora1, controls::kContoraClassId, *screen0_,
                                            {{"BackStyle", 0}, {"BorderWidth", 3}, {"BorderColor", 255}},
                                            contoraError_);
     return signal && contora;

@@ -10,7 +10,7 @@
 
 namespace tolmar {
 
-class ControlRegistry;
+class ControlHost;
 class DrawSurface;
 
 // The main window's control arrays of the mimic screens' elements. Element 0 of each is
@@ -19,13 +19,14 @@ class DrawSurface;
 // mechanism overlays. (Menu_Text and Go_Block_Label are the main window's own.)
 //
 // Signal_Picture and Contora1 hold display controls made by class identifier through the
-// control registry, read only when a project's elements need them: until
+// control host, made only when a project's elements need them: until
 // ensureHostedPatterns() has made element 0 (the screens' element building calls it), and
 // while a class is not registered, create() raises Fault; hostedPatternError() tells why
 // after a failed attempt, and the next ensureHostedPatterns() tries the registry again.
 class MimicControls {
 public:
-    MimicControls();
+    // The display controls are made and copied through `host`, which outlives these arrays.
+    explicit MimicControls(ControlHost& host);
     MimicControls(const MimicControls&) = delete;
     MimicControls& operator=(const MimicControls&) = delete;
 
@@ -33,9 +34,8 @@ public:
     // The display-control patterns wait for ensureHostedPatterns().
     void build(DrawSurface& screen0, QWidget& client);
 
-    // Makes the missing display-control patterns through `registry`; false when one is
-    // still missing.
-    bool ensureHostedPatterns(const ControlRegistry& registry);
+    // Makes the missing display-control patterns; false when one is still missing.
+    bool ensureHostedPatterns();
     // Why a display-control pattern is missing; empty when both exist.
     QString hostedPatternError() const;
 
@@ -90,6 +90,7 @@ private:
     void buildPatterns(DrawSurface& screen0);
     void buildFrames(QWidget& client);
 
+    ControlHost& host_;
     QPointer<DrawSurface> screen0_;
     QString signalError_;
     QString contoraError_;

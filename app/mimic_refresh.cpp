@@ -70,6 +70,7 @@ public:
         ControlArray<Image>& frames = w_.mimic.frames(frameSet(a));
         return frames.exists(n) ? &frames(n) : nullptr;
     }
+    ControlHost& controls() override { return w_.controls(); }
 
 private:
     template <class T>

@@ -38,8 +38,8 @@ ProjectModel projectModel(AppState& s)
 }
 
 // The screens, their patterns and the timer of the mechanisms' animation; the display
-// controls among the patterns are made through `controls`.
-MimicElements* buildElements(Config_SCADA& w, const ControlRegistry& controls)
+// controls among the patterns are made through the window's control host.
+MimicElements* buildElements(Config_SCADA& w)
 {
     MimicElementControls c;
     c.SCADA_SSTab = w.SCADA_SSTab;
@@ -53,7 +53,7 @@ MimicElements* buildElements(Config_SCADA& w, const ControlRegistry& controls)
     c.indicators.Level_Picture_1 = &m.Level_Picture_1;
     c.indicators.Go_Block_Label = &w.Go_Block_Label;
     c.indicators.Contora1 = &m.Contora1;
-    c.indicators.ensureHostedPatterns = [&m, controls] { return m.ensureHostedPatterns(controls); };
+    c.indicators.ensureHostedPatterns = [&m] { return m.ensureHostedPatterns(); };
     c.equipment = EquipmentPatterns{
         .Ventilator_Picture = &m.Ventilator_Picture,
         .Krylcatka = &m.Krylcatka,
@@ -70,7 +70,7 @@ MimicElements* buildElements(Config_SCADA& w, const ControlRegistry& controls)
         .Menu_Text = &w.Menu_Text,
         .Varning_Text = w.Varning_Text,
     };
-    return new MimicElements(projectModel(w.state()), c, w.reporter(), &w);
+    return new MimicElements(projectModel(w.state()), c, w.controls(), w.reporter(), &w);
 }
 
 // "&Відкрити проект" (and so toolbar button 1): the dialog, the read, the commit and the
@@ -146,10 +146,11 @@ struct CatalogueHolder : QObject {
 } // namespace
 
 Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter,
-                        const ControlRegistry& controls)
+                        const QStringList& besideFolders)
 {
     Program p;
-    p.window = std::make_unique<Config_SCADA>(state, reporter);
+    p.controls = std::make_unique<ControlHost>(besideFolders);
+    p.window = std::make_unique<Config_SCADA>(state, reporter, *p.controls);
     Config_SCADA& w = *p.window;
     windows.setMainWindow(&w);
     // Every window is registered once, here; each factory runs at the window's first touch.
@@ -157,7 +158,7 @@ Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& repo
     holder->setParent(&w);
     p.windows = &holder->catalogue;
 
-    p.elements = buildElements(w, controls);
+    p.elements = buildElements(w);
     p.openProject = buildOpenProject(w, *p.windows, *p.elements);
     p.screens = buildScreens(w, *p.windows, *p.elements);
     p.refresh = buildRefresh(w, *p.elements, *p.screens);
@@ -198,10 +199,10 @@ int runProgram()
     }
     // Made before any dialog moves the current folder: documents go there until a project opens.
     DesktopReporter reporter;
-    const ControlRegistry controls(besideRegistryFolders(QCoreApplication::applicationDirPath()));
     auto state = std::make_unique<AppState>();
     WindowRegistry windows;
-    Program program = assembleProgram(*state, windows, reporter, controls);
+    Program program =
+        assembleProgram(*state, windows, reporter, besideRegistryFolders(QCoreApplication::applicationDirPath()));
     Config_SCADA* mainWindow = program.window.get();
     // The program ends with its main window, whatever else is still on the screen.
     QObject::connect(mainWindow, &Config_SCADA::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

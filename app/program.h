@@ -22,6 +22,7 @@ struct WindowCatalogue;
 // The program's parts as the assembler builds them. The window owns every part; the
 // pointers stay valid for as long as it lives.
 struct Program {
+    std::unique_ptr<ControlHost> controls; // makes the screens' display controls; outlives the window
     std::unique_ptr<Config_SCADA> window;
     WindowCatalogue* windows = nullptr; // every secondary window, by its opener
     MimicElements* elements = nullptr;   // the screens' elements and their mouse events
@@ -35,9 +36,10 @@ struct Program {
 // The program as it starts, not yet shown: the main window over `state`, every window of
 // the catalogue registered in `windows` and each part handed the parts it works with.
 // `reporter` shows what the windows tell and ask, and outlives the program; the screens'
-// display controls are made through `controls` (by default with no folders beside the program).
+// display controls are made by the program's own host, which reads `besideFolders` after
+// the per-user registry folder (by default no folders beside the program).
 Program assembleProgram(AppState& state, WindowRegistry& windows, Reporter& reporter,
-                        const ControlRegistry& controls = ControlRegistry());
+                        const QStringList& besideFolders = {});
 
 // The display-control registry folders built or installed beside the program in
 // `programFolder`, for when neither $TOLMAR_CONTROLS nor the per-user folder has a class.

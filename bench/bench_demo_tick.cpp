@@ -40,7 +40,7 @@ void demoTick(benchmark::State& s, Paint paint)
     std::unique_ptr<Config_SCADA>& w = program.window;
     w->show();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(QStringLiteral(TOLMAR_SAMPLES "/demo/demo.prt"));
         w->menus().item("mnuLoad").trigger();
     }

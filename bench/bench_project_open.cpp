@@ -51,7 +51,7 @@ void BM_OpenProject(benchmark::State& s)
     }
     RecordingReporter& messages = reporter.cleared();
     for (auto _ : s) {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         w->menus().item("mnuLoad").trigger();
         // What the event loop does next counts toward the open: the events the open posted

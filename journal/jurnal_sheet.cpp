@@ -140,7 +140,7 @@ void JURNAL_sheet::formUnload()
 void JURNAL_sheet::LOAD_Click()
 {
     QPointer<JURNAL_sheet> self(this);
-    askOpenFile(this, {kFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, {kFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (self && !r.fileName.isEmpty())
             self->readPageFile(r.fileName);
     });
@@ -149,11 +149,11 @@ void JURNAL_sheet::LOAD_Click()
 void JURNAL_sheet::SAVE_Click()
 {
     QPointer<JURNAL_sheet> self(this);
-    askSaveFile(this, {kFilter, CancelMode::Failure, {}}, QStringLiteral("Журнал подій "),
-                [self](const OpenFileResult& r) {
-                    if (self && !r.fileName.isEmpty())
-                        self->writePageFile(r.fileName);
-                });
+    reporter_.askSaveFile(this, {kFilter, CancelMode::Failure, {}}, QStringLiteral("Журнал подій "),
+                          [self](const OpenFileResult& r) {
+                              if (self && !r.fileName.isEmpty())
+                                  self->writePageFile(r.fileName);
+                          });
 }
 
 void JURNAL_sheet::JURNAL_SCREEN()

@@ -1,16 +1,7 @@
 #pragma once
 #include "platform/paint_target.h"
 
-#include <QString>
-
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <optional>
-#include <vector>
-
-class QFont;
-class QWidget;
 
 namespace tolmar {
 
@@ -19,10 +10,6 @@ struct ColourAnswer {
     bool cancelled = false;
     std::uint32_t colour = 0;   // &HBBGGRR
 };
-
-// Shows the colour dialog starting from `initial` (&HBBGGRR; the low 24 bits count),
-// without a nested event loop; `done` runs once with the answer.
-void askColour(QWidget* parent, std::uint32_t initial, std::function<void(const ColourAnswer&)> done);
 
 struct FontChoice {
     PaintFont font;             // name, size, bold, italic, underline, strike-through
@@ -43,40 +30,11 @@ struct FontAnswer {
 
 enum class FontDialogKind { Font, FontAndColour };
 
-// A font's name, size (a pixel-sized font: 8.25), bold, italic, underline and strike-through.
-PaintFont paintFontOf(const QFont& font);
-// The font with the chosen name, bold and italic, and the chosen size when it is above 0.
-void takeFontChoice(QFont& font, const PaintFont& chosen);
+// The size a font without one of its own is taken at, in points.
+inline constexpr double DefaultFontPoints = 8.25;
 
-// Shows the font dialog (with a colour list for FontAndColour) starting from `initial`,
-// shown in the family that really draws it; `done` runs once with the answer, in which
-// what the user left as shown (family, size, bold, italic) is as `initial` had it. Enter
-// in the colour list answers like Ok. Sizes are kept within what fonts accept.
-void askFont(QWidget* parent, const FontChoice& initial, FontDialogKind kind,
-             std::function<void(const FontAnswer&)> done);
-
-// Answers colour and font dialogs from a script while it exists: each dialog takes the
-// next answer of its kind; with none left it is cancelled.
-class ChooseScript {
-public:
-    ChooseScript();
-    ~ChooseScript();
-    ChooseScript(const ChooseScript&) = delete;
-    ChooseScript& operator=(const ChooseScript&) = delete;
-
-    void answerColour(std::uint32_t bgr) { colours.push_back(bgr); }
-    void cancelColour() { colours.push_back(std::nullopt); }
-    void answerFont(const FontChoice& choice) { fonts.push_back(choice); }
-    void cancelFont() { fonts.push_back(std::nullopt); }
-
-    std::deque<std::optional<std::uint32_t>> colours;
-    std::deque<std::optional<FontChoice>> fonts;
-    std::vector<std::uint32_t> colourRequests;   // the colour each dialog started from
-    std::vector<FontChoice> fontRequests;
-    std::vector<FontDialogKind> fontKinds;
-
-private:
-    ChooseScript* previous_;
-};
+// The choice as fonts and colours take it: the low 24 bits of the colour, a size within
+// what fonts accept (a size that is no number or not above 0 becomes DefaultFontPoints).
+FontChoice fittedFontChoice(FontChoice choice);
 
 } // namespace tolmar

@@ -1,5 +1,6 @@
 #include "platform/desktop_reporter.h"
 
+#include "platform/desktop_dialogs.h"
 #include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
@@ -125,6 +126,24 @@ void DesktopReporter::open(const QString& path, std::function<void()> notOpened)
         process->deleteLater();
     });
     process->start(xdgOpen, {path});
+}
+
+void DesktopReporter::chooseFile(FilePurpose purpose, QWidget* parent, const OpenFileRequest& request,
+                                 const QString& proposed, std::function<void(const QString&)> chosen)
+{
+    showFileDialog(purpose, parent, request, proposed, std::move(chosen));
+}
+
+void DesktopReporter::chooseColour(QWidget* parent, std::uint32_t initial,
+                                   std::function<void(std::optional<std::uint32_t>)> chosen)
+{
+    showColourDialog(parent, initial, std::move(chosen));
+}
+
+void DesktopReporter::chooseFont(QWidget* parent, const FontChoice& start, FontDialogKind kind,
+                                 std::function<void(std::optional<FontChoice>)> chosen)
+{
+    showFontDialog(parent, start, kind, std::move(chosen));
 }
 
 void DesktopReporter::beep()

@@ -1,18 +1,13 @@
 #pragma once
 #include <QString>
-#include <QStringList>
-
-#include <deque>
-#include <functional>
-#include <optional>
-#include <vector>
-
-class QWidget;
 
 namespace tolmar {
 
 // How an open dialog reports a cancel: as a failure, or as an empty file name.
 enum class CancelMode { Failure, EmptyName };
+
+// What a file dialog is shown for.
+enum class FilePurpose { Open, Save };
 
 struct OpenFileResult {
     bool failed = false;   // cancelled with CancelMode::Failure
@@ -25,18 +20,10 @@ struct OpenFileRequest {
     QString title;
 };
 
-// Shows an open dialog over `parent` without a nested event loop; `done` runs once with the
-// answer. After OK the chosen file's folder becomes the current folder. The dialog tells
-// files apart by their names alone and never reads one, so folders holding pipes, devices
-// or /proc entries cannot block it.
-void askOpenFile(QWidget* parent, const OpenFileRequest& request, std::function<void(const OpenFileResult&)> done);
-
-// Shows a save dialog as askOpenFile does. The proposed name and the chosen one get the
-// filter's extension unless they end in it already (in any case); `done` gets the name that
-// is to be written. An existing file is replaced without asking. The current folder stays:
-// the caller moves it with enterFolderOf once the file is written.
-void askSaveFile(QWidget* parent, const OpenFileRequest& request, const QString& proposedName,
-                 std::function<void(const OpenFileResult&)> done);
+// The answer to a request from the name the user chose (empty: cancelled). A saved name
+// gets the filter's extension; after an open the chosen file's folder becomes the current
+// folder.
+OpenFileResult fileAnswer(FilePurpose purpose, const OpenFileRequest& request, const QString& chosen);
 
 // Makes the folder of `file` the current folder (after a save has written it).
 void enterFolderOf(const QString& file);
@@ -50,26 +37,5 @@ QString filterExtension(const QString& filter);
 
 // `name` with ".<extension>" added, unless it ends in it already (in any case) or either is empty.
 QString withExtension(const QString& name, const QString& extension);
-
-// Answers open and save dialogs from a script while it exists: each request takes the next
-// answer (a file name, or nothing for Cancel); with no answer left the dialog is cancelled.
-class OpenFileScript {
-public:
-    OpenFileScript();
-    ~OpenFileScript();
-    OpenFileScript(const OpenFileScript&) = delete;
-    OpenFileScript& operator=(const OpenFileScript&) = delete;
-
-    void answer(const QString& fileName) { answers.push_back(fileName); }
-    void cancel() { answers.push_back(std::nullopt); }
-
-    std::deque<std::optional<QString>> answers;
-    std::vector<OpenFileRequest> requests;
-    std::vector<QWidget*> parents;        // the window each dialog was shown over
-    std::vector<QString> proposedNames;   // the name each save dialog proposed, in order
-
-private:
-    OpenFileScript* previous_;
-};
 
 } // namespace tolmar

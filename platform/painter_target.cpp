@@ -1,5 +1,7 @@
 #include "platform/painter_target.h"
 
+#include "platform/choose_dialogs.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
@@ -25,6 +27,27 @@ QColor colourFromBgr(std::uint32_t bgr)
 std::uint32_t bgrFromColour(const QColor& c)
 {
     return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+PaintFont paintFontOf(const QFont& q)
+{
+    PaintFont f;
+    f.name = q.family();
+    f.size = q.pointSizeF() > 0 ? q.pointSizeF() : DefaultFontPoints;
+    f.bold = q.bold();
+    f.italic = q.italic();
+    f.underline = q.underline();
+    f.strikeOut = q.strikeOut();
+    return f;
+}
+
+void takeFontChoice(QFont& font, const PaintFont& chosen)
+{
+    font.setFamily(chosen.name);
+    if (chosen.size > 0)
+        font.setPointSizeF(chosen.size);
+    font.setBold(chosen.bold);
+    font.setItalic(chosen.italic);
 }
 
 PainterTarget::PainterTarget(QPaintDevice& device, double unitsPerInch, double defaultFontSize)

@@ -13,6 +13,11 @@ namespace tolmar {
 QColor colourFromBgr(std::uint32_t bgr);
 std::uint32_t bgrFromColour(const QColor& colour);
 
+// A font's name, size (a pixel-sized font: 8.25), bold, italic, underline and strike-through.
+PaintFont paintFontOf(const QFont& font);
+// The font with the chosen name, bold and italic, and the chosen size when it is above 0.
+void takeFontChoice(QFont& font, const PaintFont& chosen);
+
 // The drawing calls on a QPainter, in units of `unitsPerInch` (1440 for twips). Line
 // widths are device pixels. Sizes of text are measured on the device, so they are right
 // before any painting starts.

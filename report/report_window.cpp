@@ -105,21 +105,21 @@ void Report::mnuName_Click()
 void Report::mnuSave_Click()
 {
     QPointer<Report> self(this);
-    askSaveFile(this, {kReportFileFilter, CancelMode::Failure, {}}, project_.Project_Name,
-                [self](const OpenFileResult& r) {
-                    if (!self || r.fileName.isEmpty())
-                        return;
-                    const FileOutcome saved = saveReportFile(r.fileName, self->project_, self->link_.settings);
-                    reportFileOutcome(self->reporter_, saved);
-                    if (saved.ok)
-                        enterFolderOf(r.fileName);
-                });
+    reporter_.askSaveFile(this, {kReportFileFilter, CancelMode::Failure, {}}, project_.Project_Name,
+                          [self](const OpenFileResult& r) {
+                              if (!self || r.fileName.isEmpty())
+                                  return;
+                              const FileOutcome saved = saveReportFile(r.fileName, self->project_, self->link_.settings);
+                              reportFileOutcome(self->reporter_, saved);
+                              if (saved.ok)
+                                  enterFolderOf(r.fileName);
+                          });
 }
 
 void Report::mnuLoad_Click()
 {
     QPointer<Report> self(this);
-    askOpenFile(this, {kReportFileFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, {kReportFileFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
         const FileOutcome read = loadReportFile(r.fileName, self->project_, self->link_.settings);

@@ -437,7 +437,7 @@ void Grafik_NEW_Z7_IO::Grafik_K3_DblClick()
     Name_IO_Z7_Text->hide();
     const std::uint32_t initial = bgrFromColour(Grafik_K3->backColor());
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askColour(this, initial, [self](const ColourAnswer& a) {
+    reporter_.askColour(this, initial, [self](const ColourAnswer& a) {
         if (!self)
             return;
         const std::uint32_t colour = a.colour & 0xFFFFFFu;
@@ -457,7 +457,7 @@ void Grafik_NEW_Z7_IO::OFF_ON_IO_DblClick(int c)
     if (c < 0 || c >= kOscChannels)
         return;
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askColour(this, lampColour(c), [self, c](const ColourAnswer& a) {
+    reporter_.askColour(this, lampColour(c), [self, c](const ColourAnswer& a) {
         if (!self)
             return;
         const std::uint32_t colour = a.colour & 0xFFFFFFu;
@@ -529,7 +529,7 @@ void Grafik_NEW_Z7_IO::mnuOpen_Click()
     request.filter = kOscFileFilter;
     request.cancel = CancelMode::EmptyName;
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askOpenFile(this, request, [self](const OpenFileResult& answer) {
+    reporter_.askOpenFile(this, request, [self](const OpenFileResult& answer) {
         if (!self)
             return;
         if (!answer.fileName.isEmpty()) {
@@ -585,7 +585,7 @@ void Grafik_NEW_Z7_IO::mnuSave_Click()
     request.filter = kOscFileFilter;
     request.cancel = CancelMode::EmptyName;
     QPointer<Grafik_NEW_Z7_IO> self(this);
-    askSaveFile(this, request, project_.Project_Name, [self](const OpenFileResult& answer) {
+    reporter_.askSaveFile(this, request, project_.Project_Name, [self](const OpenFileResult& answer) {
         if (!self || answer.fileName.isEmpty())
             return;
         const QString path = answer.fileName;

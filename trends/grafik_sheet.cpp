@@ -385,7 +385,7 @@ void GRAFIK_sheet::EXCEL_Click()
 void GRAFIK_sheet::LOAD_Click()
 {
     QPointer<GRAFIK_sheet> self(this);
-    askOpenFile(this, {kFilter, CancelMode::EmptyName, {}}, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, {kFilter, CancelMode::EmptyName, {}}, [self](const OpenFileResult& r) {
         if (!self)
             return;
         if (!r.fileName.isEmpty())
@@ -414,7 +414,7 @@ void GRAFIK_sheet::SAVE_Click()
 {
     const QString name = proposedTrendFileName(trendTitle(links_.blocks), links_.trends.GRAFIK_Time_Str);
     QPointer<GRAFIK_sheet> self(this);
-    askSaveFile(this, {kFilter, CancelMode::EmptyName, {}}, name, [self](const OpenFileResult& r) {
+    reporter_.askSaveFile(this, {kFilter, CancelMode::EmptyName, {}}, name, [self](const OpenFileResult& r) {
         if (self && !r.fileName.isEmpty())
             self->writePageFile(r.fileName);
     });

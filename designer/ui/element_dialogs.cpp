@@ -225,7 +225,7 @@ void Text_Input::Font_Text_Click()
     start.colour = boxColour(*Color_Text_Label);
     QPointer<Text_Input> self(this);
     // Confirmed or cancelled, the box takes what the dialog holds.
-    askFont(this, start, FontDialogKind::FontAndColour, [self](const FontAnswer& a) {
+    reporter_.askFont(this, start, FontDialogKind::FontAndColour, [self](const FontAnswer& a) {
         if (!self)
             return;
         QFont font = self->Text_Text_Label->font();
@@ -354,7 +354,7 @@ void Line_Rep::Color_Line_Rep_Click()
 {
     QPointer<Line_Rep> self(this);
     // A cancel gives back the colour the dialog started from.
-    askColour(this, boxColour(*Color_Line_Rep), [self](const ColourAnswer& a) {
+    reporter_.askColour(this, boxColour(*Color_Line_Rep), [self](const ColourAnswer& a) {
         if (!self)
             return;
         setBoxColour(*self->Color_Line_Rep, a.colour);
@@ -483,7 +483,7 @@ void Rep_Image::Load_Control_GIF_Click()
     request.filter = QStringLiteral("gif file|*.gif");
     request.cancel = CancelMode::EmptyName;
     QPointer<Rep_Image> self(this);
-    askOpenFile(this, request, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, request, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
         // Only a GIF: the form keeps the picture under a ".gif" name. No more of it is kept

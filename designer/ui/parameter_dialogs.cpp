@@ -241,7 +241,7 @@ void Rep_Par::Font_Text_Click()
     start.colour = previewFore();
     QPointer<Rep_Par> self(this);
     // Confirmed or cancelled, the preview takes what the dialog holds, on white.
-    askFont(this, start, FontDialogKind::FontAndColour, [self](const FontAnswer& a) {
+    reporter_.askFont(this, start, FontDialogKind::FontAndColour, [self](const FontAnswer& a) {
         if (!self)
             return;
         QFont font = self->Par_Label->font();

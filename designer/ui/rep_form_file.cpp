@@ -26,11 +26,11 @@ const QString kFormFilter = QStringLiteral("Form report file|*.ref");
 void Rep_form::nmu_save_rep_Click()
 {
     QPointer<Rep_form> self(this);
-    askSaveFile(this, {kFormFilter, CancelMode::EmptyName, {}}, links_.project.Project_Name,
-                [self](const OpenFileResult& r) {
-                    if (self && !r.fileName.isEmpty())
-                        self->writeForm(r.fileName);
-                });
+    reporter_.askSaveFile(this, {kFormFilter, CancelMode::EmptyName, {}}, links_.project.Project_Name,
+                          [self](const OpenFileResult& r) {
+                              if (self && !r.fileName.isEmpty())
+                                  self->writeForm(r.fileName);
+                          });
 }
 
 void Rep_form::writeForm(const QString& path)
@@ -48,7 +48,7 @@ void Rep_form::mnu_open_Click()
 {
     QPointer<Rep_form> self(this);
     // A cancel changes nothing; an empty name only puts the lock on.
-    askOpenFile(this, {kFormFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, {kFormFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.failed)
             return;
         if (r.fileName.isEmpty())

@@ -6,7 +6,6 @@
 #include "designer/report_print.h"
 #include "model/designer_tables.h"
 #include "model/trend_tables.h"
-#include "platform/choose_dialogs.h"
 #include "platform/draw_surface.h"
 #include "platform/reporter.h"
 #include "platform/painter_target.h"

@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "platform/choose_dialogs.h"
 #include "platform/dialog_keys.h"
+#include "platform/painter_target.h"
 #include "platform/reporter.h"
 
 #include <QCheckBox>
@@ -157,7 +158,7 @@ void Tablycia::Font_Text_Click()
     FontChoice start;
     start.font = paintFontOf(f);
     QPointer<Tablycia> self(this);
-    askFont(this, start, FontDialogKind::Font, [self](const FontAnswer& a) {
+    reporter_.askFont(this, start, FontDialogKind::Font, [self](const FontAnswer& a) {
         if (!self || a.cancelled)
             return;
         QFont g(a.choice.font.name);

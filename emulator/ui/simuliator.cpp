@@ -232,7 +232,7 @@ SIMULIATOR::~SIMULIATOR() = default;
 void SIMULIATOR::mnuLoad_Click()
 {
     QPointer<SIMULIATOR> self(this);
-    askOpenFile(this, {kObsFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(this, {kObsFilter, CancelMode::Failure, {}}, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
         const FileOutcome result = loadObsFile(r.fileName, self->plant_);
@@ -245,7 +245,7 @@ void SIMULIATOR::mnuLoad_Click()
 void SIMULIATOR::mnuSave_Click()
 {
     QPointer<SIMULIATOR> self(this);
-    askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
+    reporter_.askSaveFile(this, {kObsFilter, CancelMode::Failure, {}}, project_.Project_Name, [self](const OpenFileResult& r) {
         if (!self || r.fileName.isEmpty())
             return;
         const FileOutcome result = saveObsFile(r.fileName, self->plant_);

@@ -22,7 +22,7 @@ Qt::MouseButton buttonOf(short mask)
 
 } // namespace
 
-ElementEvents::ElementEvents(QObject* parent) : QObject(parent) {}
+ElementEvents::ElementEvents(ControlHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 void ElementEvents::watch(QWidget* control, const ElementKey& key, int part)
 {
@@ -44,7 +44,7 @@ void ElementEvents::watchHosted(QWidget* control, const ElementKey& key, int par
     // The receiver belongs to the control and goes with it.
     static const QStringList events{QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseDown"),
                                     QStringLiteral("MouseUp")};
-    connectControlEvents(control, events, control, [self, key, part](const ControlEvent& e) {
+    host_.connectEvents(control, events, control, [self, key, part](const ControlEvent& e) {
         if (!self)
             return;
         if (e.name == QLatin1String("Click"))

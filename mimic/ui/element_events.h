@@ -10,13 +10,16 @@ class QWidget;
 
 namespace tolmar {
 
+class ControlHost;
+
 // The mouse events of the mimic screens' elements, each reported with the element's key and
 // the part of the element it reached (a level bar: 0 the back picture, 1 the front one).
 class ElementEvents : public QObject {
     Q_OBJECT
 
 public:
-    explicit ElementEvents(QObject* parent = nullptr);
+    // The display controls' events are found through `host`.
+    explicit ElementEvents(ControlHost& host, QObject* parent = nullptr);
 
     // Reports the presses, releases, clicks and double clicks on a plain control.
     void watch(QWidget* control, const ElementKey& key, int part = 0);
@@ -37,6 +40,7 @@ private:
         ElementKey key;
         int part;
     };
+    ControlHost& host_;
     std::map<const QObject*, Watched> watched_;
     QPointer<QWidget> pressed_;
 };

@@ -38,17 +38,12 @@ QRect rect(int x, int y, int w, int h)
 } // namespace
 
 EquipmentElements::EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                                   const EquipmentPatterns& controls, QObject* parent)
-    : QObject(parent), t_(tables), elements_(elements), events_(events), c_(controls)
+                                     const EquipmentPatterns& controls, ControlArray<DrawSurface>* SCADA_Picture,
+                                     TabControl* SCADA_SSTab, Timer* Timer_Vent, OversizedElements* oversized,
+                                     QObject* parent)
+    : QObject(parent), t_(tables), elements_(elements), events_(events), c_(controls), boxes_(SCADA_Picture),
+      tab_(SCADA_SSTab), timerVent_(Timer_Vent), oversized_(oversized)
 {
-}
-
-void EquipmentElements::setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab)
-{
-    boxes_ = SCADA_Picture;
-    if (tab_)
-        tab_->removeEventFilter(this);
-    tab_ = SCADA_SSTab;
     // The warning line stays in front of the screens whenever they are brought forward.
     if (tab_)
         tab_->installEventFilter(this);

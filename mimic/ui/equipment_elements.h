@@ -52,18 +52,19 @@ struct EquipmentPatterns {
 // Removing an element clears its existence field. Elements of a screen without a picture
 // box (screen 16; record 0 of trend pictures and clocks) and mechanisms of a kind outside
 // 0..21 get no control; their records stay in the tables.
+//
+// The elements go into the picture boxes SCADA_Picture, the tab captions onto SCADA_SSTab
+// (which keeps the warning line in front whenever it is brought forward); the equipment
+// step switches Timer_Vent on. Elements too large for their screen are noted in
+// `oversized`; without it they are only left out.
 class EquipmentElements : public QObject {
     Q_OBJECT
 
 public:
     EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                     const EquipmentPatterns& controls, QObject* parent = nullptr);
-
-    // Where the elements go and what runs between the sections.
-    void setScreens(ControlArray<DrawSurface>* SCADA_Picture, TabControl* SCADA_SSTab);
-    void setTimerVent(Timer* Timer_Vent) { timerVent_ = Timer_Vent; }
-    // Where elements too large for their screen are noted; without it they are only left out.
-    void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
+                      const EquipmentPatterns& controls, ControlArray<DrawSurface>* SCADA_Picture,
+                      TabControl* SCADA_SSTab, Timer* Timer_Vent, OversizedElements* oversized = nullptr,
+                      QObject* parent = nullptr);
 
     // Runs the step that follows a committed section; the equipment step ends with
     // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
@@ -97,11 +98,11 @@ private:
     ScreenElements& elements_;
     ElementEvents& events_;
     EquipmentPatterns c_;
-    ControlArray<DrawSurface>* boxes_ = nullptr;
-    TabControl* tab_ = nullptr;
-    Timer* timerVent_ = nullptr;
+    ControlArray<DrawSurface>* const boxes_;
+    TabControl* const tab_;
+    Timer* const timerVent_;
+    OversizedElements* const oversized_;
     const EquipmentRecords* records_ = nullptr;
-    OversizedElements* oversized_ = nullptr;
 };
 
 } // namespace tolmar

@@ -31,12 +31,13 @@ QColor colour(int32_t value, const QWidget& w)
 }
 
 // The copier of a pattern for this opening, made when first asked for.
-const ControlCopier* copierOf(std::optional<ControlCopier>* copier, const ControlArray<QWidget>* patterns)
+const ControlCopier* copierOf(ControlHost& host, std::optional<ControlCopier>* copier,
+                              const ControlArray<QWidget>* patterns)
 {
     if (!copier || !patterns || !patterns->exists(0))
         return nullptr;
     if (!*copier)
-        copier->emplace(&(*patterns)(0));
+        copier->emplace(host, &(*patterns)(0));
     return &**copier;
 }
 
@@ -80,10 +81,10 @@ void reportUnregistered(Reporter& reporter, const std::vector<const controls::Cl
     reporter.showMessage(lines.join(QStringLiteral("\n\n")), MsgIcon::Exclamation);
 }
 
-void setHosted(QWidget* w, quint32 dispatchId, const QVariant& value)
+void setHosted(ControlHost& host, QWidget* w, quint32 dispatchId, const QVariant& value)
 {
     // The reader has let through only values the controls take.
-    (void)setControlProperty(w, dispatchId, value);
+    (void)host.setProperty(w, dispatchId, value);
 }
 
 // A value label's placeholder text for its digits, the label sized to it.
@@ -110,10 +111,10 @@ void attach(QWidget* w, QWidget* box)
 } // namespace
 
 IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                                 const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
-                                     Reporter& reporter)
+                                     const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
+                                     ControlHost& host, Reporter& reporter, OversizedElements* oversized)
     : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events),
-      reporter_(reporter)
+      host_(host), reporter_(reporter), oversized_(oversized)
 {
 }
 
@@ -261,7 +262,7 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
         return;
-    auto control = cloneHostedPattern(patterns_.Signal_Picture, copierOf(signalCopier_, patterns_.Signal_Picture), box);
+    auto control = cloneHostedPattern(copierOf(host_, signalCopier_, patterns_.Signal_Picture), box);
     if (!control) {
         signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
@@ -274,9 +275,9 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     r.H = t.Signal_H(s, j);
     const Box b = signalBox(r);
     moveControl(w, b.left, b.top, b.width, b.height);
-    setHosted(w, controls::kSignalType_Signal, QVariant::fromValue(quint8(signalSymbol(r.W, r.H))));
-    setHosted(w, controls::kSignalForeColor, QVariant::fromValue(qint32(t.Signal_Color_OFF(s, j))));
-    setHosted(w, controls::kSignalBorder_Style, QVariant::fromValue(quint8(t.Signal_Border(s, j))));
+    setHosted(host_, w, controls::kSignalType_Signal, QVariant::fromValue(quint8(signalSymbol(r.W, r.H))));
+    setHosted(host_, w, controls::kSignalForeColor, QVariant::fromValue(qint32(t.Signal_Color_OFF(s, j))));
+    setHosted(host_, w, controls::kSignalBorder_Style, QVariant::fromValue(quint8(t.Signal_Border(s, j))));
     w->show();
 
     const ElementKey key{ElementKind::Signal, s, j};
@@ -383,16 +384,16 @@ void IndicatorElements::createShape(int s, int j, QWidget& box)
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1 || !fits(ElementKind::Shape, s, j, t.Contora_W(s, j), t.Contora_H(s, j)))
         return;
-    auto control = cloneHostedPattern(patterns_.Contora1, copierOf(shapeCopier_, patterns_.Contora1), box);
+    auto control = cloneHostedPattern(copierOf(host_, shapeCopier_, patterns_.Contora1), box);
     if (!control) {
         shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;
     }
     QWidget* w = control.release();
     moveControl(w, t.Contora_X(s, j), t.Contora_Y(s, j), sizeOf(t.Contora_W(s, j)), sizeOf(t.Contora_H(s, j)));
-    setHosted(w, controls::kContoraBorderColor, QVariant::fromValue(qint32(t.Contora_BorderColor(s, j))));
-    setHosted(w, controls::kContoraBorderWidth, QVariant::fromValue(qint16(t.Contora_BorderWidth(s, j))));
-    setHosted(w, controls::kContoraShape, QVariant::fromValue(qint16(t.Contora_Shape(s, j))));
+    setHosted(host_, w, controls::kContoraBorderColor, QVariant::fromValue(qint32(t.Contora_BorderColor(s, j))));
+    setHosted(host_, w, controls::kContoraBorderWidth, QVariant::fromValue(qint16(t.Contora_BorderWidth(s, j))));
+    setHosted(host_, w, controls::kContoraShape, QVariant::fromValue(qint16(t.Contora_Shape(s, j))));
     w->show();
 
     const ElementKey key{ElementKind::Shape, s, j};

@@ -15,6 +15,7 @@
 namespace tolmar {
 
 class ControlCopier;
+class ControlHost;
 class LabelFit;
 class OversizedElements;
 class TabControl;
@@ -36,12 +37,14 @@ struct IndicatorPatterns {
 // The window steps of sections 2 to 5: the screens' pictures and tab captions after the
 // screen flags, then a control for every element of the first element section, placed in
 // its screen's picture box and registered under its key. Elements report their mouse
-// events through `events`.
+// events through `events`; the display controls are copied and set through `host`.
+// Elements too large for their screen, and screen pictures too large to read, are noted in
+// `oversized`; without it they are only left out.
 class IndicatorElements {
 public:
     IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
-                    const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
-                      Reporter& reporter);
+                      const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
+                      ControlHost& host, Reporter& reporter, OversizedElements* oversized = nullptr);
 
     // Runs the step that follows a committed section.
     void sectionCommitted(PrtSection section);
@@ -51,8 +54,6 @@ public:
     void pictureStep();
     // The controls of every existing element of the first element section, screens 0..N.
     void createElements();
-    // Where elements too large for their screen are noted; without it they are only left out.
-    void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
 
 private:
     void createValueLabel(int s, int j, QWidget& box);
@@ -70,7 +71,9 @@ private:
     IndicatorPatterns patterns_;
     ScreenElements& elements_;
     ElementEvents& events_;
+    ControlHost& host_;
     Reporter& reporter_;
+    OversizedElements* const oversized_;
     // An element was skipped because its control class is registered nowhere.
     bool signalUnregistered_ = false;
     bool shapeUnregistered_ = false;
@@ -78,7 +81,6 @@ private:
     LabelFit* fit_ = nullptr;
     std::optional<ControlCopier>* signalCopier_ = nullptr;
     std::optional<ControlCopier>* shapeCopier_ = nullptr;
-    OversizedElements* oversized_ = nullptr;
 };
 
 } // namespace tolmar

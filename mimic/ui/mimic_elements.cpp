@@ -9,17 +9,15 @@
 
 namespace tolmar {
 
-MimicElements::MimicElements(const ProjectModel& model, const MimicElementControls& controls, Reporter& reporter,
-                             QObject* parent)
-    : QObject(parent), model_(model), c_(controls),
-      indicators_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.indicators, elements_, events_,
-                  reporter),
-      equipment_(model.screens, elements_, events_, controls.equipment), reporter_(reporter)
+MimicElements::MimicElements(const ProjectModel& model, const MimicElementControls& controls, ControlHost& host,
+                             Reporter& reporter, QObject* parent)
+    : QObject(parent), model_(model), c_(controls), events_(host),
+      indicators_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.indicators, elements_, events_, host,
+                  reporter, &oversized_),
+      equipment_(model.screens, elements_, events_, controls.equipment, controls.SCADA_Picture, controls.SCADA_SSTab,
+                 controls.Timer_Vent, &oversized_),
+      reporter_(reporter)
 {
-    equipment_.setScreens(c_.SCADA_Picture, c_.SCADA_SSTab);
-    equipment_.setTimerVent(c_.Timer_Vent);
-    indicators_.setOversized(&oversized_);
-    equipment_.setOversized(&oversized_);
 }
 
 void MimicElements::removePrevious(int previousScreens)

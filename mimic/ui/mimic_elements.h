@@ -25,13 +25,14 @@ struct MimicElementControls {
 
 // The mimic screens' elements: made from their patterns when opening a project commits a
 // screen section, kept by key, their mouse events reported through `events()`. Runs the
-// element steps of the open-project command and the show routine of the screens.
+// element steps of the open-project command and the show routine of the screens. The
+// display controls among them are copied, set and heard through `host`.
 class MimicElements : public QObject, public ProjectWindowSteps {
     Q_OBJECT
 
 public:
-    MimicElements(const ProjectModel& model, const MimicElementControls& controls, Reporter& reporter,
-                  QObject* parent = nullptr);
+    MimicElements(const ProjectModel& model, const MimicElementControls& controls, ControlHost& host,
+                  Reporter& reporter, QObject* parent = nullptr);
 
     ScreenElements& elements() { return elements_; }
     ElementEvents& events() { return events_; }
@@ -56,9 +57,9 @@ private:
     MimicElementControls c_;
     ScreenElements elements_;
     ElementEvents events_;
+    OversizedElements oversized_;
     IndicatorElements indicators_;
     EquipmentElements equipment_;
-    OversizedElements oversized_;
     Reporter& reporter_;
 };
 

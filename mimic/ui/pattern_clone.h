@@ -25,24 +25,11 @@ std::unique_ptr<T> clonePattern(const ControlArray<T>* patterns, QWidget& parent
     return w;
 }
 
-// A display control's copy, restored from the pattern's saved state; unnamed.
-inline std::unique_ptr<QWidget> cloneHostedPattern(const ControlArray<QWidget>* patterns, QWidget& parent)
-{
-    if (!patterns || !patterns->exists(0))
-        return nullptr;
-    std::unique_ptr<QWidget> w(cloneControl(&(*patterns)(0), &parent));
-    if (w)
-        w->hide();
-    return w;
-}
-
-// The same through a copier of the pattern made for a run of copies.
-inline std::unique_ptr<QWidget> cloneHostedPattern(const ControlArray<QWidget>* patterns, const ControlCopier* copier,
-                                                   QWidget& parent)
+// A display control's copy through a copier of its pattern, restored from the pattern's
+// saved state; unnamed. Null without a copier (there is no pattern).
+inline std::unique_ptr<QWidget> cloneHostedPattern(const ControlCopier* copier, QWidget& parent)
 {
     if (!copier)
-        return cloneHostedPattern(patterns, parent);
-    if (!patterns || !patterns->exists(0))
         return nullptr;
     std::unique_ptr<QWidget> w(copier->copy(&parent));
     if (w)

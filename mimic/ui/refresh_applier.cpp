@@ -73,9 +73,10 @@ int applyItem(int s, int j, const ItemView& item, RefreshWidgets& w)
         }
     if (item.signalColor)
         if (QWidget* sig = w.signal(s, j)) {
-            const QVariant now = controlProperty(sig, SignalForeColorDispatchId);
+            ControlHost& host = w.controls();
+            const QVariant now = host.property(sig, SignalForeColorDispatchId);
             if (!now.isValid() || now.toInt() != *item.signalColor)
-                writes += setControlProperty(sig, SignalForeColorDispatchId, QVariant(*item.signalColor));
+                writes += host.setProperty(sig, SignalForeColorDispatchId, QVariant(*item.signalColor));
         }
     if (item.textSignal)
         if (QLabel* l = w.textSignal(s, j))

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace tolmar {
 
+class ControlHost;
 class Image;
 
 // Where the refresh finds the controls of the mimic screens. Null = no such control:
@@ -36,6 +37,9 @@ public:
     // Artwork the pictures are copied from.
     virtual const Image* controlPicture(ControlPicture picture, int kind) = 0;
     virtual const Image* frame(FrameArray array, int n) = 0;
+
+    // The host that reads and sets the display controls' properties.
+    virtual ControlHost& controls() = 0;
 };
 
 // The dispatch number of a Signal control's ForeColor.

@@ -30,23 +30,8 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// Libraries stay loaded for the life of the program: their instances' code lives there.
-QLibrary* loadedLibrary(const QString& path, QString* why)
-{
-    static std::map<QString, std::unique_ptr<QLibrary>> libraries;
-    auto it = libraries.find(path);
-    if (it != libraries.end())
-        return it->second.get();
-    auto library = std::make_unique<QLibrary>(path);
-    if (!library->load()) {
-        *why = library->errorString();
-        return nullptr;
-    }
-    return libraries.emplace(path, std::move(library)).first->second.get();
-}
-
-// What the host learns of a control class once per run: the factory that made its
-// instances, its properties by dispatch number and by name, and its events' signals.
+// What a host learns of a control class once: the factory that made its instances, its
+// properties by dispatch number and by name, and its events' signals.
 enum class SinkSlot { None, Plain, Mouse, Changed };
 
 struct EventLink {
@@ -62,41 +47,6 @@ struct ClassFacts {
     std::map<QString, EventLink> events;
 };
 
-// Keyed by the class's meta-object, which lives as long as its library: libraries stay loaded.
-ClassFacts& factsOf(const QMetaObject* mo)
-{
-    static std::map<const QMetaObject*, ClassFacts> facts;
-    return facts[mo];
-}
-
-int propertyIndex(const QMetaObject* mo, const QString& name)
-{
-    ClassFacts& f = factsOf(mo);
-    auto it = f.properties.find(name);
-    if (it == f.properties.end())
-        it = f.properties.emplace(name, mo->indexOfProperty(name.toLatin1().constData())).first;
-    return it->second;
-}
-
-const std::map<quint32, QString>& dispidsOf(const QMetaObject* mo)
-{
-    ClassFacts& f = factsOf(mo);
-    if (!f.dispidsRead) {
-        for (int i = 0; i < mo->classInfoCount(); ++i) {
-            const QByteArray key = mo->classInfo(i).name();
-            if (!key.startsWith("dispid:"))
-                continue;
-            bool ok = false;
-            const uint id = QByteArray(mo->classInfo(i).value()).toUInt(&ok, 16);
-            // The first entry of a number wins, as a search in declaration order finds it.
-            if (ok)
-                f.dispids.emplace(id, QString::fromLatin1(key.mid(7)));
-        }
-        f.dispidsRead = true;
-    }
-    return f.dispids;
-}
-
 // The record of a class from the first registry folder that has one.
 std::optional<controls::ClassRecord> findRecord(const QStringList& folders, const QString& classId, QString* why)
 {
@@ -107,44 +57,6 @@ std::optional<controls::ClassRecord> findRecord(const QStringList& folders, cons
     }
     *why = QStringLiteral("class %1 is not registered in %2").arg(classId, folders.join(QStringLiteral(", ")));
     return std::nullopt;
-}
-
-// A new instance, neither initialised nor restored, of a class registered in `folders`.
-QWidget* instantiate(const QStringList& folders, const QString& classId, QWidget* parent, QString* error)
-{
-    QString why;
-    const auto record = findRecord(folders, classId, &why);
-    if (!record) {
-        setError(error, why);
-        return nullptr;
-    }
-    const QString fail = QStringLiteral("class %1 (%2): ").arg(classId, record->library);
-    QLibrary* library = loadedLibrary(record->library, &why);
-    if (!library) {
-        setError(error, fail + QStringLiteral("cannot load the library: ") + why);
-        return nullptr;
-    }
-    auto getClassObject =
-        reinterpret_cast<controls::GetClassObjectFn>(library->resolve(controls::kGetClassObject));
-    if (!getClassObject) {
-        setError(error, fail + QStringLiteral("the library exports no %1")
-                                   .arg(QLatin1String(controls::kGetClassObject)));
-        return nullptr;
-    }
-    controls::CreateInstanceFn create = nullptr;
-    const QByteArray id = classId.toLatin1();
-    const std::uint32_t result = getClassObject(id.constData(), &create);
-    if (result != controls::kOk || !create) {
-        setError(error, fail + QStringLiteral("the library does not serve the class (%1)")
-                                   .arg(result, 8, 16, QLatin1Char('0')));
-        return nullptr;
-    }
-    QWidget* widget = create(parent);
-    if (!widget)
-        setError(error, fail + QStringLiteral("no instance was made"));
-    else
-        factsOf(widget->metaObject()).create = create;
-    return widget;
 }
 
 QString classInfo(const QWidget* control, const char* key)
@@ -251,9 +163,149 @@ private:
     std::function<void(const ControlEvent&)> handler_;
 };
 
+// The sink's slot for a kind of event: indices in EventSink's class, the same for every host.
+int sinkSlot(SinkSlot slot)
+{
+    static const int sinkSlots[] = {
+        -1,
+        EventSink::staticMetaObject.indexOfSlot("plain()"),
+        EventSink::staticMetaObject.indexOfSlot("mouse(short,short,float,float)"),
+        EventSink::staticMetaObject.indexOfSlot("changed(QString)"),
+    };
+    return sinkSlots[static_cast<int>(slot)];
+}
+
 } // namespace
 
-QStringList ControlRegistry::folders() const
+struct ControlHost::Learnt {
+    // Loaded once each. A QLibrary going does not unload its library: instances made from
+    // it may outlive the host.
+    std::map<QString, std::unique_ptr<QLibrary>> libraries;
+    // Keyed by the class's meta-object, which lives as long as its library: libraries stay loaded.
+    std::map<const QMetaObject*, ClassFacts> classes;
+
+    QLibrary* library(const QString& path, QString* why);
+    ClassFacts& of(const QMetaObject* mo) { return classes[mo]; }
+    int propertyIndex(const QMetaObject* mo, const QString& name);
+    const std::map<quint32, QString>& dispids(const QMetaObject* mo);
+    EventLink eventLink(const QMetaObject* mo, const QString& event);
+    // A new instance, neither initialised nor restored, of a class registered in `folders`.
+    QWidget* instantiate(const QStringList& folders, const QString& classId, QWidget* parent, QString* error);
+};
+
+QLibrary* ControlHost::Learnt::library(const QString& path, QString* why)
+{
+    auto it = libraries.find(path);
+    if (it != libraries.end())
+        return it->second.get();
+    auto loaded = std::make_unique<QLibrary>(path);
+    if (!loaded->load()) {
+        *why = loaded->errorString();
+        return nullptr;
+    }
+    return libraries.emplace(path, std::move(loaded)).first->second.get();
+}
+
+int ControlHost::Learnt::propertyIndex(const QMetaObject* mo, const QString& name)
+{
+    ClassFacts& f = of(mo);
+    auto it = f.properties.find(name);
+    if (it == f.properties.end())
+        it = f.properties.emplace(name, mo->indexOfProperty(name.toLatin1().constData())).first;
+    return it->second;
+}
+
+const std::map<quint32, QString>& ControlHost::Learnt::dispids(const QMetaObject* mo)
+{
+    ClassFacts& f = of(mo);
+    if (!f.dispidsRead) {
+        for (int i = 0; i < mo->classInfoCount(); ++i) {
+            const QByteArray key = mo->classInfo(i).name();
+            if (!key.startsWith("dispid:"))
+                continue;
+            bool ok = false;
+            const uint id = QByteArray(mo->classInfo(i).value()).toUInt(&ok, 16);
+            // The first entry of a number wins, as a search in declaration order finds it.
+            if (ok)
+                f.dispids.emplace(id, QString::fromLatin1(key.mid(7)));
+        }
+        f.dispidsRead = true;
+    }
+    return f.dispids;
+}
+
+EventLink ControlHost::Learnt::eventLink(const QMetaObject* mo, const QString& event)
+{
+    ClassFacts& facts = of(mo);
+    auto it = facts.events.find(event);
+    if (it == facts.events.end()) {
+        // The first signal of that name whose arguments a sink takes.
+        EventLink link;
+        for (int i = 0; i < mo->methodCount() && link.slot == SinkSlot::None; ++i) {
+            const QMetaMethod signal = mo->method(i);
+            if (signal.methodType() != QMetaMethod::Signal || QString::fromLatin1(signal.name()) != event)
+                continue;
+            const QByteArray sig = signal.methodSignature();
+            if (signal.parameterCount() == 0)
+                link.slot = SinkSlot::Plain;
+            else if (sig.endsWith("(short,short,float,float)"))
+                link.slot = SinkSlot::Mouse;
+            else if (sig.endsWith("(QString)"))
+                link.slot = SinkSlot::Changed;
+            if (link.slot != SinkSlot::None)
+                link.signal = i;
+        }
+        it = facts.events.emplace(event, link).first;
+    }
+    return it->second;
+}
+
+QWidget* ControlHost::Learnt::instantiate(const QStringList& folders, const QString& classId, QWidget* parent,
+                                          QString* error)
+{
+    QString why;
+    const auto record = findRecord(folders, classId, &why);
+    if (!record) {
+        setError(error, why);
+        return nullptr;
+    }
+    const QString fail = QStringLiteral("class %1 (%2): ").arg(classId, record->library);
+    QLibrary* loaded = library(record->library, &why);
+    if (!loaded) {
+        setError(error, fail + QStringLiteral("cannot load the library: ") + why);
+        return nullptr;
+    }
+    auto getClassObject =
+        reinterpret_cast<controls::GetClassObjectFn>(loaded->resolve(controls::kGetClassObject));
+    if (!getClassObject) {
+        setError(error, fail + QStringLiteral("the library exports no %1")
+                                   .arg(QLatin1String(controls::kGetClassObject)));
+        return nullptr;
+    }
+    controls::CreateInstanceFn create = nullptr;
+    const QByteArray id = classId.toLatin1();
+    const std::uint32_t result = getClassObject(id.constData(), &create);
+    if (result != controls::kOk || !create) {
+        setError(error, fail + QStringLiteral("the library does not serve the class (%1)")
+                                   .arg(result, 8, 16, QLatin1Char('0')));
+        return nullptr;
+    }
+    QWidget* widget = create(parent);
+    if (!widget)
+        setError(error, fail + QStringLiteral("no instance was made"));
+    else
+        of(widget->metaObject()).create = create;
+    return widget;
+}
+
+ControlHost::ControlHost(QStringList besideFolders)
+    : beside_(std::move(besideFolders)), learnt_(std::make_unique<Learnt>())
+{
+}
+
+ControlHost::~ControlHost() = default;
+
+QStringList ControlHost::folders() const
 {
     const QString first = controls::registryFolder();
     if (!qEnvironmentVariableIsEmpty(controls::kRegistryVariable))
@@ -265,9 +317,9 @@ QStringList ControlRegistry::folders() const
     return folders;
 }
 
-QWidget* ControlRegistry::create(const QString& classId, QWidget* parent, QString* error) const
+QWidget* ControlHost::create(const QString& classId, QWidget* parent, QString* error)
 {
-    QWidget* widget = instantiate(folders(), classId, parent, error);
+    QWidget* widget = learnt_->instantiate(folders(), classId, parent, error);
     if (!widget)
         return nullptr;
     if (controls::HostedControl* h = hosted(widget))
@@ -277,9 +329,9 @@ QWidget* ControlRegistry::create(const QString& classId, QWidget* parent, QStrin
     return widget;
 }
 
-QWidget* cloneControl(const QWidget* pattern, QWidget* parent, QString* error)
+QWidget* ControlHost::clone(const QWidget* pattern, QWidget* parent, QString* error)
 {
-    return ControlCopier(pattern).copy(parent, error);
+    return ControlCopier(*this, pattern).copy(parent, error);
 }
 
 QString controlClassId(const QWidget* control)
@@ -287,19 +339,19 @@ QString controlClassId(const QWidget* control)
     return control ? classInfo(control, "ClassId") : QString();
 }
 
-QString controlPropertyName(const QWidget* control, quint32 dispatchId)
+QString ControlHost::propertyName(const QWidget* control, quint32 dispatchId)
 {
     if (!control)
         return {};
-    const auto& ids = dispidsOf(control->metaObject());
+    const auto& ids = learnt_->dispids(control->metaObject());
     const auto it = ids.find(dispatchId);
     return it == ids.end() ? QString() : it->second;
 }
 
-bool setControlProperty(QWidget* control, const QString& name, const QVariant& value, QString* error)
+bool ControlHost::setProperty(QWidget* control, const QString& name, const QVariant& value, QString* error)
 {
     const QMetaObject* mo = control->metaObject();
-    const int index = propertyIndex(mo, name);
+    const int index = learnt_->propertyIndex(mo, name);
     if (index < 0) {
         setError(error, QStringLiteral("%1 has no property %2").arg(QLatin1String(mo->className()), name));
         return false;
@@ -325,29 +377,29 @@ bool setControlProperty(QWidget* control, const QString& name, const QVariant& v
     return true;
 }
 
-bool setControlProperty(QWidget* control, quint32 dispatchId, const QVariant& value, QString* error)
+bool ControlHost::setProperty(QWidget* control, quint32 dispatchId, const QVariant& value, QString* error)
 {
-    const QString name = controlPropertyName(control, dispatchId);
+    const QString name = propertyName(control, dispatchId);
     if (name.isEmpty()) {
         setError(error, QStringLiteral("%1 has no dispatch number %2")
                             .arg(QLatin1String(control->metaObject()->className()))
                             .arg(dispatchId, 8, 16, QLatin1Char('0')));
         return false;
     }
-    return setControlProperty(control, name, value, error);
+    return setProperty(control, name, value, error);
 }
 
-QVariant controlProperty(const QWidget* control, const QString& name)
+QVariant ControlHost::property(const QWidget* control, const QString& name)
 {
     const QMetaObject* mo = control->metaObject();
-    const int index = propertyIndex(mo, name);
+    const int index = learnt_->propertyIndex(mo, name);
     return index < 0 ? QVariant() : mo->property(index).read(control);
 }
 
-QVariant controlProperty(const QWidget* control, quint32 dispatchId)
+QVariant ControlHost::property(const QWidget* control, quint32 dispatchId)
 {
-    const QString name = controlPropertyName(control, dispatchId);
-    return name.isEmpty() ? QVariant() : controlProperty(control, name);
+    const QString name = propertyName(control, dispatchId);
+    return name.isEmpty() ? QVariant() : property(control, name);
 }
 
 bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* error)
@@ -396,61 +448,19 @@ void moveControl(QWidget* control, int left, int top, int width, int height)
     }
 }
 
-namespace {
-
-// The signal behind an event of a class, found once per class.
-EventLink eventLink(const QMetaObject* mo, const QString& event)
+bool ControlHost::connectEvent(QWidget* control, const QString& event, QObject* context,
+                               std::function<void(const ControlEvent&)> handler)
 {
-    ClassFacts& facts = factsOf(mo);
-    auto it = facts.events.find(event);
-    if (it == facts.events.end()) {
-        // The first signal of that name whose arguments a sink takes.
-        EventLink link;
-        for (int i = 0; i < mo->methodCount() && link.slot == SinkSlot::None; ++i) {
-            const QMetaMethod signal = mo->method(i);
-            if (signal.methodType() != QMetaMethod::Signal || QString::fromLatin1(signal.name()) != event)
-                continue;
-            const QByteArray sig = signal.methodSignature();
-            if (signal.parameterCount() == 0)
-                link.slot = SinkSlot::Plain;
-            else if (sig.endsWith("(short,short,float,float)"))
-                link.slot = SinkSlot::Mouse;
-            else if (sig.endsWith("(QString)"))
-                link.slot = SinkSlot::Changed;
-            if (link.slot != SinkSlot::None)
-                link.signal = i;
-        }
-        it = facts.events.emplace(event, link).first;
-    }
-    return it->second;
+    return connectEvents(control, QStringList{event}, context, std::move(handler));
 }
 
-int sinkSlot(SinkSlot slot)
-{
-    static const int sinkSlots[] = {
-        -1,
-        EventSink::staticMetaObject.indexOfSlot("plain()"),
-        EventSink::staticMetaObject.indexOfSlot("mouse(short,short,float,float)"),
-        EventSink::staticMetaObject.indexOfSlot("changed(QString)"),
-    };
-    return sinkSlots[static_cast<int>(slot)];
-}
-
-} // namespace
-
-bool connectControlEvent(QWidget* control, const QString& event, QObject* context,
-                         std::function<void(const ControlEvent&)> handler)
-{
-    return connectControlEvents(control, QStringList{event}, context, std::move(handler));
-}
-
-bool connectControlEvents(QWidget* control, const QStringList& events, QObject* context,
-                          std::function<void(const ControlEvent&)> handler)
+bool ControlHost::connectEvents(QWidget* control, const QStringList& events, QObject* context,
+                                std::function<void(const ControlEvent&)> handler)
 {
     const QMetaObject* mo = control->metaObject();
     std::vector<std::pair<QString, EventLink>> links;
     for (const QString& event : events) {
-        const EventLink link = eventLink(mo, event);
+        const EventLink link = learnt_->eventLink(mo, event);
         if (link.slot != SinkSlot::None)
             links.emplace_back(event, link);
     }
@@ -470,10 +480,15 @@ bool connectControlEvents(QWidget* control, const QStringList& events, QObject* 
     return any;
 }
 
-ControlCopier::ControlCopier(const QWidget* pattern) : pattern_(pattern), classId_(controlClassId(pattern))
+ControlCopier::ControlCopier(ControlHost& host, const QWidget* pattern) : classId_(controlClassId(pattern))
 {
     if (classId_.isEmpty()) {
         error_ = QStringLiteral("the pattern is not a display control");
+        return;
+    }
+    create_ = host.learnt_->of(pattern->metaObject()).create;
+    if (!create_) {
+        error_ = QStringLiteral("class %1: the pattern was not made by the host").arg(classId_);
         return;
     }
     controls::PropertyBag bag;
@@ -487,12 +502,7 @@ QWidget* ControlCopier::copy(QWidget* parent, QString* error) const
         setError(error, error_);
         return nullptr;
     }
-    const controls::CreateInstanceFn create = factsOf(pattern_->metaObject()).create;
-    if (!create) {
-        setError(error, QStringLiteral("class %1: the pattern was not made by the host").arg(classId_));
-        return nullptr;
-    }
-    QWidget* widget = create(parent);
+    QWidget* widget = create_(parent);
     if (!widget) {
         setError(error, QStringLiteral("class %1: no instance was made").arg(classId_));
         return nullptr;

@@ -53,7 +53,7 @@ void OpenProject::mnuLoad_Click()
     request.filter = Filter;
     request.cancel = CancelMode::Failure;
     QPointer<OpenProject> self(this);
-    askOpenFile(c_.window, request, [self](const OpenFileResult& r) {
+    reporter_.askOpenFile(c_.window, request, [self](const OpenFileResult& r) {
         if (self && !r.failed && !r.fileName.isEmpty())
             self->openFile(r.fileName);
     });

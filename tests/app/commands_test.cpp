@@ -67,7 +67,7 @@ TEST_F(CommandsTest, EveryMenuItemReachesItsCommand)
         {"mnuOsc", findWindow<&W::oscilloscope>, false},       {"mnuReportList", findWindow<&W::reportForm>, true},
         {"mnuReportEXCEL", findWindow<&W::report>, true},      {"mnuJurnal", findWindow<&W::journal>, true},
     };
-    OpenFileScript files;   // both file dialogs cancelled
+    OpenFileScript& files = reporter.newFileScript();   // both file dialogs cancelled
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         w->menus().item(QString::fromLatin1(c.item)).trigger();
@@ -92,7 +92,7 @@ TEST_F(CommandsTest, EveryMenuItemReachesItsCommand)
 
 TEST_F(CommandsTest, ModalWindowsEnableTheMainWindowWhenTheyClose)
 {
-    OpenFileScript files;
+    reporter.newFileScript(); // the file dialogs are cancelled
     for (const char* item : {"mnuGRAFIK", "mnuJurnalOpen", "mnuReportList", "mnuReportEXCEL", "mnuJurnal"}) {
         SCOPED_TRACE(item);
         w->menus().item(QString::fromLatin1(item)).trigger();
@@ -127,7 +127,7 @@ TEST_F(CommandsTest, OpenJournalReadsTheChosenFileBeforeTheWindowShows)
     const QString path = dir.filePath(QStringLiteral("page.jur"));
     ASSERT_TRUE(saveJournalFile(path, page, state->catalogue).ok);
 
-    OpenFileScript files;
+    OpenFileScript& files = reporter.newFileScript();
     files.answer(path);
     w->menus().item("mnuJurnalOpen").trigger();
     EXPECT_TRUE(visible(program.windows->journal.find()));
@@ -260,7 +260,7 @@ TEST_F(CommandsTest, TrendWindowLoadsTheDesignerSilentlyOnceAndLeavesTheCatalogu
 
 TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
 {
-    OpenFileScript files;   // the project file dialog cancelled
+    OpenFileScript& files = reporter.newFileScript();   // the project file dialog cancelled
     w->Toolbar1->click(1);
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].filter, OpenProject::Filter);
@@ -295,7 +295,7 @@ TEST_F(CommandsTest, ToolbarButtonsReachTheirCommands)
 
 TEST_F(CommandsTest, CancelledTrendFileLeavesAnEmptyTrendWindowOverADisabledMainWindow)
 {
-    OpenFileScript files;
+    OpenFileScript& files = reporter.newFileScript();
     files.cancel();
     w->menus().item("mnuGRAFIK").trigger();
     EXPECT_TRUE(visible(program.windows->trend.find()));
@@ -379,7 +379,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
     state->plant.SIM_Row_Name(1) = QStringLiteral("Рівень");
     const QString file = dir.path() + "/plant.obs";
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.cancel();
         files.answer(file);
         sim.menus().item("mnuSave").trigger();   // cancelled: nothing written
@@ -393,7 +393,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
     state->plant.SIM_Table(1, 7) = 9;
     state->plant.SIM_Row_Name(1).clear();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.cancel();
         files.answer(file);
         sim.menus().item("mnuLoad").trigger();   // cancelled: nothing changes
@@ -411,7 +411,7 @@ TEST_F(CommandsTest, PlantTableFileMenuLoadsAndSaves)
     bad.write("x\r\n");
     bad.close();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(bad.fileName());
         sim.menus().item("mnuLoad").trigger();
     }

@@ -74,7 +74,7 @@ protected:
 
     void openProject()
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(kDemo + "/demo.prt");
         w->menus().item("mnuLoad").trigger();
     }
@@ -82,7 +82,7 @@ protected:
     {
         w->menus().item("mnu_SIMULIATOR").trigger();
         auto& sim = program.windows->simulator.get();
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(kDemo + "/demo.obs");
         sim.menus().item("mnuLoad").trigger();
         program.windows->simulator.unload();
@@ -421,7 +421,7 @@ TEST_F(DemoTest, TrendWindowAfterOpeningAndTheShippedTrendPage)
     EXPECT_TRUE(w->isEnabled());
     program.windows->trend.unload();
 
-    OpenFileScript files;
+    OpenFileScript& files = reporter.newFileScript();
     files.answer(kDemo + "/demo.grf");
     w->menus().item("mnuGRAFIK").trigger();
     EXPECT_TRUE(messages.messages.empty());
@@ -466,7 +466,7 @@ TEST_F(DemoTest, AFetchedPageDrawsItsPensByTheTrendBlockRanges)
     }
     w->show();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(dir.filePath(QStringLiteral("demo.prt")));
         w->menus().item("mnuLoad").trigger();
     }
@@ -513,7 +513,7 @@ TEST_F(DemoTest, TheJournalNamesItsEventsAndTheScansRecordWhileTheFanRuns)
     loadPlant();
     w->show();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(kDemo + "/demo.jur");
         w->menus().item("mnuJurnalOpen").trigger();
     }

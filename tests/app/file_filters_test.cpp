@@ -81,7 +81,7 @@ TEST_F(FileFilters, EveryFilterReachesTheDialogAsAWorkingPattern)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
-        OpenFileScript files; // cancelled
+        OpenFileScript& files = reporter.newFileScript(); // cancelled
         c.open();
         ASSERT_EQ(files.requests.size(), 1u);
         const QString qt = qtFileFilter(files.requests[0].filter);

@@ -44,7 +44,7 @@ TEST_F(MimicControlsTest, EveryPatternExistsHiddenOnTheFirstScreenAndCopiesAreLi
     // The display controls are made when a project's elements need them, not at start-up.
     EXPECT_FALSE(m.Signal_Picture.exists(0));
     EXPECT_FALSE(m.Contora1.exists(0));
-    ASSERT_TRUE(m.ensureHostedPatterns(ControlRegistry())) << qPrintable(m.hostedPatternError());
+    ASSERT_TRUE(m.ensureHostedPatterns()) << qPrintable(m.hostedPatternError());
 
     const std::vector<ControlArrayBase*> arrays{
         &m.Parametr_Label, &m.Signal_Picture, &m.Text_Signal_Picture, &m.Contora1, &m.Level_Picture,
@@ -66,10 +66,10 @@ TEST_F(MimicControlsTest, EveryPatternExistsHiddenOnTheFirstScreenAndCopiesAreLi
     }
 
     // The designed values that elements inherit.
-    EXPECT_EQ(controlProperty(&m.Signal_Picture(0), "ForeColor").toInt(), 0);
-    EXPECT_EQ(controlProperty(&m.Contora1(0), "BackStyle").toInt(), 0);
-    EXPECT_EQ(controlProperty(&m.Contora1(0), "BorderWidth").toInt(), 3);
-    EXPECT_EQ(controlProperty(&m.Contora1(0), "BorderColor").toInt(), 255);
+    EXPECT_EQ(w->controls().property(&m.Signal_Picture(0), "ForeColor").toInt(), 0);
+    EXPECT_EQ(w->controls().property(&m.Contora1(0), "BackStyle").toInt(), 0);
+    EXPECT_EQ(w->controls().property(&m.Contora1(0), "BorderWidth").toInt(), 3);
+    EXPECT_EQ(w->controls().property(&m.Contora1(0), "BorderColor").toInt(), 255);
     EXPECT_EQ(m.Text_Signal_Picture(0).text(), "Сигнализация");
     EXPECT_EQ(m.Level_Picture(0).backColor(), QColor(0, 0, 255));
     EXPECT_EQ(m.Level_Picture_1(0).backColor(), QColor(255, 255, 0));
@@ -97,7 +97,7 @@ TEST_F(MimicControlsTest, EveryPatternExistsHiddenOnTheFirstScreenAndCopiesAreLi
         EXPECT_TRUE(element(a, 0).isHidden()) << qPrintable(a->name());
     }
     EXPECT_EQ(m.Parametr_Label(1).text(), "0");
-    EXPECT_EQ(controlProperty(&m.Contora1(1), "BorderWidth").toInt(), 3);
+    EXPECT_EQ(w->controls().property(&m.Contora1(1), "BorderWidth").toInt(), 3);
     EXPECT_EQ(m.Level_Picture(1).backColor(), QColor(0, 0, 255));
     EXPECT_EQ(m.Menu_Image(1).picture().size(), QSize(123, 44));
 }
@@ -156,7 +156,7 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
     MimicControls& m = w->mimic;
-    EXPECT_FALSE(m.ensureHostedPatterns(ControlRegistry()));
+    EXPECT_FALSE(m.ensureHostedPatterns());
     EXPECT_FALSE(m.Signal_Picture.exists(0));
     EXPECT_FALSE(m.Contora1.exists(0));
     const QString why = m.hostedPatternError();
@@ -168,7 +168,7 @@ TEST_F(MimicControlsTest, WithoutTheRegistryTheDisplayControlsWaitForIt)
     EXPECT_NO_THROW(m.Parametr_Label.create(1));
 
     qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY);
-    EXPECT_TRUE(m.ensureHostedPatterns(ControlRegistry())) << qPrintable(m.hostedPatternError());
+    EXPECT_TRUE(m.ensureHostedPatterns()) << qPrintable(m.hostedPatternError());
     EXPECT_TRUE(m.hostedPatternError().isEmpty());
     EXPECT_TRUE(m.Signal_Picture(0).isHidden());
     EXPECT_EQ(m.Signal_Picture(0).parentWidget(), &w->SCADA_Picture(0));

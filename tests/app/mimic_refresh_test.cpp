@@ -28,7 +28,7 @@ protected:
         const int i = 32 + 5;
         label = &m.Parametr_Label.create(i);
         elements->add({ElementKind::ValueLabel, 1, 5}, {label});
-        if (m.ensureHostedPatterns(ControlRegistry())) {
+        if (m.ensureHostedPatterns()) {
             signal = &m.Signal_Picture.create(i);
             elements->add({ElementKind::Signal, 1, 5}, {signal});
         }
@@ -88,7 +88,7 @@ TEST_F(RefreshHookupTest, RefreshAnimationAndClockReachTheKeyedElementsOfTheShow
     EXPECT_EQ(front->height(), 75);
     EXPECT_EQ(back->height(), 100);
     ASSERT_NE(signal, nullptr) << qPrintable(w->mimic.hostedPatternError());
-    EXPECT_EQ(controlProperty(signal, "ForeColor").toInt(), 0xFF);
+    EXPECT_EQ(w->controls().property(signal, "ForeColor").toInt(), 0xFF);
     EXPECT_EQ(state->screens.Vent_State(1, 5), 50);
 
     // Run state 50 turns the fan backwards: 3, 2, ...

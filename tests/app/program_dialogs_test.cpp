@@ -5,8 +5,9 @@
 #include "main_window_rig.h"
 #include "mimic/ui/mimic_screens.h"
 #include "model/catalogue.h"
-#include "platform/file_dialog.h"
+#include "platform/desktop_dialogs.h"
 #include "platform/desktop_reporter.h"
+#include "platform/file_dialog.h"
 #include "report/report_window.h"
 #include "trends/grafik_new_z7_io.h"
 #include "trends/grafik_sheet.h"
@@ -28,14 +29,17 @@ using tolmar::test::MainWindowRigOf;
 
 namespace {
 
-// Records the messages; asks in real boxes until a test scripts the answers.
+// Records the messages; asks in real boxes and dialogs until a test scripts the answers.
 class DialogReporter : public RecordingReporter {
 public:
-    // A fresh script: each question takes the next answer given after this.
+    // A fresh script: each question and dialog takes the next answer given after this.
     RecordingReporter& scripted()
     {
         scripted_ = true;
         answers.clear();
+        files.answers.clear();
+        choices.colours.clear();
+        choices.fonts.clear();
         return cleared();
     }
 
@@ -46,6 +50,30 @@ protected:
             RecordingReporter::ask(request, std::move(done));
         else
             boxes_.askQuestion(request, std::move(done));
+    }
+    void chooseFile(FilePurpose purpose, QWidget* parent, const OpenFileRequest& request, const QString& proposed,
+                    std::function<void(const QString&)> chosen) override
+    {
+        if (scripted_)
+            RecordingReporter::chooseFile(purpose, parent, request, proposed, std::move(chosen));
+        else
+            showFileDialog(purpose, parent, request, proposed, std::move(chosen));
+    }
+    void chooseColour(QWidget* parent, std::uint32_t initial,
+                      std::function<void(std::optional<std::uint32_t>)> chosen) override
+    {
+        if (scripted_)
+            RecordingReporter::chooseColour(parent, initial, std::move(chosen));
+        else
+            showColourDialog(parent, initial, std::move(chosen));
+    }
+    void chooseFont(QWidget* parent, const FontChoice& start, FontDialogKind kind,
+                    std::function<void(std::optional<FontChoice>)> chosen) override
+    {
+        if (scripted_)
+            RecordingReporter::chooseFont(parent, start, kind, std::move(chosen));
+        else
+            showFontDialog(parent, start, kind, std::move(chosen));
     }
 
 private:
@@ -304,8 +332,8 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         messages.messages.clear();
         const QString ext = QString::fromLatin1(c.extension);
         {
-            OpenFileScript files;
             RecordingReporter& questions = reporter.scripted();
+            OpenFileScript& files = questions.files;
             questions.answers.push_back(Answer::Yes);   // the oscilloscope's question
             files.answer(saved + "/rec1");
             c.save();
@@ -322,8 +350,8 @@ TEST_F(ProgramDialogs, EverySaveWritesTheNameWithItsExtension)
         // A name that ends in the extension already is kept; a folder that is not there fails
         // the save and the current folder stays.
         {
-            OpenFileScript files;
             RecordingReporter& questions = reporter.scripted();
+            OpenFileScript& files = questions.files;
             questions.answers.push_back(Answer::Yes);
             questions.answers.push_back(Answer::Yes);
             files.answer(saved + "/REC2." + ext.toUpper());

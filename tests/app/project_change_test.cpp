@@ -66,7 +66,7 @@ protected:
 
     void open(const char* name)
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(dir.filePath(QString::fromLatin1(name)));
         w->menus().item("mnuLoad").trigger();
         for (const auto& m : messages.messages)

@@ -34,14 +34,14 @@ TEST_F(ReportFormOpen, RedrawsTheGraphThroughTheHiddenTrendWindow)
     auto& form = program.windows->reportForm.get();
     state->trends.GRAFIK_Group = 4;
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         form.menus().item("nmu_save_rep").trigger();
     }
     ASSERT_EQ(program.windows->trend.find(), nullptr);
     state->trends.GRAFIK_Group = 0;
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         form.menus().item("mnu_open").trigger();
     }
@@ -77,12 +77,12 @@ TEST_F(ReportFormOpen, TheOpenedGraphShowsItsTextsAsTheFrameDrawnOnce)
     auto& form = program.windows->reportForm.get();
     form.menus().item("mnu_Grafik").trigger();
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         form.menus().item("nmu_save_rep").trigger();
     }
     const auto open = [&] {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         form.menus().item("mnu_open").trigger();
         return form.Grafik_Rep->image().copy();

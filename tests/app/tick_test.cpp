@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "emulator/ui/input_output_block.h"
 #include "model/catalogue.h"
+#include "platform/control_host/control_host.h"
 #include "platform/reporter.h"
 #include "platform/window_registry.h"
 
@@ -79,7 +80,8 @@ protected:
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     ProbeSink reporter;
     WindowRegistry windows;
-    Config_SCADA w{*state, reporter};
+    ControlHost controls;
+    Config_SCADA w{*state, reporter, controls};
     WindowCatalogue catalogue{windows, WindowServices{*state, reporter, w}};
     MainCommands commands{w, catalogue, CommandParts{{}, {}, [this] { refresh(); }}, reporter};
     QStringList log;   // one line a refresh

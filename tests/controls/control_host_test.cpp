@@ -11,22 +11,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace tolmar;
+namespace controls = tolmar::controls;
 using controls_test::kUntouched;
 using controls_test::rendered;
+using tolmar::controlClassId;
+using tolmar::ControlCopier;
+using tolmar::ControlEvent;
+using tolmar::moveControl;
+using tolmar::restoreControl;
+using tolmar::saveControl;
 
 namespace {
 
 const QString kSignal = QString::fromLatin1(controls::kSignalClassId);
 const QString kContora = QString::fromLatin1(controls::kContoraClassId);
-
-std::unique_ptr<QWidget> create(const QString& classId)
-{
-    QString error;
-    std::unique_ptr<QWidget> w(ControlRegistry().create(classId, nullptr, &error));
-    EXPECT_TRUE(w) << qPrintable(error);
-    return w;
-}
 
 struct RegctlRun {
     int exitCode;
@@ -44,11 +42,22 @@ RegctlRun regctl(const QStringList& args, const QString& registry)
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError())};
 }
 
-// Host tests read the build tree's registry unless they set their own.
+// Host tests read the build tree's registry unless they set their own; each makes its
+// controls through a host of its own.
 class ControlHost : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("TOLMAR_CONTROLS", TOLMAR_BUILD_CONTROLS_REGISTRY); }
     void TearDown() override { qunsetenv("TOLMAR_CONTROLS"); }
+
+    std::unique_ptr<QWidget> create(const QString& classId)
+    {
+        QString error;
+        std::unique_ptr<QWidget> w(host.create(classId, nullptr, &error));
+        EXPECT_TRUE(w) << qPrintable(error);
+        return w;
+    }
+
+    tolmar::ControlHost host;
 };
 
 } // namespace
@@ -60,22 +69,22 @@ TEST_F(ControlHost, CreatesBothClassesAndSetsPropertiesByDispatchNumber)
     EXPECT_EQ(controlClassId(s.get()), kSignal);
     EXPECT_EQ(QString(s->metaObject()->classInfo(s->metaObject()->indexOfClassInfo("ProgId")).value()),
               "Signal_Z7.Signal");
-    EXPECT_EQ(controlProperty(s.get(), "ForeColor").toInt(), 0); // new instance
+    EXPECT_EQ(host.property(s.get(), "ForeColor").toInt(), 0); // new instance
     QString error;
-    EXPECT_TRUE(setControlProperty(s.get(), 0x68030002u, 2, &error)) << qPrintable(error);
-    EXPECT_TRUE(setControlProperty(s.get(), 0x68030000u, 0x80000008u, &error)) << qPrintable(error);
-    EXPECT_TRUE(setControlProperty(s.get(), 0x68030001u, 1.0, &error)) << qPrintable(error);
-    EXPECT_EQ(controlProperty(s.get(), "Type_Signal").toInt(), 2);
-    EXPECT_EQ(controlProperty(s.get(), 0x68030000u).toInt(), qint32(0x80000008u));
-    EXPECT_EQ(controlProperty(s.get(), "Border_Style").toInt(), 1);
+    EXPECT_TRUE(host.setProperty(s.get(), 0x68030002u, 2, &error)) << qPrintable(error);
+    EXPECT_TRUE(host.setProperty(s.get(), 0x68030000u, 0x80000008u, &error)) << qPrintable(error);
+    EXPECT_TRUE(host.setProperty(s.get(), 0x68030001u, 1.0, &error)) << qPrintable(error);
+    EXPECT_EQ(host.property(s.get(), "Type_Signal").toInt(), 2);
+    EXPECT_EQ(host.property(s.get(), 0x68030000u).toInt(), qint32(0x80000008u));
+    EXPECT_EQ(host.property(s.get(), "Border_Style").toInt(), 1);
 
     // What does not fit is refused and changes nothing.
-    EXPECT_FALSE(setControlProperty(s.get(), 0x68030002u, 256, &error));
-    EXPECT_FALSE(setControlProperty(s.get(), "Type_Signal", "x", &error));
-    EXPECT_EQ(controlProperty(s.get(), "Type_Signal").toInt(), 2);
-    EXPECT_FALSE(setControlProperty(s.get(), 0x68030009u, 1, &error));
+    EXPECT_FALSE(host.setProperty(s.get(), 0x68030002u, 256, &error));
+    EXPECT_FALSE(host.setProperty(s.get(), "Type_Signal", "x", &error));
+    EXPECT_EQ(host.property(s.get(), "Type_Signal").toInt(), 2);
+    EXPECT_FALSE(host.setProperty(s.get(), 0x68030009u, 1, &error));
     EXPECT_TRUE(error.contains("68030009")) << qPrintable(error);
-    EXPECT_FALSE(controlProperty(s.get(), 0x68030009u).isValid());
+    EXPECT_FALSE(host.property(s.get(), 0x68030009u).isValid());
 
     auto c = create(kContora);
     ASSERT_TRUE(c);
@@ -87,38 +96,38 @@ TEST_F(ControlHost, CreatesBothClassesAndSetsPropertiesByDispatchNumber)
                    {0x68030002u, "BorderWidth", 2}, {0x68030003u, "BorderStyle", 4},
                    {0x68030004u, "BackStyle", 0}, {0x68030005u, "BackColor", 0xFF00}};
     for (const auto& p : contora) {
-        EXPECT_EQ(controlPropertyName(c.get(), p.id), QLatin1String(p.name));
-        EXPECT_TRUE(setControlProperty(c.get(), p.id, p.value, &error)) << qPrintable(error);
-        EXPECT_EQ(controlProperty(c.get(), p.name).toInt(), p.value) << p.name;
+        EXPECT_EQ(host.propertyName(c.get(), p.id), QLatin1String(p.name));
+        EXPECT_TRUE(host.setProperty(c.get(), p.id, p.value, &error)) << qPrintable(error);
+        EXPECT_EQ(host.property(c.get(), p.name).toInt(), p.value) << p.name;
     }
-    EXPECT_FALSE(setControlProperty(c.get(), 0x68030000u, 9, &error));
+    EXPECT_FALSE(host.setProperty(c.get(), 0x68030000u, 9, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(controlProperty(c.get(), "Shape").toInt(), 3);
+    EXPECT_EQ(host.property(c.get(), "Shape").toInt(), 3);
 }
 
 TEST_F(ControlHost, ClonesThroughThePatternsSavedState)
 {
     auto pattern = create(kSignal);
-    setControlProperty(pattern.get(), "Type_Signal", 3);
-    setControlProperty(pattern.get(), "ForeColor", 0x00FF00);
+    host.setProperty(pattern.get(), "Type_Signal", 3);
+    host.setProperty(pattern.get(), "ForeColor", 0x00FF00);
     QString error;
-    std::unique_ptr<QWidget> copy(cloneControl(pattern.get(), nullptr, &error));
+    std::unique_ptr<QWidget> copy(host.clone(pattern.get(), nullptr, &error));
     ASSERT_TRUE(copy) << qPrintable(error);
-    EXPECT_EQ(controlProperty(copy.get(), "Type_Signal").toInt(), 3);
-    EXPECT_EQ(controlProperty(copy.get(), "ForeColor").toInt(), 0x00FF00);
+    EXPECT_EQ(host.property(copy.get(), "Type_Signal").toInt(), 3);
+    EXPECT_EQ(host.property(copy.get(), "ForeColor").toInt(), 0x00FF00);
 
     // Shapes keep the pattern's fill settings under the three sets of the project loader.
     auto shape = create(kContora);
-    setControlProperty(shape.get(), "BackStyle", 0);
-    setControlProperty(shape.get(), "BorderWidth", 3);
-    setControlProperty(shape.get(), "BorderColor", 255);
-    std::unique_ptr<QWidget> element(cloneControl(shape.get(), nullptr, &error));
+    host.setProperty(shape.get(), "BackStyle", 0);
+    host.setProperty(shape.get(), "BorderWidth", 3);
+    host.setProperty(shape.get(), "BorderColor", 255);
+    std::unique_ptr<QWidget> element(host.clone(shape.get(), nullptr, &error));
     ASSERT_TRUE(element) << qPrintable(error);
-    setControlProperty(element.get(), 0x68030001u, 0xFF0000);
-    setControlProperty(element.get(), 0x68030002u, 1);
-    setControlProperty(element.get(), 0x68030000u, 0);
+    host.setProperty(element.get(), 0x68030001u, 0xFF0000);
+    host.setProperty(element.get(), 0x68030002u, 1);
+    host.setProperty(element.get(), 0x68030000u, 0);
     moveControl(element.get(), 0, 0, 40, 30);
-    EXPECT_EQ(controlProperty(element.get(), "BackStyle").toInt(), 0);
+    EXPECT_EQ(host.property(element.get(), "BackStyle").toInt(), 0);
     const QImage img = rendered(*element);
     EXPECT_EQ(img.pixel(20, 15), kUntouched);
     EXPECT_EQ(img.pixel(0, 15), qRgb(0, 0, 255));
@@ -130,7 +139,7 @@ TEST_F(ControlHost, ClonesThroughThePatternsSavedState)
     EXPECT_FALSE(error.isEmpty());
 
     QWidget plain;
-    EXPECT_EQ(cloneControl(&plain, nullptr, &error), nullptr);
+    EXPECT_EQ(host.clone(&plain, nullptr, &error), nullptr);
 }
 
 TEST_F(ControlHost, MoveRunsTheSizeHookAtOnceWhileHidden)
@@ -165,12 +174,12 @@ TEST_F(ControlHost, EventsReachHandlersWithTheirArguments)
         seen << QString("%1 %2 %3 %4 %5 %6").arg(e.name).arg(e.button).arg(e.shift).arg(e.x).arg(e.y).arg(e.property);
     };
     for (const char* name : {"Click", "MouseDown", "MouseUp", "PropertyChanged"})
-        EXPECT_TRUE(connectControlEvent(c.get(), name, &context, record)) << name;
-    EXPECT_FALSE(connectControlEvent(c.get(), "Explode", &context, record));
+        EXPECT_TRUE(host.connectEvent(c.get(), name, &context, record)) << name;
+    EXPECT_FALSE(host.connectEvent(c.get(), "Explode", &context, record));
 
-    controls_test::ShownHost host(*c);
-    QTest::mouseClick(host.handle(), Qt::LeftButton, Qt::AltModifier, QPoint(10, 4));
-    setControlProperty(c.get(), "Shape", 2);
+    controls_test::ShownHost shown(*c);
+    QTest::mouseClick(shown.handle(), Qt::LeftButton, Qt::AltModifier, QPoint(10, 4));
+    host.setProperty(c.get(), "Shape", 2);
     EXPECT_EQ(seen, (QStringList{"MouseDown 1 4 150 60 ", "MouseUp 1 4 150 60 ", "Click 0 0 0 0 ",
                                  "PropertyChanged 0 0 0 0 Shape"}));
 }
@@ -187,12 +196,12 @@ TEST_F(ControlHost, BothClassesRaiseTheirMouseEventsByName)
         QStringList seen;
         QObject context;
         for (const char* name : {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"})
-            EXPECT_TRUE(connectControlEvent(c.get(), name, &context, [&](const ControlEvent& e) {
+            EXPECT_TRUE(host.connectEvent(c.get(), name, &context, [&](const ControlEvent& e) {
                 if (e.name != QLatin1String("MouseMove")) // the pointer's arrival moves it too
                     seen << e.name;
             })) << name;
-        controls_test::ShownHost host(*c);
-        QTest::mouseDClick(host.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+        controls_test::ShownHost shown(*c);
+        QTest::mouseDClick(shown.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
         EXPECT_EQ(seen, (QStringList{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
     }
 }
@@ -207,15 +216,15 @@ TEST_F(ControlHost, SeveralEventsThroughOneReceiver)
     QStringList seen;
     QObject context;
     auto record = [&](const ControlEvent& e) { seen << QString("%1 %2 %3").arg(e.name).arg(e.button).arg(e.property); };
-    EXPECT_TRUE(connectControlEvents(s.get(), {"MouseUp", "Explode", "Click", "MouseDown", "PropertyChanged"},
+    EXPECT_TRUE(host.connectEvents(s.get(), {"MouseUp", "Explode", "Click", "MouseDown", "PropertyChanged"},
                                      &context, record));
-    EXPECT_FALSE(connectControlEvents(s.get(), {"Explode", "Implode"}, &context, record));
+    EXPECT_FALSE(host.connectEvents(s.get(), {"Explode", "Implode"}, &context, record));
     EXPECT_EQ(context.children().size(), 1);
 
-    controls_test::ShownHost host(*s);
-    QTest::mouseClick(host.handle(), Qt::RightButton, Qt::NoModifier, QPoint(10, 4));
-    QTest::mouseClick(host.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
-    setControlProperty(s.get(), "Type_Signal", 1);
+    controls_test::ShownHost shown(*s);
+    QTest::mouseClick(shown.handle(), Qt::RightButton, Qt::NoModifier, QPoint(10, 4));
+    QTest::mouseClick(shown.handle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+    host.setProperty(s.get(), "Type_Signal", 1);
     EXPECT_EQ(seen, (QStringList{"MouseDown 2 ", "MouseUp 2 ", "MouseDown 1 ", "MouseUp 1 ", "Click 0 ",
                                  "PropertyChanged 0 Type_Signal"}));
 }
@@ -231,26 +240,31 @@ TEST_F(ControlHost, CopiesOfAPatternNeedNoRegistryRecord)
     qputenv("TOLMAR_CONTROLS", registry.toLocal8Bit());
     auto pattern = create(kContora);
     ASSERT_TRUE(pattern);
-    setControlProperty(pattern.get(), "BorderWidth", 3);
-    setControlProperty(pattern.get(), "Shape", 2);
+    host.setProperty(pattern.get(), "BorderWidth", 3);
+    host.setProperty(pattern.get(), "Shape", 2);
     ASSERT_TRUE(QFile::remove(controls::recordPath(registry, kContora)));
 
-    const ControlCopier copier(pattern.get());
-    setControlProperty(pattern.get(), "Shape", 4); // later changes reach no copy
+    const ControlCopier copier(host, pattern.get());
+    host.setProperty(pattern.get(), "Shape", 4); // later changes reach no copy
     QString error;
     for (int i = 0; i < 3; ++i) {
         std::unique_ptr<QWidget> copy(copier.copy(nullptr, &error));
         ASSERT_TRUE(copy) << qPrintable(error);
         EXPECT_EQ(controlClassId(copy.get()), kContora);
-        EXPECT_EQ(controlProperty(copy.get(), "BorderWidth").toInt(), 3);
-        EXPECT_EQ(controlProperty(copy.get(), "Shape").toInt(), 2);
+        EXPECT_EQ(host.property(copy.get(), "BorderWidth").toInt(), 3);
+        EXPECT_EQ(host.property(copy.get(), "Shape").toInt(), 2);
     }
-    std::unique_ptr<QWidget> clone(cloneControl(pattern.get(), nullptr, &error));
+    std::unique_ptr<QWidget> clone(host.clone(pattern.get(), nullptr, &error));
     ASSERT_TRUE(clone) << qPrintable(error);
-    EXPECT_EQ(controlProperty(clone.get(), "Shape").toInt(), 4);
+    EXPECT_EQ(host.property(clone.get(), "Shape").toInt(), 4);
+    // What this host learnt of the class is its own: another host copies none of its patterns.
+    tolmar::ControlHost other;
+    EXPECT_EQ(other.clone(pattern.get(), nullptr, &error), nullptr);
+    EXPECT_TRUE(error.contains("not made by the host")) << qPrintable(error);
+    EXPECT_EQ(ControlCopier(other, pattern.get()).copy(nullptr, &error), nullptr);
 
     QWidget plain;
-    EXPECT_EQ(ControlCopier(&plain).copy(nullptr, &error), nullptr);
+    EXPECT_EQ(ControlCopier(host, &plain).copy(nullptr, &error), nullptr);
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -259,7 +273,7 @@ TEST_F(ControlHost, BadClassIdentifiersFailWithTheirName)
     QString error;
     for (const QString& id : {QStringLiteral("not-a-class"), QStringLiteral("../../etc/passwd"),
                              QStringLiteral("{00000000-0000-0000-0000-000000000001}")}) {
-        EXPECT_EQ(ControlRegistry().create(id, nullptr, &error), nullptr);
+        EXPECT_EQ(tolmar::ControlHost().create(id, nullptr, &error), nullptr);
         EXPECT_TRUE(error.contains(id)) << qPrintable(error);
     }
 }
@@ -283,7 +297,7 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
     EXPECT_FALSE(controls::readRecord(registry, kContora, nullptr)); // only what was registered
 
     QString error;
-    std::unique_ptr<QWidget> w(ControlRegistry().create(kSignal, nullptr, &error));
+    std::unique_ptr<QWidget> w(tolmar::ControlHost().create(kSignal, nullptr, &error));
     ASSERT_TRUE(w) << qPrintable(error);
     QLibrary library(record->library);
     ASSERT_TRUE(library.load());
@@ -300,13 +314,13 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
 
     run = regctl({"-u", TOLMAR_SIGNAL_LIBRARY}, registry);
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.output);
-    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(tolmar::ControlHost().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kSignal)) << qPrintable(error);
 
     // A record whose library is gone names class and path.
     const QString gone = dir.filePath("gone/libSignal.so");
     ASSERT_TRUE(controls::writeRecord(registry, controls::kSignalClass, gone, nullptr));
-    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(tolmar::ControlHost().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kSignal) && error.contains(gone)) << qPrintable(error);
 
     // A damaged record too.
@@ -314,7 +328,7 @@ TEST(ControlRegistry, RegisterCreateUnregisterInATemporaryFolder)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ not json");
     file.close();
-    EXPECT_EQ(ControlRegistry().create(kContora, nullptr, &error), nullptr);
+    EXPECT_EQ(tolmar::ControlHost().create(kContora, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(kContora)) << qPrintable(error);
     qunsetenv("TOLMAR_CONTROLS");
 }
@@ -340,10 +354,10 @@ TEST(ControlRegistry, FoldersBesideTheProgramServeWhatThePerUserFolderLacks)
     ASSERT_TRUE(perUser.startsWith(home.path())) << qPrintable(perUser);
 
     QString error;
-    EXPECT_EQ(ControlRegistry().create(kSignal, nullptr, &error), nullptr);
+    EXPECT_EQ(tolmar::ControlHost().create(kSignal, nullptr, &error), nullptr);
     EXPECT_TRUE(error.contains(perUser)) << qPrintable(error);
 
-    const ControlRegistry beside({home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY});
+    tolmar::ControlHost beside({home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY});
     EXPECT_EQ(beside.folders(),
               (QStringList{perUser, home.filePath("nothing-here"), TOLMAR_BUILD_CONTROLS_REGISTRY}));
     for (const QString& id : {kSignal, kContora}) {

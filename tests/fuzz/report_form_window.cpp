@@ -92,7 +92,7 @@ struct Rig {
     std::vector<RecordingReporter::Message> open(const QString& path)
     {
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         form().menus().item("mnu_open").trigger();
         return std::move(messages.messages);

@@ -33,7 +33,7 @@ struct SheetRig {
     WindowOpener<JURNAL_sheet> sheetWindow;
     JURNAL_sheet* sheet = nullptr;
     QTemporaryDir dir;
-    OpenFileScript files;
+    OpenFileScript& files = messages.files;
 
     SheetRig()
     {

@@ -1,5 +1,7 @@
 #include "platform/choose_dialogs.h"
+#include "platform/desktop_reporter.h"
 #include "platform/interface_setup.h"
+#include "platform/reporter.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -38,13 +40,14 @@ FontChoice sans(double size, std::uint32_t colour)
 
 TEST(ChooseDialogs, ScriptedColoursIncludingCancelWhichGivesBackTheStart)
 {
-    ChooseScript script;
+    RecordingReporter reporter;
+    ChooseScript& script = reporter.choices;
     script.answerColour(0xFF0000);
     script.cancelColour();
     std::vector<ColourAnswer> got;
-    askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got.push_back(a); });
-    askColour(nullptr, 0xAB0000FF, [&](const ColourAnswer& a) { got.push_back(a); });   // low 24 bits count
-    askColour(nullptr, 0x00FF00, [&](const ColourAnswer& a) { got.push_back(a); });     // script empty
+    reporter.askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got.push_back(a); });
+    reporter.askColour(nullptr, 0xAB0000FF, [&](const ColourAnswer& a) { got.push_back(a); });   // low 24 bits count
+    reporter.askColour(nullptr, 0x00FF00, [&](const ColourAnswer& a) { got.push_back(a); });     // script empty
     ASSERT_EQ(got.size(), 3u);
     EXPECT_FALSE(got[0].cancelled);
     EXPECT_EQ(got[0].colour, 0xFF0000u);
@@ -57,7 +60,8 @@ TEST(ChooseDialogs, ScriptedColoursIncludingCancelWhichGivesBackTheStart)
 
 TEST(ChooseDialogs, ScriptedFontsIncludingCancelAndSizesKeptWithinBounds)
 {
-    ChooseScript script;
+    RecordingReporter reporter;
+    ChooseScript& script = reporter.choices;
     FontChoice bold = sans(12, 0xFF0000);
     bold.font.bold = true;
     bold.font.strikeOut = true;
@@ -66,7 +70,8 @@ TEST(ChooseDialogs, ScriptedFontsIncludingCancelAndSizesKeptWithinBounds)
     script.answerFont(sans(5000, 0xFF0000FF));
     std::vector<FontAnswer> got;
     auto ask = [&](const FontChoice& start) {
-        askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got.push_back(a); });
+        reporter.askFont(nullptr, start, FontDialogKind::FontAndColour,
+                         [&](const FontAnswer& a) { got.push_back(a); });
     };
     ask(sans(8, 0));
     ask(sans(-3, 0x808080));
@@ -84,8 +89,9 @@ TEST(ChooseDialogs, ScriptedFontsIncludingCancelAndSizesKeptWithinBounds)
 
 TEST(ChooseDialogs, ColourDialogStartsFromTheColourAndAnswersInBgr)
 {
+    DesktopReporter reporter;
     std::optional<ColourAnswer> got;
-    askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got = a; });
+    reporter.askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got = a; });
     auto* d = openDialog<QColorDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));
@@ -96,7 +102,7 @@ TEST(ChooseDialogs, ColourDialogStartsFromTheColourAndAnswersInBgr)
     EXPECT_EQ(got->colour, 0x563412u);
 
     got.reset();
-    askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got = a; });
+    reporter.askColour(nullptr, 0x0000FF, [&](const ColourAnswer& a) { got = a; });
     d = openDialog<QColorDialog>();
     ASSERT_NE(d, nullptr);
     d->setCurrentColor(Qt::green);
@@ -109,8 +115,9 @@ TEST(ChooseDialogs, ColourDialogStartsFromTheColourAndAnswersInBgr)
 
 TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainianAndKeepsTheStartFont)
 {
+    DesktopReporter reporter;
     std::optional<FontAnswer> got;
-    askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+    reporter.askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
     QDialog* d = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->isVisible() && dlg->findChild<QComboBox*>("fontColour"))
@@ -134,7 +141,7 @@ TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainianAndKeepsTheSta
 
     // Escape anywhere in it cancels the whole dialog.
     got.reset();
-    askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+    reporter.askFont(nullptr, sans(10, 0x0000FF), FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
     QDialog* second = openDialog<QDialog>();
     ASSERT_NE(second, nullptr);
     QTest::keyClick(second->findChild<QFontDialog*>()->findChild<QLineEdit*>(), Qt::Key_Escape);
@@ -146,6 +153,7 @@ TEST(ChooseDialogs, FontAndColourDialogOffersTheColoursInUkrainianAndKeepsTheSta
 
 TEST(ChooseDialogs, AFontNotInstalledUnderItsNameStartsAsShownAndComesBackAsItWas)
 {
+    DesktopReporter reporter;
     installInterfaceFonts();
     struct Case {
         const char* name;
@@ -165,7 +173,7 @@ TEST(ChooseDialogs, AFontNotInstalledUnderItsNameStartsAsShownAndComesBackAsItWa
         start.font.bold = c.bold;
         start.font.italic = c.italic;
         std::optional<FontAnswer> got;
-        askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
+        reporter.askFont(nullptr, start, FontDialogKind::FontAndColour, [&](const FontAnswer& a) { got = a; });
         QDialog* d = openDialog<QDialog>();
         ASSERT_NE(d, nullptr) << c.name;
         const QFont shown = d->findChild<QFontDialog*>()->currentFont();
@@ -192,7 +200,7 @@ TEST(ChooseDialogs, AFontNotInstalledUnderItsNameStartsAsShownAndComesBackAsItWa
     FontChoice start;
     start.font.name = "Arial Narrow";
     start.font.size = 12;
-    askFont(nullptr, start, FontDialogKind::Font, [&](const FontAnswer& a) { got = a; });
+    reporter.askFont(nullptr, start, FontDialogKind::Font, [&](const FontAnswer& a) { got = a; });
     auto* fonts = openDialog<QFontDialog>();
     ASSERT_NE(fonts, nullptr);
     QFont serif("Liberation Serif");

@@ -1,4 +1,6 @@
+#include "platform/desktop_reporter.h"
 #include "platform/file_dialog.h"
+#include "platform/reporter.h"
 
 #include <QAbstractFileIconProvider>
 #include <QCoreApplication>
@@ -43,17 +45,17 @@ TEST(FileDialog, OkMakesTheFilesFolderCurrentAndCancelFollowsTheMode)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
 
-    OpenFileScript script;
-    script.answer(file);
-    script.cancel();
-    script.cancel();
+    RecordingReporter reporter;
+    reporter.files.answer(file);
+    reporter.files.cancel();
+    reporter.files.cancel();
 
     std::vector<OpenFileResult> results;
     auto keep = [&](const OpenFileResult& r) { results.push_back(r); };
-    askOpenFile(nullptr, {"Проект|*.prt", CancelMode::Failure, {}}, keep);
+    reporter.askOpenFile(nullptr, {"Проект|*.prt", CancelMode::Failure, {}}, keep);
     const QString afterOk = QDir::currentPath();
-    askOpenFile(nullptr, {"Проект|*.prt", CancelMode::Failure, {}}, keep);
-    askOpenFile(nullptr, {"net|*.net", CancelMode::EmptyName, {}}, keep);
+    reporter.askOpenFile(nullptr, {"Проект|*.prt", CancelMode::Failure, {}}, keep);
+    reporter.askOpenFile(nullptr, {"net|*.net", CancelMode::EmptyName, {}}, keep);
 
     ASSERT_EQ(results.size(), 3u);
     EXPECT_FALSE(results[0].failed);
@@ -64,8 +66,8 @@ TEST(FileDialog, OkMakesTheFilesFolderCurrentAndCancelFollowsTheMode)
     EXPECT_FALSE(results[2].failed);
     EXPECT_TRUE(results[2].fileName.isEmpty());
     EXPECT_EQ(QDir::currentPath(), afterOk);   // a cancel leaves the current folder
-    ASSERT_EQ(script.requests.size(), 3u);
-    EXPECT_EQ(script.requests[2].filter, "net|*.net");
+    ASSERT_EQ(reporter.files.requests.size(), 3u);
+    EXPECT_EQ(reporter.files.requests[2].filter, "net|*.net");
 }
 
 TEST(FileDialog, SavedNamesCarryTheFiltersExtension)
@@ -105,17 +107,17 @@ TEST(FileDialog, ASaveAnswersTheNameToWriteAndLeavesTheFolderToTheWriter)
     ASSERT_TRUE(QDir(dir.path()).mkdir("saves"));
     QDir::setCurrent(dir.path());
 
-    OpenFileScript script;
-    script.answer(dir.path() + "/saves/rec1");
-    script.answer(dir.path() + "/saves/rec2.GRF");
+    RecordingReporter reporter;
+    reporter.files.answer(dir.path() + "/saves/rec1");
+    reporter.files.answer(dir.path() + "/saves/rec2.GRF");
     std::vector<QString> written;
     QWidget owner;
     for (int k = 0; k < 2; ++k)
-        askSaveFile(&owner, {"Grafik file|*.grf", CancelMode::EmptyName, {}}, k == 0 ? "Сушарка" : "",
-                    [&](const OpenFileResult& r) { written.push_back(r.fileName); });
+        reporter.askSaveFile(&owner, {"Grafik file|*.grf", CancelMode::EmptyName, {}}, k == 0 ? "Сушарка" : "",
+                             [&](const OpenFileResult& r) { written.push_back(r.fileName); });
     EXPECT_EQ(written, (std::vector<QString>{dir.path() + "/saves/rec1.grf", dir.path() + "/saves/rec2.GRF"}));
-    EXPECT_EQ(script.proposedNames, (std::vector<QString>{"Сушарка.grf", ""}));
-    EXPECT_EQ(script.parents, (std::vector<QWidget*>{&owner, &owner}));
+    EXPECT_EQ(reporter.files.proposedNames, (std::vector<QString>{"Сушарка.grf", ""}));
+    EXPECT_EQ(reporter.files.parents, (std::vector<QWidget*>{&owner, &owner}));
     // Nothing written yet: the current folder stays until the writer says so.
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
     enterFolderOf(written[0]);
@@ -135,14 +137,15 @@ TEST(FileDialog, TheDialogNamesFileTypesWithoutReadingTheFiles)
     f.close();
     QDir::setCurrent(dir.path());
 
+    DesktopReporter reporter;
     QWidget owner;
     owner.show();
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "save" : "open");
         if (save)
-            askSaveFile(&owner, {"file|*.grf", CancelMode::EmptyName, {}}, "x", {});
+            reporter.askSaveFile(&owner, {"file|*.grf", CancelMode::EmptyName, {}}, "x", {});
         else
-            askOpenFile(&owner, {"file|*.grf", CancelMode::EmptyName, {}}, {});
+            reporter.askOpenFile(&owner, {"file|*.grf", CancelMode::EmptyName, {}}, {});
         auto* dialog = owner.findChild<QFileDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());

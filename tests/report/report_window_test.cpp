@@ -183,7 +183,7 @@ TEST_F(ReportWindowTest, OpeningAFileTakesPortRoundingSignalAndTitle)
     Report& w = open();
     const QString path = writeFile(QStringLiteral("Night shift.rep"), reportBytes(" 4 ", " 7 ", " 1 ", " 3 "));
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(path);
         w.menus().item(QStringLiteral("mnuLoad")).trigger();
         ASSERT_EQ(files.requests.size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(ReportWindowTest, OpeningAFileTakesPortRoundingSignalAndTitle)
     RecordingReporter& messages = reporter.cleared();
     const QString bad = writeFile(QStringLiteral("bad.rep"), reportBytes(" 6 ", " 7 ", " 5 ", " 2 "));
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.answer(bad);
         files.cancel();
         w.menus().item(QStringLiteral("mnuLoad")).trigger();
@@ -222,7 +222,7 @@ TEST_F(ReportWindowTest, SavingProposesTheProjectNameAndACancelWritesNothing)
     Report& w = open();
     const QString path = dir.filePath(QStringLiteral("day.rep"));
     {
-        OpenFileScript files;
+        OpenFileScript& files = reporter.newFileScript();
         files.cancel();
         files.answer(path);
         w.menus().item(QStringLiteral("mnuSave")).trigger();

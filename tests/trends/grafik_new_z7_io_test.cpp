@@ -184,7 +184,7 @@ TEST(OscWindow, NameEditing)
 TEST(OscWindow, Colours)
 {
     OscWindow o;
-    ChooseScript script;
+    ChooseScript& script = o.reporter.newChooseScript();
     script.answerColour(0x00FF00);
     o.w->Grafik_K3_DblClick();
     EXPECT_EQ(script.colourRequests.at(0), 0x000000u);
@@ -417,7 +417,7 @@ TEST(OscWindowFile, SaveAsksWhenThePathChangesAndNoWritesNothing)
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.grf"));
     const QString b = dir.filePath(QStringLiteral("b.grf"));
-    OpenFileScript files;
+    OpenFileScript& files = o.reporter.newFileScript();
     RecordingReporter& questions = o.reporter.cleared();
     RecordingReporter& messages = o.reporter.cleared();
 
@@ -470,7 +470,7 @@ TEST(OscWindowFile, FailedSaveSaysSoAndKeepsTheOldFile)
 {
     OscWindow o;
     QTemporaryDir dir;
-    OpenFileScript files;
+    OpenFileScript& files = o.reporter.newFileScript();
     RecordingReporter& questions = o.reporter.cleared();
     RecordingReporter& messages = o.reporter.cleared();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.grf")));
@@ -521,7 +521,7 @@ TEST(OscWindowFile, OpenAppliesTheFileAndLampsShowTheCursorSample)
         ASSERT_TRUE(saveOscFile(path, *src.g, *src.rec, 0x102030).ok);
     }
     OscWindow o;
-    OpenFileScript files;
+    OpenFileScript& files = o.reporter.newFileScript();
     RecordingReporter& messages = o.reporter.cleared();
     o.w->Curr_Data->show();
     files.answer(path);
@@ -571,7 +571,7 @@ TEST(OscWindowFile, RefusedOrCancelledOpenRedrawsFromTheDataHeld)
         f.write(encode1251(lines.join(QStringLiteral("\r\n"))));
     }
     (*o.rec)(4, 0) = 0.5f;
-    OpenFileScript files;
+    OpenFileScript& files = o.reporter.newFileScript();
     RecordingReporter& messages = o.reporter.cleared();
     files.answer(path);
     o.w->Curr_Data->show();

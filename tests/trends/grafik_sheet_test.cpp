@@ -312,7 +312,7 @@ TEST(GrafikSheet, LoadingAPageFileDrawsItWithItsTimeLabels)
 
     GRAFIK_sheet& g = rig.sheet();
     rig.run->Project_Loaded = 1; // opened after the window loaded
-    OpenFileScript files;
+    OpenFileScript& files = rig.reporter.newFileScript();
     files.answer(path);
     RecordingReporter& messages = rig.reporter.cleared();
     g.LOAD->click();
@@ -341,7 +341,7 @@ TEST(GrafikSheet, PrintingTwiceLeavesTheWindowsPictureAndDrawingStateAsTheyWere)
     rig.reporter.setDocumentFolder(dir.path());
     GRAFIK_sheet& g = rig.sheet();
     {
-        OpenFileScript files;
+        OpenFileScript& files = rig.reporter.newFileScript();
         files.answer(rig.pageFile(dir));
         g.LOAD->click();
     }
@@ -393,7 +393,7 @@ TEST(GrafikSheet, BadOrMissingPageFileSaysSoAndChangesNothing)
     };
     for (const Case& c : {Case{bad, "Помилка файлу графіка!!! Рядок 3"},
                           Case{dir.filePath(QStringLiteral("none.grf")), "Помилка файлу графіка!!! Файл не відкривається"}}) {
-        OpenFileScript files;
+        OpenFileScript& files = rig.reporter.newFileScript();
         files.answer(c.path);
         RecordingReporter& messages = rig.reporter.cleared();
         g.LOAD_Click();
@@ -413,7 +413,7 @@ TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.grf"));
     {
-        OpenFileScript files;
+        OpenFileScript& files = rig.reporter.newFileScript();
         files.answer(path);
         g.SAVE->click();
         ASSERT_EQ(files.proposedNames.size(), 1u);
@@ -430,7 +430,7 @@ TEST(GrafikSheet, SaveProposesTheNameAndKeepsALockedFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked.grf")));
     rig.trends->GRAFIK_Group = 5;
     RecordingReporter& messages = rig.reporter.cleared();
-    OpenFileScript files;
+    OpenFileScript& files = rig.reporter.newFileScript();
     files.answer(dir.filePath(QStringLiteral("locked.grf")));
     g.SAVE_Click();
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -1113,7 +1113,7 @@ void expectThePageOnShow(TrendWindowRig& rig, const QTemporaryDir& dir)
 
     const QString path = dir.filePath(QStringLiteral("shown.grf"));
     {
-        OpenFileScript files;
+        OpenFileScript& files = rig.reporter.newFileScript();
         files.answer(path);
         g.SAVE->click();
     }

@@ -100,7 +100,7 @@ protected:
     Rep_form* form = nullptr;
     QString folder = QDir::currentPath(); // a save makes the form's folder current
     RecordingReporter& messages = reporter.cleared();
-    ChooseScript choices;
+    ChooseScript& choices = reporter.choices;
 };
 
 TEST_F(ElementDialogsTest, MenuItemsShowTheTemplatesBelowTheVisibleTopAndUnlock)
@@ -452,7 +452,7 @@ TEST_F(ElementDialogsTest, OnlyAGifIsTakenAndItComesBackWithTheSavedForm)
         }
     }
 
-    OpenFileScript files;
+    OpenFileScript& files = reporter.newFileScript();
     form->menus().item("mnuImage").trigger();
     Rep_Image& p = openPicture(0);
     EXPECT_EQ(p.Coord_X_Rep_Image->text(), "10");

@@ -67,7 +67,7 @@ protected:
     }
     void save(const QString& path)
     {
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         form().menus().item("nmu_save_rep").trigger();
         ASSERT_EQ(script.proposedNames.size(), 1u);
@@ -76,7 +76,7 @@ protected:
     }
     void openFile(const QString& path)
     {
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         form().menus().item("mnu_open").trigger();
         EXPECT_EQ(script.requests.at(0).filter, "Form report file|*.ref");
@@ -457,7 +457,7 @@ TEST_F(RepFormFileTest, CancelledDialogsChangeNothing)
     f.placeText(1);
     f.setLocked(false);
     {
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.cancel();
         f.menus().item("nmu_save_rep").trigger();
         EXPECT_EQ(script.requests.size(), 1u);
@@ -466,7 +466,7 @@ TEST_F(RepFormFileTest, CancelledDialogsChangeNothing)
     EXPECT_EQ(designer->Rep_Parametr_Value(0), ReportValue()); // no placeholder
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     {
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.cancel();
         f.menus().item("mnu_open").trigger();
         EXPECT_EQ(script.requests.size(), 1u);

@@ -136,7 +136,7 @@ protected:
 
     Rep_form* form = nullptr;
     RecordingReporter& messages = reporter.cleared();
-    ChooseScript choices;
+    ChooseScript& choices = reporter.choices;
 };
 
 TEST_F(RepFormParameterTest, DraggingSnapsMovesAndStores)

@@ -132,7 +132,7 @@ protected:
     void menu(const char* item) { form().menus().item(item).trigger(); }
     void save(const QString& path)
     {
-        OpenFileScript script;
+        OpenFileScript& script = DesignerRig::reporter.newFileScript();
         script.answer(path);
         menu("nmu_save_rep");
     }
@@ -141,7 +141,7 @@ protected:
     {
         repForm.unload();
         form().show();
-        OpenFileScript script;
+        OpenFileScript& script = DesignerRig::reporter.newFileScript();
         script.answer(path);
         menu("mnu_open");
     }

@@ -56,7 +56,7 @@ protected:
         const QString path = dir.filePath(name);
         EXPECT_TRUE(f.write(path, state->catalogue));
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         return messages.messages.empty() ? QString() : messages.messages[0].text;
@@ -160,9 +160,9 @@ TEST_F(ScreenSectionsWindow, RecordsBecomeControlsAtTheirPixels)
         EXPECT_EQ(sig->parentWidget(), box0);
         EXPECT_TRUE(sig->isVisibleTo(box0));
         EXPECT_EQ(sig->geometry(), c.geometry);
-        EXPECT_EQ(controlProperty(sig, "Type_Signal").toInt(), c.symbol);
-        EXPECT_EQ(controlProperty(sig, "ForeColor").toInt(), c.colour);
-        EXPECT_EQ(controlProperty(sig, "Border_Style").toInt(), c.border);
+        EXPECT_EQ(w->controls().property(sig, "Type_Signal").toInt(), c.symbol);
+        EXPECT_EQ(w->controls().property(sig, "ForeColor").toInt(), c.colour);
+        EXPECT_EQ(w->controls().property(sig, "Border_Style").toInt(), c.border);
     }
 
     QLabel* text = label(ElementKind::TextSignal, 0, 10);
@@ -203,24 +203,24 @@ TEST_F(ScreenSectionsWindow, RecordsBecomeControlsAtTheirPixels)
     QWidget* shape = control(ElementKind::Shape, 0, 11);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->geometry(), QRect(500, 300, 60, 0));
-    EXPECT_EQ(controlProperty(shape, "BorderColor").toInt(), 65280);
-    EXPECT_EQ(controlProperty(shape, "BorderWidth").toInt(), 5);
-    EXPECT_EQ(controlProperty(shape, "Shape").toInt(), 2);
-    EXPECT_EQ(controlProperty(shape, "BackStyle").toInt(), 0); // the pattern's
+    EXPECT_EQ(w->controls().property(shape, "BorderColor").toInt(), 65280);
+    EXPECT_EQ(w->controls().property(shape, "BorderWidth").toInt(), 5);
+    EXPECT_EQ(w->controls().property(shape, "Shape").toInt(), 2);
+    EXPECT_EQ(w->controls().property(shape, "BackStyle").toInt(), 0); // the pattern's
 
     // The patterns stay hidden and as designed.
     EXPECT_TRUE(w->mimic.Parametr_Label(0).isHidden());
     EXPECT_EQ(w->mimic.Parametr_Label(0).text(), "0");
     EXPECT_TRUE(w->mimic.Signal_Picture(0).isHidden());
-    EXPECT_EQ(controlProperty(&w->mimic.Signal_Picture(0), "ForeColor").toInt(), 0);
+    EXPECT_EQ(w->controls().property(&w->mimic.Signal_Picture(0), "ForeColor").toInt(), 0);
     // The dispatch numbers set above are the ones the controls publish.
     QWidget* sig = control(ElementKind::Signal, 0, 1);
-    EXPECT_EQ(controlPropertyName(sig, controls::kSignalType_Signal), "Type_Signal");
-    EXPECT_EQ(controlPropertyName(sig, controls::kSignalForeColor), "ForeColor");
-    EXPECT_EQ(controlPropertyName(sig, controls::kSignalBorder_Style), "Border_Style");
-    EXPECT_EQ(controlPropertyName(shape, controls::kContoraShape), "Shape");
-    EXPECT_EQ(controlPropertyName(shape, controls::kContoraBorderColor), "BorderColor");
-    EXPECT_EQ(controlPropertyName(shape, controls::kContoraBorderWidth), "BorderWidth");
+    EXPECT_EQ(w->controls().propertyName(sig, controls::kSignalType_Signal), "Type_Signal");
+    EXPECT_EQ(w->controls().propertyName(sig, controls::kSignalForeColor), "ForeColor");
+    EXPECT_EQ(w->controls().propertyName(sig, controls::kSignalBorder_Style), "Border_Style");
+    EXPECT_EQ(w->controls().propertyName(shape, controls::kContoraShape), "Shape");
+    EXPECT_EQ(w->controls().propertyName(shape, controls::kContoraBorderColor), "BorderColor");
+    EXPECT_EQ(w->controls().propertyName(shape, controls::kContoraBorderWidth), "BorderWidth");
 }
 
 TEST_F(ScreenSectionsWindow, KeysKeepNeighbouringItemsApartAndEveryElementStartsFromThePattern)
@@ -388,7 +388,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     start(empty.path().toLocal8Bit());
-    ASSERT_FALSE(w->mimic.ensureHostedPatterns(ControlRegistry()));
+    ASSERT_FALSE(w->mimic.ensureHostedPatterns());
     PrtFixture f;
     f.sections[PrtSection::ElementsI] = E(8)
                                             .set(0, 1, E::Signal, {"1", "0", "0", "10", "10"})
@@ -400,7 +400,7 @@ TEST_F(ScreenSectionsWindow, AnUnregisteredControlClassSkipsOnlyItsElements)
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         ASSERT_EQ(messages.messages.size(), 1u) << opening;
@@ -479,7 +479,7 @@ TEST_F(ScreenSectionsWindow, ElementsLargerThanTheirScreenAreLeftOutAndNamedOnce
     ASSERT_TRUE(f.write(path, state->catalogue));
     for (int opening = 0; opening < 2; ++opening) {
         RecordingReporter& messages = reporter.cleared();
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         script.answer(path);
         w->menus().item("mnuLoad").trigger();
         ASSERT_EQ(state->run.Project_Loaded, 1);

@@ -1,6 +1,7 @@
 #include "mimic/ui/refresh_applier.h"
 
 #include "controls/signal/signal_control.h"
+#include "platform/control_host/control_host.h"
 #include "platform/image.h"
 #include "platform/picture_box.h"
 
@@ -39,6 +40,7 @@ struct TestWidgets final : RefreshWidgets {
     std::map<int, Image*> pictures; // by ControlPicture
     std::map<int, Image*> frames;   // frame n of Image_Vent1
     bool withDate = true;
+    ControlHost host;
 
     TestWidgets()
     {
@@ -72,6 +74,7 @@ struct TestWidgets final : RefreshWidgets {
     {
         return a == FrameArray::Image_Vent1 && frames.count(n) ? frames[n] : nullptr;
     }
+    ControlHost& controls() override { return host; }
 };
 
 ScreenView fullView()

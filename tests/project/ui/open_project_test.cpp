@@ -51,7 +51,7 @@ protected:
     // Chooses `path` in the open dialog of "&Відкрити проект" (nothing: Cancel).
     void open(const QString& path = QString())
     {
-        OpenFileScript script;
+        OpenFileScript& script = reporter.newFileScript();
         if (path.isEmpty())
             script.cancel();
         else
@@ -127,7 +127,7 @@ TEST_F(OpenProjectTest, AProjectOpensEndToEnd)
     six.prtClass = 6;
     six.screens = 16;
     const QString sixPath = write(six, "six.prt");
-    OpenFileScript script;
+    OpenFileScript& script = reporter.newFileScript();
     script.answer(sixPath);
     w->Toolbar1->click(1);
     EXPECT_EQ(script.requests.size(), 1u);
