@@ -9,6 +9,7 @@
 #include "model/run_state.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "platform/text_file.h"
 #include "project/compile_entry.h"
 #include "project/project_model.h"
 #include "project/project_path.h"
@@ -107,17 +108,18 @@ void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel
 
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
 {
-    PrtLineReader in;
-    QString error;
-    if (!in.open(path, &error))
-        throw PrtReadError(path, 0, error);
-    readProjectLines(in, path, model, out);
+    QString why;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &why);
+    if (!bytes)
+        throw PrtReadError(path, 0, why);
+    readProjectFile(path, *bytes, model, out);
 }
 
 void readProjectFile(const QString& path, const QByteArray& contents, const ProjectModel& model, StagedProject& out)
 {
-    PrtLineReader in;
-    in.setData(contents, path);
+    TextLineReader file;
+    file.setData(contents);
+    PrtLineReader in(file, path);
     readProjectLines(in, path, model, out);
 }
 
@@ -137,7 +139,7 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
     } catch (const PrtReadError& e) {
         return fail(e.message());
     } catch (const Fault& f) {
-        return fail(QStringLiteral("Помилка читання файлу проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())));
+        return fail(PrtReadError(path, 0, QString::fromStdString(f.what())).message());
     }
 
     QString error;

@@ -14,7 +14,7 @@ namespace {
 int screensOf(const StagedProject& s) { return s.format.Screens_Max; }
 
 // A label's border style: 0 none, 1 single line; a label takes no other.
-void checkLabelBorder(const PrtLineReader& in, int16_t exist, uint8_t border)
+void checkLabelBorder(PrtLineReader& in, int16_t exist, uint8_t border)
 {
     if (exist == 1 && border > 1)
         in.fail(QStringLiteral("рамка напису може бути 0 або 1, а не %1").arg(border));
