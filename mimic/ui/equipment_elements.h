@@ -18,7 +18,7 @@ class OversizedElements;
 class TabControl;
 class Timer;
 class Vent;
-struct EquipmentRecords;
+struct ScreenExtras;
 struct ScreenTables;
 
 // The main window's patterns and pictures that mechanisms, text labels, trend pictures,
@@ -69,9 +69,9 @@ public:
     void setOversized(OversizedElements* oversized) { oversized_ = oversized; }
 
     // Runs the step that follows a committed section; the equipment step ends with
-    // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
-    // tab captions and back colours, which have no table, come from them.
-    void sectionCommitted(PrtSection section, const EquipmentRecords& records);
+    // Timer_Vent enabled and the overlay pass. The tab captions and back colours, which have
+    // no table, come from the `extras` of the project being committed.
+    void sectionCommitted(PrtSection section, const ScreenExtras& extras);
 
     void createMechanisms();
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a
@@ -104,7 +104,7 @@ private:
     TabControl* tab_ = nullptr;
     Timer* timerVent_ = nullptr;
     WindowOpener<Vent> vent_;
-    const EquipmentRecords* records_ = nullptr;
+    const ScreenExtras* extras_ = nullptr;
     OversizedElements* oversized_ = nullptr;
 };
 
