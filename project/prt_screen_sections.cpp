@@ -183,7 +183,7 @@ void commitScreenSection(PrtSection section, const StagedProject& staged, Projec
         t.Vent_State.fill(0);
         if (!staged.screenExtras.hasEquipment) {
             for (int s = 0; s <= n; ++s) {
-                for (int j = 0; j <= 32; ++j) {
+                for (int j = 0; j < kItemsPerScreen; ++j) {
                     t.Vent_Exist(s, j) = 0;
                     t.Vent_X(s, j) = 0;
                     t.Vent_Y(s, j) = 0;
