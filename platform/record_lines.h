@@ -24,8 +24,8 @@ public:
         return line.toString();
     }
 
-    // The next line as a view valid until the reader moves on; false, the failure kept, when
-    // a line failed before or the file has ended.
+    // The next line without a copy (valid until the reader takes other data); false, the
+    // failure kept, when a line failed before or the file has ended.
     bool view(QStringView& line)
     {
         if (failed())

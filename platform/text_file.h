@@ -45,7 +45,7 @@ public:
         const qsizetype size = text_.size();
         if (pos_ >= size)
             return false;
-        const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
+        const char16_t* text = QStringView(text_).utf16();
         const qsizetype nl = lineEnd(text, pos_, size);
         const qsizetype end = nl < 0 ? size : nl;
         const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;

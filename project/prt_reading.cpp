@@ -127,6 +127,10 @@ int32_t PrtLineReader::lenient(FieldType type)
 int32_t PrtLineReader::strict(FieldType type)
 {
     const QStringView line = nextLine();
+    // Most lines of a project file are one digit (unused element slots hold "0"), which
+    // every field type holds.
+    if (line.size() == 1 && line[0] >= u'0' && line[0] <= u'9')
+        return line[0].unicode() - u'0';
     if (const std::optional<int32_t> small = smallWholeNumber(line); small && inRange(*small, type))
         return *small;
     const auto v = wholeNumber(line);

@@ -96,13 +96,14 @@ TEST(PrtReading, NumbersByRuleAndFieldType)
             << '"' << c.line << "\" " << (c.strict ? "strict" : "lenient");
 }
 
-// Short whole numbers take a quicker way through the strict reading; at the edges of that
-// way (signs, zero, digit count, the type ranges) the result is the general reading's.
+// Short whole numbers take quicker ways through the strict reading; at the edges of those
+// ways (one character, signs, zero, digit count, the type ranges) the result is the general
+// reading's.
 TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
 {
-    const char* lines[] = {"0", "-0", "007", "255", "256", "-1", "32767", "32768", "-32768", "-32769",
-                           "2147483647", "2147483648", "-2147483647", "-2147483648", "9999999999",
-                           "12345678901", " 5", "5 ", "+5", "", "-", "1.5", "&HFF", "5x", "\t7"};
+    const char* lines[] = {"0", "7", "9", "/", ":", "x", "-0", "007", "255", "256", "-1", "32767", "32768",
+                           "-32768", "-32769", "2147483647", "2147483648", "-2147483647", "-2147483648",
+                           "9999999999", "12345678901", " 5", "5 ", "+5", "", "-", "1.5", "&HFF", "5x", "\t7"};
     for (const char* text : lines) {
         const QString line = QString::fromLatin1(text);
         for (FieldType type : {FieldType::Byte, FieldType::Integer, FieldType::Long}) {
