@@ -5,6 +5,8 @@
 #include "platform/file_dialog.h"
 #include "platform/reporter.h"
 #include "platform/window_registry.h"
+#include "platform/text_file.h"
+#include "project/project_load.h"
 #include "bench/full_screens.h"
 
 #include <QApplication>
@@ -69,6 +71,56 @@ void BM_OpenProject(benchmark::State& s)
     QDir::setCurrent(saved);
 }
 BENCHMARK(BM_OpenProject)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The project file of `full` full screens as it lies on disk.
+QByteArray projectBytes(int full, const Catalogue& cat)
+{
+    QString text;
+    for (const QString& line : fullScreensProject(full).lines(cat))
+        text += line + QStringLiteral("\r\n");
+    return encode1251(text);
+}
+
+// Reading the project file alone, from memory, into a staging copy: its lines under the
+// reading rules, no windows and no tables.
+void BM_ReadProjectFile(benchmark::State& s)
+{
+    StartedTables tables;
+    const QByteArray bytes = projectBytes(static_cast<int>(s.range(0)), *tables.catalogue);
+    const ProjectModel model = tables.model();
+    for (auto _ : s) {
+        auto staged = std::make_unique<StagedProject>();
+        readProjectFile(QStringLiteral("p.prt"), bytes, model, *staged);
+        benchmark::DoNotOptimize(staged.get());
+    }
+}
+BENCHMARK(BM_ReadProjectFile)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Opening the project without windows: the file read, its netlist compiled, the tables
+// written.
+void BM_LoadProjectTables(benchmark::State& s)
+{
+    QTemporaryDir dir;
+    const QString saved = QDir::currentPath();
+    StartedTables tables;
+    const QString path = writeProject(dir, static_cast<int>(s.range(0)), *tables.catalogue);
+    if (path.isEmpty()) {
+        s.SkipWithError("cannot write the project");
+        return;
+    }
+    QDir::setCurrent(dir.path());
+    ProjectModel model = tables.model();
+    RecordingReporter reporter;
+    for (auto _ : s) {
+        QString message;
+        if (!loadProject(path, model, reporter, &message)) {
+            s.SkipWithError(message.toStdString().c_str());
+            break;
+        }
+    }
+    QDir::setCurrent(saved);
+}
+BENCHMARK(BM_LoadProjectTables)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -16,6 +16,11 @@ struct FileOutcome {
     static FileOutcome done() { return {true, QString(), MsgIcon::None, 0}; }
     // "Помилка файлу <kind>!!! Рядок <line>"; `kind` names the file ("журналу", "звіту", ...).
     static FileOutcome badLine(const QString& kind, int line);
+    // "Помилка у файлі <kind>\n<path>\nрядок <line>: <reason>": a file whose reader says
+    // why the line failed.
+    static FileOutcome badLine(const QString& kind, const QString& path, int line, const QString& reason);
+    // "Помилка читання файлу <kind>\n<path>\n<reason>": a file that could not be read.
+    static FileOutcome unreadable(const QString& kind, const QString& path, const QString& reason);
     // "Помилка файлу <kind>!!! Файл не відкривається"
     static FileOutcome notOpened(const QString& kind);
     // "Файл заблоковано!!!": the file could not be written.

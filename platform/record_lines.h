@@ -18,14 +18,23 @@ public:
 
     std::optional<QString> text()
     {
-        QString line;
-        if (failed())
+        QStringView line;
+        if (!view(line))
             return std::nullopt;
+        return line.toString();
+    }
+
+    // The next line without a copy (valid until the reader takes other data); false, the
+    // failure kept, when a line failed before or the file has ended.
+    bool view(QStringView& line)
+    {
+        if (failed())
+            return false;
         if (!in_.readLine(line)) {
             failed_ = in_.lineNumber() + 1;
-            return std::nullopt;
+            return false;
         }
-        return line;
+        return true;
     }
 
     // A line converted by `read` (readRecordByte, readRecordInteger, ...).
@@ -47,13 +56,9 @@ public:
     auto parsed(Read read) -> decltype(read(QStringView()))
     {
         decltype(read(QStringView())) v;
-        if (failed())
-            return v;
         QStringView line;
-        if (!in_.readLine(line)) {
-            failed_ = in_.lineNumber() + 1;
+        if (!view(line))
             return v;
-        }
         v = read(line);
         if (!v)
             fail();

@@ -199,19 +199,9 @@ void TextLineReader::setData(const QByteArray& bytes)
 
 bool TextLineReader::atEnd() const { return pos_ >= text_.size(); }
 
-bool TextLineReader::readLine(QStringView& line)
+qsizetype TextLineReader::searchLineEnd(const char16_t* text, qsizetype from, qsizetype size)
 {
-    const qsizetype size = text_.size();
-    if (pos_ >= size)
-        return false;
-    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
-    const qsizetype nl = QStringView(text, size).indexOf(u'\n', pos_);
-    const qsizetype end = nl < 0 ? size : nl;
-    const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;
-    line = QStringView(text + pos_, stop - pos_);
-    pos_ = nl < 0 ? size : nl + 1;
-    ++lineNo_;
-    return true;
+    return QStringView(text, size).indexOf(u'\n', from);
 }
 
 bool TextLineReader::readLine(QString& line)

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace tolmar {
@@ -37,13 +40,48 @@ public:
     // Next line into `line`; false at end of file (an empty line is a line).
     bool readLine(QString& line);
     // The same without a copy: `line` stays valid until the reader takes other data.
-    bool readLine(QStringView& line);
+    bool readLine(QStringView& line)
+    {
+        const qsizetype size = text_.size();
+        if (pos_ >= size)
+            return false;
+        const char16_t* text = QStringView(text_).utf16();
+        const qsizetype nl = lineEnd(text, pos_, size);
+        const qsizetype end = nl < 0 ? size : nl;
+        const qsizetype stop = end > pos_ && text[end - 1] == u'\r' ? end - 1 : end;
+        line = QStringView(text + pos_, stop - pos_);
+        pos_ = nl < 0 ? size : nl + 1;
+        ++lineNo_;
+        return true;
+    }
     bool atEnd() const;
     // 1-based number of the line last read.
     int lineNumber() const { return lineNo_; }
     QString error() const { return error_; }
 
 private:
+    // Index of the first '\n' of text[from, size), or -1. Most lines of the data files are a
+    // few characters long: the first four are looked at together, a longer line's end is
+    // left to the general search.
+    static qsizetype lineEnd(const char16_t* text, qsizetype from, qsizetype size)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (size - from >= 4) {
+                // A lane that holds '\n' is zero after the XOR; the lowest such lane is the first.
+                constexpr uint64_t kOnes = 0x0001000100010001u, kHigh = 0x8000800080008000u;
+                constexpr uint64_t kNewLines = 0x000A000A000A000Au;
+                uint64_t four;
+                std::memcpy(&four, text + from, sizeof four);
+                const uint64_t x = four ^ kNewLines;
+                if (const uint64_t zero = (x - kOnes) & ~x & kHigh)
+                    return from + std::countr_zero(zero) / 16;
+                from += 4;
+            }
+        }
+        return searchLineEnd(text, from, size);
+    }
+    static qsizetype searchLineEnd(const char16_t* text, qsizetype from, qsizetype size);
+
     QString text_; // the whole file, decoded once
     qsizetype pos_ = 0;
     int lineNo_ = 0;

@@ -9,11 +9,11 @@
 #include "model/run_state.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "platform/text_file.h"
 #include "project/compile_entry.h"
 #include "project/project_model.h"
 #include "project/project_path.h"
-#include "project/prt_equipment_sections.h"
-#include "project/prt_indicator_sections.h"
+#include "project/prt_screen_sections.h"
 #include "project/prt_layout.h"
 #include "project/prt_reading.h"
 
@@ -24,29 +24,29 @@ namespace tolmar {
 namespace {
 
 // Reads one section of the project file into the staging copy.
-using SectionReader = void (*)(PrtLineReader& in, StagedProject& out);
+using SectionReader = void (*)(PrtSection section, PrtLineReader& in, StagedProject& out);
 // Writes what a section's reader staged into the shared tables.
-using SectionCommit = void (*)(const StagedProject& staged, ProjectModel& model);
+using SectionCommit = void (*)(PrtSection section, const StagedProject& staged, ProjectModel& model);
 
 struct SectionEntry {
     PrtSection section;
-    SectionReader read; // null: the section is passed over by its line count
-    SectionCommit commit = nullptr;
+    SectionReader read = readScreenSection;
+    SectionCommit commit = commitScreenSection;
 };
 
 // Sections 2 to 12, in file order.
 constexpr SectionEntry kScreenSections[] = {
-    {PrtSection::PictureNames, readPictureNames, commitPictureNames},
-    {PrtSection::ScreenFlags, readScreenFlags, commitScreenFlags},
+    {PrtSection::PictureNames},
+    {PrtSection::ScreenFlags},
     {PrtSection::Grid, readGridSettings, commitGridSettings},
-    {PrtSection::ElementsI, readIndicatorRecords, commitIndicatorRecords},
-    {PrtSection::Equipment, readEquipment, commitEquipment},
-    {PrtSection::TextLabels, readTextLabels, commitTextLabels},
-    {PrtSection::BackColours, readBackColours, commitBackColours},
-    {PrtSection::TrendPictures, readTrendPictures, commitTrendPictures},
-    {PrtSection::Clocks, readClocks, commitClocks},
-    {PrtSection::OperatorControls, readOperatorControls, commitOperatorControls},
-    {PrtSection::MenuButtons, readMenuButtons, commitMenuButtons},
+    {PrtSection::ElementsI},
+    {PrtSection::Equipment},
+    {PrtSection::TextLabels},
+    {PrtSection::BackColours},
+    {PrtSection::TrendPictures},
+    {PrtSection::Clocks},
+    {PrtSection::OperatorControls},
+    {PrtSection::MenuButtons},
 };
 
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
@@ -94,12 +94,8 @@ void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel
     h.schemaLine = in.text();
     out.Name_Schema = projectPath(h.schemaLine);
 
-    for (const SectionEntry& e : kScreenSections) {
-        if (e.read)
-            e.read(in, out);
-        else
-            in.skip(fixedSectionLines(e.section, out.format.PRT_Class, out.format.Screens_Max));
-    }
+    for (const SectionEntry& e : kScreenSections)
+        e.read(e.section, in, out);
     readBlockSection(in, out.format, model.catalogue, out.blocks);
 }
 
@@ -107,17 +103,18 @@ void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel
 
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
 {
-    PrtLineReader in;
-    QString error;
-    if (!in.open(path, &error))
-        throw PrtReadError(path, 0, error);
-    readProjectLines(in, path, model, out);
+    QString why;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &why);
+    if (!bytes)
+        throw PrtReadError(path, 0, why);
+    readProjectFile(path, *bytes, model, out);
 }
 
 void readProjectFile(const QString& path, const QByteArray& contents, const ProjectModel& model, StagedProject& out)
 {
-    PrtLineReader in;
-    in.setData(contents, path);
+    TextLineReader file;
+    file.setData(contents);
+    PrtLineReader in(file, path);
     readProjectLines(in, path, model, out);
 }
 
@@ -137,7 +134,7 @@ bool parseProject(const QString& path, const ProjectModel& model, StagedProject&
     } catch (const PrtReadError& e) {
         return fail(e.message());
     } catch (const Fault& f) {
-        return fail(QStringLiteral("Помилка читання файлу проекту\n%1\n%2").arg(path, QString::fromStdString(f.what())));
+        return fail(PrtReadError(path, 0, QString::fromStdString(f.what())).message());
     }
 
     QString error;
@@ -182,9 +179,7 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporte
 
     w.removePrevious(previousScreens);
     for (const SectionEntry& e : kScreenSections) {
-        if (!e.commit)
-            continue;
-        e.commit(staged, model);
+        e.commit(e.section, staged, model);
         w.sectionCommitted(e.section, staged);
     }
     commitBlockSection(staged.blocks, model);

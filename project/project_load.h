@@ -10,8 +10,8 @@ namespace tolmar {
 
 struct ProjectModel;
 
-// Reads the project file: header, the screen sections (each by its reader, or passed over
-// by its line count), the block section. Raises PrtReadError.
+// Reads the project file: header, the screen sections, the block section. Raises
+// PrtReadError.
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out);
 // The same over the file's contents already in memory; `path` names it.
 void readProjectFile(const QString& path, const QByteArray& contents, const ProjectModel& model, StagedProject& out);

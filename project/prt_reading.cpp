@@ -1,15 +1,16 @@
 #include "project/prt_reading.h"
 
+#include "platform/file_outcome.h"
 #include "platform/text_file.h"
 
-
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace tolmar {
 
 namespace {
+
+// What the file messages call a project file.
+const QString kProjectFile = QStringLiteral("проекту");
 
 QString typeRange(FieldType type)
 {
@@ -19,6 +20,16 @@ QString typeRange(FieldType type)
     case FieldType::Long: return QStringLiteral("Long (-2147483648..2147483647)");
     }
     return QString();
+}
+
+bool inRange(int32_t v, FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte: return v >= 0 && v <= 255;
+    case FieldType::Integer: return v >= -32768 && v <= 32767;
+    case FieldType::Long: return true;
+    }
+    return false;
 }
 
 // Most lines hold a short whole number alone ("0", "255", "-1"): read those without the
@@ -49,6 +60,11 @@ QString shown(double v)
     return QString::number(v, 'g', 15);
 }
 
+QString notFitting(double v, FieldType type)
+{
+    return QStringLiteral("число %1 не вміщується в %2").arg(shown(v), typeRange(type));
+}
+
 } // namespace
 
 std::optional<int32_t> fitField(double value, FieldType type)
@@ -74,117 +90,62 @@ PrtReadError::PrtReadError(const QString& file, int line, const QString& reason)
 
 QString PrtReadError::message() const
 {
-    if (line_ <= 0)
-        return QStringLiteral("Помилка читання файлу проекту\n%1\n%2").arg(file_, reason_);
-    return QStringLiteral("Помилка у файлі проекту\n%1\nрядок %2: %3").arg(file_).arg(line_).arg(reason_);
+    const FileOutcome outcome = line_ <= 0 ? FileOutcome::unreadable(kProjectFile, file_, reason_)
+                                           : FileOutcome::badLine(kProjectFile, file_, line_, reason_);
+    return outcome.message;
 }
 
-bool PrtLineReader::open(const QString& path, QString* error)
-{
-    const std::optional<QByteArray> bytes = readFileBytes(path, error);
-    if (!bytes)
-        return false;
-    setData(*bytes, path);
-    return true;
-}
+PrtLineReader::PrtLineReader(TextLineReader& file, const QString& name) : file_(file), lines_(file), name_(name) {}
 
-void PrtLineReader::setData(const QByteArray& bytes, const QString& name)
+void PrtLineReader::missing() const
 {
-    // Windows-1251 gives one character a byte and keeps ASCII as it is: the lines are
-    // decoded one at a time as they are read, and a file without other bytes needs no code
-    // page. One that has them fails here when the code page is missing.
-    data_ = bytes;
-    if (!QtPrivate::isAscii(QLatin1StringView(bytes)))
-        (void)decode1251(QByteArray());
-    pos_ = 0;
-    line_ = 0;
-    file_ = name;
-}
-
-QStringView PrtLineReader::nextLine()
-{
-    if (atEnd())
-        throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-    const char* all = data_.constData();
-    const qsizetype nl = data_.indexOf('\n', pos_);
-    const qsizetype end = nl < 0 ? data_.size() : nl;
-    qsizetype stop = end;
-    if (stop > pos_ && all[stop - 1] == '\r')
-        --stop;
-    const QByteArrayView bytes(all + pos_, stop - pos_);
-    pos_ = nl < 0 ? data_.size() : nl + 1;
-    ++line_;
-    decode1251Into(bytes, lineText_);
-    return lineText_;
-}
-
-bool PrtLineReader::takeLoneZero()
-{
-    if (data_.size() - pos_ < 3)
-        return false;
-    const char* p = data_.constData() + pos_;
-    if (p[0] != '0' || p[1] != '\r' || p[2] != '\n')
-        return false;
-    pos_ += 3;
-    ++line_;
-    return true;
+    throw PrtReadError(name_, lines_.failedLine(), QStringLiteral("рядка немає, файл закінчився"));
 }
 
 QString PrtLineReader::text()
 {
-    if (takeLoneZero())
-        return QStringLiteral("0"); // shared, nothing to allocate
-    return nextLine().toString();
+    const QStringView line = nextLine();
+    // Most text lines are a lone "0": the literal is shared, nothing to allocate.
+    return line == u"0" ? QStringLiteral("0") : line.toString();
 }
 
 void PrtLineReader::skip(long long n)
 {
-    for (long long k = 0; k < n; ++k) {
-        if (atEnd())
-            throw PrtReadError(file_, line_ + 1, QStringLiteral("рядка немає, файл закінчився"));
-        const qsizetype nl = data_.indexOf('\n', pos_);
-        pos_ = nl < 0 ? data_.size() : nl + 1;
-        ++line_;
-    }
+    for (long long k = 0; k < n; ++k)
+        ignore();
 }
 
 int32_t PrtLineReader::lenient(FieldType type)
 {
-    if (takeLoneZero())
-        return 0;
-    const QStringView line = nextLine();
-    const double v = leadingNumber(line);
+    const double v = leadingNumber(nextLine());
     const auto r = fitField(v, type);
     if (!r)
-        fail(QStringLiteral("число %1 не вміщується в %2").arg(shown(v), typeRange(type)));
+        fail(notFitting(v, type));
     return *r;
 }
 
 int32_t PrtLineReader::strict(FieldType type)
 {
-    if (takeLoneZero())
-        return 0;
     const QStringView line = nextLine();
-    if (const std::optional<int32_t> small = smallWholeNumber(line)) {
-        const int32_t v = *small;
-        switch (type) {
-        case FieldType::Byte: if (v >= 0 && v <= 255) return v; break;
-        case FieldType::Integer: if (v >= -32768 && v <= 32767) return v; break;
-        case FieldType::Long: return v;
-        }
-    }
+    // Most lines of a project file are one digit (unused element slots hold "0"), which
+    // every field type holds.
+    if (line.size() == 1 && line[0] >= u'0' && line[0] <= u'9')
+        return line[0].unicode() - u'0';
+    if (const std::optional<int32_t> small = smallWholeNumber(line); small && inRange(*small, type))
+        return *small;
     const auto v = wholeNumber(line);
     if (!v)
         fail(QStringLiteral("очікувалося число, а рядок \"%1\"").arg(line));
     const auto r = fitField(*v, type);
     if (!r)
-        fail(QStringLiteral("число %1 не вміщується в %2").arg(shown(*v), typeRange(type)));
+        fail(notFitting(*v, type));
     return *r;
 }
 
-void PrtLineReader::fail(const QString& reason) const
+void PrtLineReader::fail(const QString& reason)
 {
-    throw PrtReadError(file_, line_, reason);
+    lines_.fail();
+    throw PrtReadError(name_, lines_.failedLine(), reason);
 }
 
 } // namespace tolmar

@@ -1,9 +1,8 @@
 #pragma once
 #include "model/number_text.h"
+#include "platform/record_lines.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +16,8 @@ enum class FieldType { Byte, Integer, Long };
 // Rounds halves to even and checks the range of the field; nullopt outside it.
 std::optional<int32_t> fitField(double value, FieldType type);
 
-// A project file that cannot be read on: the line (1-based) and why.
+// A project file that cannot be read on: the line (1-based; 0 when the file could not be
+// read at all) and why.
 class PrtReadError : public std::runtime_error {
 public:
     PrtReadError(const QString& file, int line, const QString& reason);
@@ -34,17 +34,13 @@ private:
     QString reason_;
 };
 
-// The lines of a project file, read in order under the text, lenient and strict rules.
-// Every failure raises PrtReadError naming the line.
+// The lines of a project file, read in order from `file` under the text, lenient and
+// strict rules. Every failure raises PrtReadError naming the line; `name` names the file.
 class PrtLineReader {
 public:
-    PrtLineReader() = default;
-
-    // Reads and decodes the whole file (Windows-1251); false with `error` set when it
-    // cannot be read.
-    bool open(const QString& path, QString* error = nullptr);
-    // Takes the bytes of a file already in memory; `name` is used in messages.
-    void setData(const QByteArray& bytes, const QString& name);
+    PrtLineReader(TextLineReader& file, const QString& name);
+    PrtLineReader(const PrtLineReader&) = delete;
+    PrtLineReader& operator=(const PrtLineReader&) = delete;
 
     // Next line unchanged; a missing line fails.
     QString text();
@@ -60,28 +56,29 @@ public:
     int16_t strictInteger() { return static_cast<int16_t>(strict(FieldType::Integer)); }
     uint8_t strictByte() { return static_cast<uint8_t>(strict(FieldType::Byte)); }
 
-    // Next line unchanged, valid until the reader changes; a missing line fails.
-    QStringView nextLine();
-
-    bool atEnd() const { return pos_ >= data_.size(); }
+    bool atEnd() const { return file_.atEnd(); }
     // Number of the line read last (0 before the first).
-    int lineNumber() const { return line_; }
-    const QString& fileName() const { return file_; }
+    int lineNumber() const { return file_.lineNumber(); }
+    const QString& fileName() const { return name_; }
 
     // Fails at the line read last.
-    [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void fail(const QString& reason);
 
 private:
-    // Takes the next line when it is a lone "0" ended by CR LF, as most lines of a project
-    // file are (unused element slots); false, taking nothing, otherwise.
-    bool takeLoneZero();
+    // Next line unchanged, valid until the next read; a missing line fails.
+    QStringView nextLine()
+    {
+        QStringView line;
+        if (!lines_.view(line))
+            missing();
+        return line;
+    }
+    // Fails at the line past the end.
+    [[noreturn]] void missing() const;
 
-    QByteArray data_;
-    // The line nextLine gave last.
-    QString lineText_;
-    qsizetype pos_ = 0;
-    int line_ = 0;
-    QString file_;
+    TextLineReader& file_;
+    RecordLines lines_;
+    QString name_;
 };
 
 } // namespace tolmar

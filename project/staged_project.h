@@ -1,12 +1,13 @@
 #pragma once
 #include "project/netlist_reader.h"
+#include "model/screen_tables.h"
 #include "project/prt_blocks.h"
-#include "project/prt_equipment_records.h"
 #include "project/prt_format.h"
-#include "project/prt_indicator_records.h"
+#include "project/prt_screen_records.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace tolmar {
@@ -27,8 +28,9 @@ struct StagedProject {
     FormatState format;     // line 1 applied to the class entries in force
     PrtHeader header;
     QString Name_Schema;    // current folder + line 7
-    StagedScreens screens;  // pictures, flags, grid, first element section
-    EquipmentRecords equipment; // sections 6 to 12
+    ScreenTables screens;   // sections 2, 3 and 5 to 12 as read, rows 0..N
+    ScreenExtras screenExtras;  // what of them lands in no table
+    std::array<int16_t, 4> grid{}; // section 4: Setka_Step(0), Setka_Step(1), Setka_Step2, unused
     BlockSection blocks;
     NetlistCollection netlist;
 };

@@ -12,7 +12,7 @@
 #include "platform/tab_control.h"
 #include "platform/timer.h"
 #include "mimic/ui/vent_pictures.h"
-#include "project/prt_equipment_sections.h"
+#include "project/prt_screen_sections.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -66,13 +66,13 @@ int EquipmentElements::screens() const
     return t_.Screens_Max;
 }
 
-void EquipmentElements::sectionCommitted(PrtSection section, const EquipmentRecords& records)
+void EquipmentElements::sectionCommitted(PrtSection section, const ScreenExtras& extras)
 {
-    // The records are only borrowed for the step, whatever way it ends.
+    // The extras are only borrowed for the step, whatever way it ends.
     struct Borrow {
-        const EquipmentRecords*& held;
+        const ScreenExtras*& held;
         ~Borrow() { held = nullptr; }
-    } borrow{records_ = &records};
+    } borrow{extras_ = &extras};
     switch (section) {
     case PrtSection::Equipment:
         createMechanisms();
@@ -92,7 +92,7 @@ void EquipmentElements::sectionCommitted(PrtSection section, const EquipmentReco
 
 void EquipmentElements::createMechanisms()
 {
-    if (records_ && !records_->hasEquipment)
+    if (extras_ && !extras_->hasEquipment)
         return;
     const int n = screens();
     for (int s = 0; s <= n; ++s) {
@@ -123,11 +123,11 @@ void EquipmentElements::createMechanisms()
 
 void EquipmentElements::applyScreenSettings(int item)
 {
-    if (item == 1 && tab_ && records_) {
+    if (item == 1 && tab_ && extras_) {
         // Each tab is selected (its change handler runs), then captioned.
         for (int k = 0; k < 16 && k < tab_->tabs(); ++k) {
             tab_->setTab(k);
-            tab_->setTabCaption(k, records_->settings.tabCaptions[k]);
+            tab_->setTabCaption(k, extras_->tabCaptions(k));
         }
     } else if (item == 5) {
         placeWarningLine();
@@ -208,14 +208,13 @@ void EquipmentElements::createTextLabels()
 
 void EquipmentElements::applyBackColours()
 {
-    if (!records_)
+    if (!extras_)
         return;
-    const std::vector<int32_t>& colours = records_->backColours;
-    for (int s = 0; s < static_cast<int>(colours.size()); ++s) {
+    for (int s = 0; s < screens(); ++s) {
         auto* b = qobject_cast<DrawSurface*>(box(s));
         if (!b)
             continue;
-        b->setBackColor(colour(colours[s], *b));
+        b->setBackColor(colour(extras_->backColours(s), *b));
         b->show();
     }
 }

@@ -16,7 +16,7 @@ class Image;
 class OversizedElements;
 class TabControl;
 class Timer;
-struct EquipmentRecords;
+struct ScreenExtras;
 struct ScreenTables;
 
 // The main window's patterns and pictures that mechanisms, text labels, trend pictures,
@@ -67,9 +67,9 @@ public:
                       QObject* parent = nullptr);
 
     // Runs the step that follows a committed section; the equipment step ends with
-    // Timer_Vent enabled and the overlay pass. `records` are the ones being committed: the
-    // tab captions and back colours, which have no table, come from them.
-    void sectionCommitted(PrtSection section, const EquipmentRecords& records);
+    // Timer_Vent enabled and the overlay pass. The tab captions and back colours, which have
+    // no table, come from the `extras` of the project being committed.
+    void sectionCommitted(PrtSection section, const ScreenExtras& extras);
 
     void createMechanisms();
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a
@@ -102,7 +102,7 @@ private:
     TabControl* const tab_;
     Timer* const timerVent_;
     OversizedElements* const oversized_;
-    const EquipmentRecords* records_ = nullptr;
+    const ScreenExtras* extras_ = nullptr;
 };
 
 } // namespace tolmar

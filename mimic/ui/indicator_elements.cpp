@@ -14,7 +14,7 @@
 #include "platform/picture_file.h"
 #include "platform/tab_control.h"
 #include "project/project_path.h"
-#include "project/prt_indicator_sections.h"
+#include "project/prt_screen_sections.h"
 
 #include <QImage>
 
@@ -268,14 +268,11 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
         return;
     }
     QWidget* w = control.release();
-    SignalRecord r;
-    r.X = t.Signal_X(s, j);
-    r.Y = t.Signal_Y(s, j);
-    r.W = t.Signal_W(s, j);
-    r.H = t.Signal_H(s, j);
-    const Box b = signalBox(r);
+    const int16_t width = t.Signal_W(s, j);
+    const int16_t height = t.Signal_H(s, j);
+    const Box b = signalBox(t.Signal_X(s, j), t.Signal_Y(s, j), width, height);
     moveControl(w, b.left, b.top, b.width, b.height);
-    setHosted(host_, w, controls::kSignalType_Signal, QVariant::fromValue(quint8(signalSymbol(r.W, r.H))));
+    setHosted(host_, w, controls::kSignalType_Signal, QVariant::fromValue(quint8(signalSymbol(width, height))));
     setHosted(host_, w, controls::kSignalForeColor, QVariant::fromValue(qint32(t.Signal_Color_OFF(s, j))));
     setHosted(host_, w, controls::kSignalBorder_Style, QVariant::fromValue(quint8(t.Signal_Border(s, j))));
     w->show();
@@ -365,11 +362,7 @@ void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
     if (!label)
         return;
     QLabel* l = label.release();
-    GoRecord r;
-    r.Exist = t.Go_Exist(s, j);
-    r.X = t.Go_X(s, j);
-    r.Y = t.Go_Y(s, j);
-    const Box b = goLabelBox(r);
+    const Box b = goLabelBox(t.Go_Exist(s, j), t.Go_X(s, j), t.Go_Y(s, j));
     // The height stays the pattern's.
     l->setGeometry(b.left, b.top, b.width, l->height());
     l->show();

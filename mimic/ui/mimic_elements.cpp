@@ -38,7 +38,7 @@ void MimicElements::sectionCommitted(PrtSection section, const StagedProject& st
 {
     indicators_.sectionCommitted(section);
     // The tab captions and back colours of the staged file have no table of their own.
-    equipment_.sectionCommitted(section, staged.equipment);
+    equipment_.sectionCommitted(section, staged.screenExtras);
 }
 
 void MimicElements::finalSteps()

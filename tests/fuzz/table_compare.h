@@ -7,6 +7,7 @@
 #include "model/io_graf.h"
 #include "model/screen_tables.h"
 #include "model/trend_tables.h"
+#include "project/prt_screen_records.h"
 
 #include <cstddef>
 #include <cstring>
@@ -79,115 +80,43 @@ inline bool sameOscChannels(const IoGrafTables& a, const IoGrafTables& b)
            same(a.IO_Graf_Min, b.IO_Graf_Min) && same(a.IO_Graf_Name, b.IO_Graf_Name);
 }
 
-// Every field of the ScreenTables.
+// Compares each column a record description walks, whole.
+struct ScreenColumns {
+    const ScreenTables& a;
+    const ScreenTables& b;
+    bool equal = true;
+
+    template <class C>
+    void operator()(C ScreenTables::* column, FieldCheck = nullptr)
+    {
+        compare(a.*column, b.*column);
+    }
+    template <class C, class... Index>
+    void lenient(C ScreenTables::* column, Index...)
+    {
+        compare(a.*column, b.*column);
+    }
+    void ignored() {}
+    void unused(FieldType, Reading) {}
+    void tabCaption(int) {}
+    void backColour() {}
+
+    template <class C>
+    void compare(const C& x, const C& y)
+    {
+        if constexpr (std::is_arithmetic_v<C>)
+            equal = equal && sameValue(x, y);
+        else
+            equal = equal && same(x, y);
+    }
+};
+
+// Every field of the ScreenTables: the records' columns, the screen count and the run states.
 inline bool sameScreens(const ScreenTables& a, const ScreenTables& b)
 {
-    return a.Screens_Max == b.Screens_Max &&
-           a.Varning_Screen == b.Varning_Screen &&
-           a.Varning_X == b.Varning_X &&
-           a.Varning_Y == b.Varning_Y &&
-           a.Varning_ForeColor == b.Varning_ForeColor &&
-           a.Varning_BackColor == b.Varning_BackColor &&
-           a.Varning_Block == b.Varning_Block &&
-           a.Varning_Out == b.Varning_Out &&
-           same(a.Screen_Picture_Name, b.Screen_Picture_Name) &&
-           same(a.Screen_Used, b.Screen_Used) &&
-           same(a.Parametr_Exist, b.Parametr_Exist) &&
-           same(a.Parametr_X, b.Parametr_X) &&
-           same(a.Parametr_Y, b.Parametr_Y) &&
-           same(a.Parametr_ForeColor, b.Parametr_ForeColor) &&
-           same(a.Parametr_BackColor, b.Parametr_BackColor) &&
-           same(a.Parametr_Border, b.Parametr_Border) &&
-           same(a.Parametr_FontSize, b.Parametr_FontSize) &&
-           same(a.Parametr_Digits, b.Parametr_Digits) &&
-           same(a.Parametr_Block, b.Parametr_Block) &&
-           same(a.Parametr_Out, b.Parametr_Out) &&
-           same(a.Signal_Exist, b.Signal_Exist) &&
-           same(a.Signal_X, b.Signal_X) &&
-           same(a.Signal_Y, b.Signal_Y) &&
-           same(a.Signal_W, b.Signal_W) &&
-           same(a.Signal_H, b.Signal_H) &&
-           same(a.Signal_Color_OFF, b.Signal_Color_OFF) &&
-           same(a.Signal_Color_ON, b.Signal_Color_ON) &&
-           same(a.Signal_Border, b.Signal_Border) &&
-           same(a.Signal_Block, b.Signal_Block) &&
-           same(a.Signal_Out, b.Signal_Out) &&
-           same(a.Text_Signal_Exist, b.Text_Signal_Exist) &&
-           same(a.Text_Signal_X, b.Text_Signal_X) &&
-           same(a.Text_Signal_Y, b.Text_Signal_Y) &&
-           same(a.Text_Signal_FontSize, b.Text_Signal_FontSize) &&
-           same(a.Text_Signal_ForeColor, b.Text_Signal_ForeColor) &&
-           same(a.Text_Signal_BackColor, b.Text_Signal_BackColor) &&
-           same(a.Text_Signal_OFF, b.Text_Signal_OFF) &&
-           same(a.Text_Signal_ON, b.Text_Signal_ON) &&
-           same(a.Text_Signal_Border, b.Text_Signal_Border) &&
-           same(a.Text_Signal_Block, b.Text_Signal_Block) &&
-           same(a.Text_Signal_Out, b.Text_Signal_Out) &&
-           same(a.Level_Exist, b.Level_Exist) &&
-           same(a.Level_X, b.Level_X) &&
-           same(a.Level_Y, b.Level_Y) &&
-           same(a.Level_W, b.Level_W) &&
-           same(a.Level_H, b.Level_H) &&
-           same(a.Level_Scale, b.Level_Scale) &&
-           same(a.Level_Color_A, b.Level_Color_A) &&
-           same(a.Level_Color_B, b.Level_Color_B) &&
-           same(a.Level_Mode, b.Level_Mode) &&
-           same(a.Level_Block, b.Level_Block) &&
-           same(a.Level_Out, b.Level_Out) &&
-           same(a.Go_Exist, b.Go_Exist) &&
-           same(a.Go_X, b.Go_X) &&
-           same(a.Go_Y, b.Go_Y) &&
-           same(a.Go_Target, b.Go_Target) &&
-           same(a.Go_SP, b.Go_SP) &&
-           same(a.Contora_Exist, b.Contora_Exist) &&
-           same(a.Contora_X, b.Contora_X) &&
-           same(a.Contora_Y, b.Contora_Y) &&
-           same(a.Contora_W, b.Contora_W) &&
-           same(a.Contora_H, b.Contora_H) &&
-           same(a.Contora_BorderColor, b.Contora_BorderColor) &&
-           same(a.Contora_Shape, b.Contora_Shape) &&
-           same(a.Contora_BorderWidth, b.Contora_BorderWidth) &&
-           same(a.Vent_Exist, b.Vent_Exist) &&
-           same(a.Vent_X, b.Vent_X) &&
-           same(a.Vent_Y, b.Vent_Y) &&
-           same(a.Vent_W, b.Vent_W) &&
-           same(a.Vent_H, b.Vent_H) &&
-           same(a.Vent_Kind, b.Vent_Kind) &&
-           same(a.Vent_Block, b.Vent_Block) &&
-           same(a.Vent_Out, b.Vent_Out) &&
-           same(a.Vent_State, b.Vent_State) &&
-           same(a.Vent_Mask, b.Vent_Mask) &&
-           same(a.Num_Net_Screen, b.Num_Net_Screen) &&
-           same(a.Text_Label_Exist, b.Text_Label_Exist) &&
-           same(a.Text_Label_X, b.Text_Label_X) &&
-           same(a.Text_Label_Y, b.Text_Label_Y) &&
-           same(a.Text_Label_ForeColor, b.Text_Label_ForeColor) &&
-           same(a.Text_Label_Caption, b.Text_Label_Caption) &&
-           same(a.Text_Label_FontName, b.Text_Label_FontName) &&
-           same(a.Text_Label_Bold, b.Text_Label_Bold) &&
-           same(a.Text_Label_Italic, b.Text_Label_Italic) &&
-           same(a.Text_Label_FontSize, b.Text_Label_FontSize) &&
-           same(a.Grafik_Image_Exist, b.Grafik_Image_Exist) &&
-           same(a.Grafik_Image_X, b.Grafik_Image_X) &&
-           same(a.Grafik_Image_Y, b.Grafik_Image_Y) &&
-           same(a.Grafik_Image_W, b.Grafik_Image_W) &&
-           same(a.Grafik_Image_H, b.Grafik_Image_H) &&
-           same(a.Clock_Exist, b.Clock_Exist) &&
-           same(a.Clock_X, b.Clock_X) &&
-           same(a.Clock_Y, b.Clock_Y) &&
-           same(a.Control_Exist, b.Control_Exist) &&
-           same(a.Control_X, b.Control_X) &&
-           same(a.Control_Y, b.Control_Y) &&
-           same(a.Control_Block, b.Control_Block) &&
-           same(a.Control_Out, b.Control_Out) &&
-           same(a.Control_W, b.Control_W) &&
-           same(a.Control_H, b.Control_H) &&
-           same(a.Control_Kind, b.Control_Kind) &&
-           same(a.Menu_Exist, b.Menu_Exist) &&
-           same(a.Menu_X, b.Menu_X) &&
-           same(a.Menu_Y, b.Menu_Y) &&
-           same(a.Menu_Caption, b.Menu_Caption) &&
-           same(a.Menu_Target, b.Menu_Target);
+    ScreenColumns columns{a, b};
+    everyScreenRecord(columns);
+    return columns.equal && a.Screens_Max == b.Screens_Max && same(a.Vent_State, b.Vent_State);
 }
 
 // Every field of the DesignerTables.

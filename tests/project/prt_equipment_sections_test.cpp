@@ -1,6 +1,6 @@
 #include "project/project_load.h"
 #include "platform/reporter.h"
-#include "project/prt_equipment_sections.h"
+#include "project/prt_screen_sections.h"
 #include "tests/support/prt_fixture.h"
 #include "tests/support/prt_records.h"
 

@@ -1,7 +1,7 @@
 #include "project/project_load.h"
 #include "platform/reporter.h"
 #include "project/prt_reading.h"
-#include "project/prt_indicator_sections.h"
+#include "project/prt_screen_sections.h"
 #include "tests/support/element_section_lines.h"
 #include "tests/support/prt_fixture.h"
 
@@ -232,15 +232,10 @@ TEST(ScreenRules, PlaceholdersCaptionsAndBoxes)
         {0, 0, -1, -63, {0, 0, 63, 1}, 0}, // toward zero: -63 / 64 = 0
     };
     for (const Sig& s : symbolCases) {
-        SignalRecord r;
-        r.X = s.x;
-        r.Y = s.y;
-        r.W = s.w;
-        r.H = s.h;
-        EXPECT_EQ(signalBox(r), s.box) << s.w << " " << s.h;
+        EXPECT_EQ(signalBox(s.x, s.y, s.w, s.h), s.box) << s.w << " " << s.h;
         EXPECT_EQ(signalSymbol(s.w, s.h), s.symbol) << s.w << " " << s.h;
     }
     EXPECT_EQ(textSignalTop(3172), 100);
-    EXPECT_EQ(goLabelBox(GoRecord{2, 200, 100, 0, 0}), (Box{190, 85, 100, 60}));
-    EXPECT_EQ(goLabelBox(GoRecord{1, 200, 100, 0, 0}), (Box{190, 85, 40, 60}));
+    EXPECT_EQ(goLabelBox(2, 200, 100), (Box{190, 85, 100, 60}));
+    EXPECT_EQ(goLabelBox(1, 200, 100), (Box{190, 85, 40, 60}));
 }

@@ -1,3 +1,4 @@
+#include "platform/text_file.h"
 #include "project/prt_format.h"
 #include "project/prt_reading.h"
 
@@ -9,11 +10,18 @@ using namespace tolmar;
 
 namespace {
 
+// A project file's lines read from bytes in memory.
+struct PrtBytes {
+    PrtBytes(const QByteArray& bytes, const QString& name) : in(file, name) { file.setData(bytes); }
+    TextLineReader file;
+    PrtLineReader in;
+};
+
 // Reads `line` as the one line of a file under the given rule.
 std::optional<int32_t> readAs(const QString& line, bool strict, FieldType type)
 {
-    PrtLineReader in;
-    in.setData(line.toLatin1() + "\r\n", QStringLiteral("t.prt"));
+    PrtBytes bytes(line.toLatin1() + "\r\n", QStringLiteral("t.prt"));
+    PrtLineReader& in = bytes.in;
     try {
         return strict ? in.strict(type) : in.lenient(type);
     } catch (const PrtReadError&) {
@@ -88,13 +96,14 @@ TEST(PrtReading, NumbersByRuleAndFieldType)
             << '"' << c.line << "\" " << (c.strict ? "strict" : "lenient");
 }
 
-// Short whole numbers take a quicker way through the strict reading; at the edges of that
-// way (signs, zero, digit count, the type ranges) the result is the general reading's.
+// Short whole numbers take quicker ways through the strict reading; at the edges of those
+// ways (one character, signs, zero, digit count, the type ranges) the result is the general
+// reading's.
 TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
 {
-    const char* lines[] = {"0", "-0", "007", "255", "256", "-1", "32767", "32768", "-32768", "-32769",
-                           "2147483647", "2147483648", "-2147483647", "-2147483648", "9999999999",
-                           "12345678901", " 5", "5 ", "+5", "", "-", "1.5", "&HFF", "5x", "\t7"};
+    const char* lines[] = {"0", "7", "9", "/", ":", "x", "-0", "007", "255", "256", "-1", "32767", "32768",
+                           "-32768", "-32769", "2147483647", "2147483648", "-2147483647", "-2147483648",
+                           "9999999999", "12345678901", " 5", "5 ", "+5", "", "-", "1.5", "&HFF", "5x", "\t7"};
     for (const char* text : lines) {
         const QString line = QString::fromLatin1(text);
         for (FieldType type : {FieldType::Byte, FieldType::Integer, FieldType::Long}) {
@@ -109,8 +118,8 @@ TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
 // Lone "0" lines, the commonest, count and read like any other line under every rule.
 TEST(PrtReading, LoneZeroLinesCountAndReadAsAnyOther)
 {
-    PrtLineReader in;
-    in.setData("0\r\n0\n0\r\n0\r\n 0\r\n0\r\n0", QStringLiteral("t.prt"));
+    PrtBytes inBytes("0\r\n0\n0\r\n0\r\n 0\r\n0\r\n0", QStringLiteral("t.prt"));
+    PrtLineReader& in = inBytes.in;
     EXPECT_EQ(in.text(), QStringLiteral("0"));
     EXPECT_EQ(in.text(), QStringLiteral("0"));
     EXPECT_EQ(in.strict(FieldType::Byte), 0);
@@ -126,8 +135,8 @@ TEST(PrtReading, LoneZeroLinesCountAndReadAsAnyOther)
 
 TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
 {
-    PrtLineReader in;
-    in.setData(QByteArray("  a b \r\nx\n\r\n12"), QStringLiteral("plant.prt"));
+    PrtBytes inBytes(QByteArray("  a b \r\nx\n\r\n12"), QStringLiteral("plant.prt"));
+    PrtLineReader& in = inBytes.in;
     EXPECT_EQ(in.text(), "  a b ");
     EXPECT_EQ(in.text(), "x");
     EXPECT_EQ(in.text(), "");
@@ -142,8 +151,8 @@ TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
         EXPECT_TRUE(e.message().contains("5"));
     }
 
-    PrtLineReader bad;
-    bad.setData(QByteArray("1\r\n2\r\nx\r\n"), QStringLiteral("p.prt"));
+    PrtBytes badBytes(QByteArray("1\r\n2\r\nx\r\n"), QStringLiteral("p.prt"));
+    PrtLineReader& bad = badBytes.in;
     bad.skip(2);
     try {
         bad.strict(FieldType::Integer);
@@ -155,9 +164,9 @@ TEST(PrtReading, TextLinesKeepBlanksAndFailuresNameTheLine)
 
 TEST(PrtReading, CyrillicLinesAreDecodedFromWindows1251)
 {
-    PrtLineReader in;
-    in.setData(QByteArray("\xCA\xEE\xF2\xE5\xEB\r\n12345\r\n7\r\n\xB3\xED\r\nab\r\n\xF2\xE0\xEA\r\n"),
-               QStringLiteral("p.prt"));
+    PrtBytes inBytes(QByteArray("\xCA\xEE\xF2\xE5\xEB\r\n12345\r\n7\r\n\xB3\xED\r\nab\r\n\xF2\xE0\xEA\r\n"),
+                     QStringLiteral("p.prt"));
+    PrtLineReader& in = inBytes.in;
     EXPECT_EQ(in.text(), QStringLiteral("Котел"));
     // Numbers and text between and after Cyrillic lines read as in an ASCII file.
     EXPECT_EQ(in.strict(FieldType::Long), 12345);
