@@ -50,6 +50,10 @@ private:
     QString error_;
 };
 
+// Whether every byte or character is ASCII (below 0x80).
+bool isAsciiText(QByteArrayView bytes);
+bool isAsciiText(QStringView text);
+
 // Decodes / encodes Windows-1251; the codec missing raises Fault(File).
 QString decode1251(const QByteArray& bytes);
 // The same into `out`, in the room its last text left.
