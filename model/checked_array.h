@@ -46,6 +46,13 @@ public:
     // Every element in order, element i at position i - Lo.
     std::span<T, size> elements() { return data_; }
     std::span<const T, size> elements() const { return data_; }
+    // Elements i..i + count - 1 in order, checked here (Fault(Index) unless all of them lie
+    // inside): a loop over the span needs no check of its own.
+    std::span<T> slice(long long i, std::size_t count) { return elements().subspan(sliceStart(i, count), count); }
+    std::span<const T> slice(long long i, std::size_t count) const
+    {
+        return elements().subspan(sliceStart(i, count), count);
+    }
     const char* name() const { return name_; }
 
 private:
@@ -54,6 +61,12 @@ private:
         if (i < Lo || i > Hi)
             throwIndexFault(name_, i, Lo, Hi);
         return static_cast<std::size_t>(i - Lo);
+    }
+    std::size_t sliceStart(long long i, std::size_t count) const
+    {
+        if (count > 0)
+            (void)slot(i + static_cast<long long>(count) - 1);
+        return slot(i);
     }
 
     const char* name_;

@@ -44,3 +44,21 @@ TEST(CheckedArray, StartValuesAndIndependentCopies)
     EXPECT_EQ(t->texts.elements()[2 * decltype(t->texts)::rowLength + 7], QStringLiteral("x"));
     EXPECT_EQ(t->sevens.elements().size(), 3u);
 }
+
+TEST(CheckedArray, SliceIsCheckedAtBothEnds)
+{
+    Array1<int, 1, 5> a{"a"};
+    for (int i = 1; i <= 5; ++i)
+        a(i) = 10 * i;
+    const std::span<int> s = a.slice(2, 3);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0], 20);
+    EXPECT_EQ(s[2], 40);
+    s[1] = 7;
+    EXPECT_EQ(a(3), 7);
+    EXPECT_EQ(a.slice(5, 1)[0], 50);
+    EXPECT_TRUE(a.slice(3, 0).empty());
+    EXPECT_THROW(a.slice(4, 3), Fault);
+    EXPECT_THROW(a.slice(0, 2), Fault);
+    EXPECT_THROW(a.slice(6, 0), Fault);
+}
