@@ -311,6 +311,8 @@ double number_text_detail::scanLeadingNumber(QStringView text, NumberReading rea
 
 std::optional<double> wholeNumber(QStringView text)
 {
+    if (const std::int64_t whole = plainWholeNumber(text); whole >= 0)
+        return static_cast<double>(whole);
     qsizetype b = 0, e = text.size();
     while (b < e && isNumberBlank(text[b]))
         ++b;
