@@ -31,7 +31,7 @@ QString generalNumberText(float v, const QLocale& locale)
 
 namespace {
 
-// Blanks that a number's reading skips: blanks, tabs and line feeds.
+// Blanks that a number's reading skips: spaces, tabs and line feeds.
 bool isNumberBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 qsizetype skipBlanks(QStringView text, qsizetype i)

@@ -19,7 +19,7 @@ QString generalNumberText(float v, const QLocale& locale = QLocale());
 // sign, digits with at most one decimal point, an optional exponent ("E" or "e", an
 // optional sign, digits); its value is the correctly rounded double of all its digits.
 // A value too small for a double reads as 0, one too large as an overflow (an infinity,
-// or std::nullopt where the reading says so). Blanks are blanks, tabs and line feeds.
+// or std::nullopt where the reading says so). Blanks are spaces, tabs and line feeds.
 
 // Reads a number the user typed: blanks anywhere are ignored, "," is a decimal point as
 // well as ".", then the leading number is read; reading stops at the first character that
