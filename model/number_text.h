@@ -51,16 +51,17 @@ constexpr NumberReading kStepRecordReading{NumberBlanks::Leading, false};
 // any other text.
 inline std::int64_t plainWholeNumber(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 15)
+    const qsizetype n = text.size();
+    if (n < 1 || n > 15)
         return -1;
-    std::int64_t v = 0;
-    for (const QChar c : text) {
-        const unsigned digit = static_cast<unsigned>(c.unicode()) - u'0';
+    std::uint64_t v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i].unicode()) - u'0';
         if (digit > 9u)
             return -1;
-        v = v * 10 + digit;
+        v = v * 10u + digit;
     }
-    return v;
+    return static_cast<std::int64_t>(v);
 }
 
 namespace number_text_detail {
