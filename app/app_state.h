@@ -26,10 +26,7 @@ namespace tolmar {
 struct AppState {
     // Provided, so that `make_unique<AppState>()` does not zero all of it before the
     // members' own initialisers run (every member has one).
-    AppState() { ZeroedStorage::endConstruction(); }
-    // From zeroed pages: the tables that start as zeros are not written until used.
-    static void* operator new(std::size_t bytes) { return ZeroedStorage::allocate(bytes); }
-    static void operator delete(void* p) noexcept { ZeroedStorage::release(p); }
+    AppState() {}
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 

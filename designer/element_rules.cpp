@@ -102,13 +102,10 @@ namespace {
 // around it allowed); halves round to even.
 std::optional<int> wholeBox(const QString& text, int lo, int hi)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<double> v = readRecordNumber(text);
+    if (!v)
         return std::nullopt;
-    const double r = roundHalfEven(v);
+    const double r = roundHalfEven(*v);
     if (r < lo || r > hi)
         return std::nullopt;
     return static_cast<int>(r);

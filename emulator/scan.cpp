@@ -46,18 +46,10 @@ void fetchInputs(ScanContext& ctx, int b)
     }
     // GRA and JUR declare 32 inputs, but only the first 8 have rows in Link_Table.
     const int count = std::min<int>(ctx.cat.Type_Max_INP(type - 1) + 1, kLinkTableInputs);
-    if (count <= 0)
-        return;
-    // Rows 0..2 * count - 1 of column b and inputs 0..count - 1: checked once at both ends.
-    using Links = decltype(ctx.model.Link_Table);
-    const uint8_t* links = &ctx.model.Link_Table(0, b);
-    (void)ctx.model.Link_Table(2 * count - 1, b);
-    float* inp = &ctx.inp(0);
-    (void)ctx.inp(count - 1);
     for (int u = 0; u < count; ++u) {
-        const uint8_t out = links[(2 * u) * Links::rowLength];
-        const uint8_t src = links[(2 * u + 1) * Links::rowLength];
-        inp[u] = linkOutputValue(ctx.model, ctx.cat, src, out);
+        const int src = ctx.model.Link_Table(2 * u + 1, b);
+        const int out = ctx.model.Link_Table(2 * u, b);
+        ctx.inp(u) = scanOutputValue(ctx.model, ctx.cat, src, out);
     }
 }
 

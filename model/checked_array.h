@@ -1,61 +1,26 @@
 #pragma once
 #include "fault.h"
 
-#include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
-#include <memory>
-#include <type_traits>
-
-class QString;
+#include <span>
 
 namespace tolmar {
 
-// Memory that the system hands out zeroed (see AppState): an array built inside it whose
-// elements all start as zero bits leaves it untouched, so its pages are first mapped when a
-// value is written.
-class ZeroedStorage {
-public:
-    // calloc'ed; arrays built in it on this thread until endConstruction() may skip their fill.
-    static void* allocate(std::size_t bytes);
-    static void release(void* p) noexcept;
-    static void endConstruction() noexcept;
-    static bool holds(const void* p, std::size_t bytes) noexcept;
-};
-
 namespace detail {
 
-// Types whose default value is all zero bits.
-template <typename T>
-inline constexpr bool zeroBitsDefault = std::is_arithmetic_v<T> || std::is_same_v<T, QString>;
-
-template <typename T>
-bool allZeroBits(const T& v)
+// Elements start value-initialised (zeros, empty strings); a table with another start
+// value is filled with it.
+template <typename T, std::size_t N>
+void fillStart(std::array<T, N>& a, const T& init)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        if (bytes[i] != 0)
-            return false;
-    return true;
-}
-
-template <typename T>
-void fillNew(T* p, std::size_t n, const T& init)
-{
-    if constexpr (zeroBitsDefault<T>) {
-        if (allZeroBits(init) && ZeroedStorage::holds(p, n * sizeof(T)))
+    if constexpr (std::equality_comparable<T>) {
+        if (init == T())
             return;
     }
-    std::uninitialized_fill_n(p, n, init);
+    a.fill(init);
 }
-
-// Elements built by the owner (fillNew), not by the array's default constructor.
-template <typename T, std::size_t N>
-union Slots {
-    Slots() {}
-    ~Slots() {}
-    std::array<T, N> a;
-};
 
 } // namespace detail
 
@@ -69,29 +34,25 @@ public:
     static constexpr long long hi = Hi;
     static constexpr std::size_t size = static_cast<std::size_t>(Hi - Lo + 1);
 
-    explicit Array1(const char* name = "array", const T& init = T()) : name_(name)
-    {
-        detail::fillNew(data(), size, init);
-    }
-    Array1(const Array1& other) : name_(other.name_) { std::uninitialized_copy_n(other.data(), size, data()); }
-    Array1& operator=(const Array1& other)
-    {
-        name_ = other.name_;
-        std::copy_n(other.data(), size, data());
-        return *this;
-    }
-    ~Array1() { std::destroy_n(data(), size); }
+    explicit Array1(const char* name = "array", const T& init = T()) : name_(name) { detail::fillStart(data_, init); }
 
-    T& operator()(long long i) { return data_.a[slot(i)]; }
-    const T& operator()(long long i) const { return data_.a[slot(i)]; }
-    T& at(long long i) { return data_.a[slot(i)]; }
-    const T& at(long long i) const { return data_.a[slot(i)]; }
+    T& operator()(long long i) { return data_[slot(i)]; }
+    const T& operator()(long long i) const { return data_[slot(i)]; }
+    T& at(long long i) { return data_[slot(i)]; }
+    const T& at(long long i) const { return data_[slot(i)]; }
 
     static bool contains(long long i) { return i >= Lo && i <= Hi; }
-    void fill(const T& v) { std::fill_n(data(), size, v); }
-    // Unchecked: element i is data()[i - Lo]. For hot loops that check their own indices.
-    T* data() { return data_.a.data(); }
-    const T* data() const { return data_.a.data(); }
+    void fill(const T& v) { data_.fill(v); }
+    // Every element in order, element i at position i - Lo.
+    std::span<T, size> elements() { return data_; }
+    std::span<const T, size> elements() const { return data_; }
+    // Elements i..i + count - 1 in order, checked here (Fault(Index) unless all of them lie
+    // inside): a loop over the span needs no check of its own.
+    std::span<T> slice(long long i, std::size_t count) { return elements().subspan(sliceStart(i, count), count); }
+    std::span<const T> slice(long long i, std::size_t count) const
+    {
+        return elements().subspan(sliceStart(i, count), count);
+    }
     const char* name() const { return name_; }
 
 private:
@@ -101,9 +62,15 @@ private:
             throwIndexFault(name_, i, Lo, Hi);
         return static_cast<std::size_t>(i - Lo);
     }
+    std::size_t sliceStart(long long i, std::size_t count) const
+    {
+        if (count > 0)
+            (void)slot(i + static_cast<long long>(count) - 1);
+        return slot(i);
+    }
 
     const char* name_;
-    detail::Slots<T, size> data_;
+    std::array<T, size> data_{};
 };
 
 // Two-dimensional fixed-bounds array (Lo1..Hi1, Lo2..Hi2), checked.
@@ -118,27 +85,16 @@ public:
     // Elements between (i, j) and (i + 1, j).
     static constexpr std::size_t rowLength = n2;
 
-    explicit Array2(const char* name = "array", const T& init = T()) : name_(name)
-    {
-        detail::fillNew(data(), count, init);
-    }
-    Array2(const Array2& other) : name_(other.name_) { std::uninitialized_copy_n(other.data(), count, data()); }
-    Array2& operator=(const Array2& other)
-    {
-        name_ = other.name_;
-        std::copy_n(other.data(), count, data());
-        return *this;
-    }
-    ~Array2() { std::destroy_n(data(), count); }
+    explicit Array2(const char* name = "array", const T& init = T()) : name_(name) { detail::fillStart(data_, init); }
 
-    T& operator()(long long i, long long j) { return data_.a[slot(i, j)]; }
-    const T& operator()(long long i, long long j) const { return data_.a[slot(i, j)]; }
+    T& operator()(long long i, long long j) { return data_[slot(i, j)]; }
+    const T& operator()(long long i, long long j) const { return data_[slot(i, j)]; }
 
     static bool contains(long long i, long long j) { return i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2; }
-    void fill(const T& v) { std::fill_n(data(), count, v); }
-    // Unchecked: element (i, j) is data()[(i - Lo1) * rowLength + (j - Lo2)].
-    T* data() { return data_.a.data(); }
-    const T* data() const { return data_.a.data(); }
+    void fill(const T& v) { data_.fill(v); }
+    // Every element in order, (i, j) at position (i - Lo1) * rowLength + (j - Lo2).
+    std::span<T, count> elements() { return data_; }
+    std::span<const T, count> elements() const { return data_; }
     const char* name() const { return name_; }
 
 private:
@@ -152,7 +108,7 @@ private:
     }
 
     const char* name_;
-    detail::Slots<T, count> data_;
+    std::array<T, count> data_{};
 };
 
 } // namespace tolmar

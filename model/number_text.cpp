@@ -29,71 +29,203 @@ QString generalNumberText(float v, const QLocale& locale)
     return text;
 }
 
-std::optional<double> readTypedDouble(const QString& text)
-{
-    // The characters that matter: no blanks, commas as points.
-    std::string s;
-    s.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar ch : text) {
-        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
-            continue;
-        if (ch == QLatin1Char(','))
-            ch = QLatin1Char('.');
-        s.push_back(ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '?');
-    }
-    const auto digitAt = [&s](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+namespace {
 
-    // Longest leading number: [sign] digits [. digits] [E [sign] digits].
-    std::size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (!s.empty() && (s[0] == '+' || s[0] == '-'))
+// Blanks that a number's reading skips: spaces, tabs and line feeds.
+bool isNumberBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+qsizetype skipBlanks(QStringView text, qsizetype i)
+{
+    while (i < text.size() && isNumberBlank(text[i]))
         ++i;
-    const std::size_t start = i;
-    // Decimal order of the first significant digit, to tell an underflow from an overflow.
-    long long order = 0;
-    bool significant = false;
-    std::size_t digits = 0;
-    for (; digitAt(i); ++i, ++digits) {
-        significant = significant || s[i] != '0';
-        if (significant)
-            ++order;
+    return i;
+}
+
+unsigned digitOf(QChar c) { return static_cast<unsigned>(c.unicode()) - u'0'; }
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// How a decimal number is written: whether blanks may stand between its characters, and
+// whether "," is a decimal point as well as ".".
+struct DecimalSyntax {
+    bool blanksAnywhere;
+    bool commaPoint;
+};
+
+struct DecimalNumber {
+    double value = 0.0;  // correctly rounded; ±infinity beyond a double, ±0 below its least value
+    qsizetype end = 0;   // just after the number's last character
+    bool found = false;  // a digit was read (the value is 0 otherwise)
+};
+
+// The magnitude of the significant digits in text[first, last) (other characters there,
+// blanks and the point, passed over) whose first digit stands for 10^order, correctly
+// rounded.
+double roundedDigits(QStringView text, qsizetype first, qsizetype last, long long order)
+{
+    std::string digits;
+    digits.reserve(static_cast<std::size_t>(last - first) + 8);
+    for (const QChar c : text.sliced(first, last - first))
+        if (digitOf(c) < 10u)
+            digits.push_back(static_cast<char>(c.unicode()));
+    digits += 'e';
+    digits += std::to_string(order - static_cast<long long>(digits.size() - 2));
+    double value = 0.0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        value = order > 0 ? HUGE_VAL : 0.0;
+    return value;
+}
+
+// The number at text[from]: an optional sign, digits with at most one decimal point, and
+// an exponent ("E" or "e", an optional sign, digits) when a digit follows its letter.
+// The decimal order of the value comes from the digits, the point and the exponent
+// together, so a long run of zeros on either side of the point never turns a tiny value
+// into an overflow or a huge one into 0.
+template <DecimalSyntax Syntax>
+DecimalNumber scanDecimal(QStringView text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    const auto next = [text](qsizetype k) { return Syntax.blanksAnywhere ? skipBlanks(text, k) : k; };
+    DecimalNumber d;
+    d.end = from;
+    qsizetype i = next(from);
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        i = next(i + 1);
     }
-    if (i < s.size() && s[i] == '.') {
-        for (++i; digitAt(i); ++i, ++digits) {
-            if (!significant && s[i] == '0')
-                --order;
-            significant = significant || s[i] != '0';
+
+    // The first 19 significant digits make `mantissa`; the value is mantissa * 10^scale,
+    // and the digits after them (`more`) only change its rounding.
+    constexpr int kMantissaDigits = 19;
+    std::uint64_t mantissa = 0;
+    int kept = 0;
+    long long scale = 0;
+    bool more = false;
+    bool point = false;
+    qsizetype first = 0; // the first significant digit
+    for (; i < n; i = next(i + 1)) {
+        const QChar c = text[i];
+        if (const unsigned digit = digitOf(c); digit < 10u) {
+            d.found = true;
+            d.end = i + 1;
+            if (kept == kMantissaDigits) {
+                more = true;
+                scale += point ? 0 : 1;
+                continue;
+            }
+            if (kept == 0) {
+                if (digit == 0) { // a zero before the first significant digit
+                    scale -= point ? 1 : 0;
+                    continue;
+                }
+                first = i;
+            }
+            mantissa = mantissa * 10u + digit;
+            ++kept;
+            scale -= point ? 1 : 0;
+        } else if (!point && (c == u'.' || (Syntax.commaPoint && c == u','))) {
+            point = true;
+            if (d.found)
+                d.end = i + 1;
+        } else {
+            break;
         }
     }
-    if (digits == 0)
-        return 0.0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        const bool expNegative = j < s.size() && s[j] == '-';
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (digitAt(j)) {
-            long long e = 0;
-            for (; digitAt(j); ++j)
-                e = std::min(e * 10 + (s[j] - '0'), 1000000LL);
-            order += expNegative ? -e : e;
-            end = j;
+    if (!d.found)
+        return d;
+    const qsizetype digitsEnd = d.end;
+
+    long long exponent = 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = next(i + 1);
+        bool expNegative = false;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+            expNegative = text[j] == u'-';
+            j = next(j + 1);
         }
+        constexpr long long kExponentLimit = 1000000000; // far beyond any double, and no overflow
+        for (unsigned digit; j < n && (digit = digitOf(text[j])) < 10u; j = next(j + 1)) {
+            exponent = std::min(exponent * 10 + digit, kExponentLimit);
+            d.end = j + 1;
+        }
+        if (expNegative)
+            exponent = -exponent;
     }
-    if (!significant)
-        return 0.0;
 
     double value = 0.0;
-    const auto r = std::from_chars(s.data() + start, s.data() + end, value);
-    if (r.ec == std::errc::result_out_of_range) {
-        if (order > 0)
-            return std::nullopt;
-        value = 0.0;
+    if (mantissa != 0) {
+        const long long power = scale + exponent;
+        // Order of the first significant digit: the value lies in [10^order, 10^(order + 1)).
+        const long long order = kept - 1 + power;
+        constexpr long long kMaxOrder = std::numeric_limits<double>::max_exponent10; // 1.8e308
+        constexpr long long kLeastOrder = -324;                                     // 4.9e-324
+        constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+        if (!more && mantissa <= kExactMantissa && power >= -22 && power <= 22) {
+            // Both factors exact in a double: one multiplication or division rounds correctly.
+            const double m = static_cast<double>(mantissa);
+            value = power >= 0 ? m * kExactPowersOfTen[power] : m / kExactPowersOfTen[-power];
+        } else if (order > kMaxOrder) {
+            value = HUGE_VAL;
+        } else if (order >= kLeastOrder) {
+            value = roundedDigits(text, first, digitsEnd, order);
+        }
     }
-    if (negative)
-        value = -value;
-    return value;
+    d.value = negative ? -value : value;
+    return d;
+}
+
+struct RadixNumber {
+    double value = 0.0;
+    qsizetype end = 0;   // just after the last digit (after the prefix when there is none)
+    bool digits = false; // a digit followed the prefix
+};
+
+// "&H" (hexadecimal) or "&O" (octal) and the digits after it, at text[from]; nullopt
+// when no such prefix stands there.
+std::optional<RadixNumber> scanRadix(QStringView text, qsizetype from, bool blanksAnywhere)
+{
+    const auto next = [&](qsizetype k) { return blanksAnywhere ? skipBlanks(text, k) : k; };
+    if (from >= text.size() || text[from] != u'&')
+        return std::nullopt;
+    qsizetype i = next(from + 1);
+    if (i >= text.size())
+        return std::nullopt;
+    const char16_t p = text[i].unicode();
+    const unsigned base = (p == u'H' || p == u'h') ? 16 : (p == u'O' || p == u'o') ? 8 : 0;
+    if (base == 0)
+        return std::nullopt;
+    RadixNumber r;
+    r.end = i + 1;
+    for (i = next(i + 1); i < text.size(); i = next(i + 1)) {
+        const char16_t c = text[i].unicode();
+        unsigned digit = 16;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else if (c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        if (digit >= base)
+            break;
+        r.value = r.value * base + digit;
+        r.digits = true;
+        r.end = i + 1;
+    }
+    return r;
+}
+
+} // namespace
+
+std::optional<double> readTypedDouble(const QString& text)
+{
+    const DecimalNumber d = scanDecimal<DecimalSyntax{true, true}>(text, 0);
+    if (std::isinf(d.value))
+        return std::nullopt;
+    return d.value;
 }
 
 std::optional<float> readTypedNumber(const QString& text)
@@ -166,167 +298,36 @@ qsizetype wholeRecordChars(std::int32_t v, char* out)
 
 } // namespace
 
-namespace {
-
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-int digitValue(char c, int base)
+double number_text_detail::scanLeadingNumber(QStringView text, NumberReading reading)
 {
-    int v = -1;
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    return v < base ? v : -1;
-}
-
-// Reads "&H..." or "&O..." at s[i]; returns the value and moves i past the digits read.
-// nullopt when s[i] does not start such a prefix.
-std::optional<double> radixNumber(const std::string& s, size_t& i)
-{
-    if (i + 1 >= s.size() || s[i] != '&')
-        return std::nullopt;
-    const char p = s[i + 1];
-    const int base = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
-    if (base == 0)
-        return std::nullopt;
-    i += 2;
-    double v = 0;
-    for (int d; i < s.size() && (d = digitValue(s[i], base)) >= 0; ++i)
-        v = v * base + d;
-    return v;
-}
-
-// Longest decimal number at s[i]: sign, digits, one ".", digits, exponent. Returns the
-// number of characters it takes (0 when there is no digit).
-size_t decimalLength(const std::string& s, size_t i)
-{
-    size_t j = i;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-        ++j;
-    size_t digits = 0;
-    while (j < s.size() && isDigitChar(s[j])) {
-        ++j;
-        ++digits;
-    }
-    if (j < s.size() && s[j] == '.') {
-        ++j;
-        while (j < s.size() && isDigitChar(s[j])) {
-            ++j;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    if (j < s.size() && (s[j] == 'E' || s[j] == 'e')) {
-        size_t k = j + 1;
-        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
-            ++k;
-        if (k < s.size() && isDigitChar(s[k])) {
-            while (k < s.size() && isDigitChar(s[k]))
-                ++k;
-            j = k;
-        }
-    }
-    return j - i;
-}
-
-double decimalValue(const std::string& s, size_t from, size_t len)
-{
-    // from_chars knows no leading "+" and never follows the locale.
-    size_t b = from;
-    bool negative = false;
-    if (s[b] == '+' || s[b] == '-') {
-        negative = s[b] == '-';
-        ++b;
-    }
-    std::string body = s.substr(b, from + len - b);
-    if (!body.empty() && body[0] == '.')
-        body.insert(body.begin(), '0');
-    double v = 0;
-    const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Underflow reads as 0, overflow as infinity (which no whole type takes).
-        const size_t e = body.find_first_of("eE");
-        const bool tiny = e != std::string::npos && e + 1 < body.size() && body[e + 1] == '-';
-        v = tiny ? 0.0 : HUGE_VAL;
-    }
-    return negative ? -v : v;
-}
-
-// The characters that can belong to a number; anything else stops the reading anyway.
-std::string toAscii(QStringView text, bool dropBlanks)
-{
-    std::string s;
-    s.reserve(static_cast<size_t>(text.size()));
-    for (QChar c : text) {
-        if (dropBlanks && isBlank(c))
-            continue;
-        const char16_t u = c.unicode();
-        s.push_back(u < 128 ? static_cast<char>(u) : '\x7f');
-    }
-    return s;
-}
-
-} // namespace
-
-double leadingNumber(QStringView text, NumberReading reading)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && isBlank(text[i]))
-        ++i;
-    const auto digitAt = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
-    // A whole number of up to 15 digits is exact in a double: read it directly.
-    {
-        qsizetype j = i;
-        const bool negative = j < n && text[j] == u'-';
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        const qsizetype first = j;
-        int64_t whole = 0;
-        while (j - first < 16 && digitAt(j))
-            whole = whole * 10 + (text[j++].unicode() - u'0');
-        const qsizetype digits = j - first;
-        const bool more = j < n && (digitAt(j) || text[j] == u'.' || text[j] == u'e' || text[j] == u'E' ||
-                                    (reading.blanks == NumberBlanks::Anywhere && isBlank(text[j])));
-        if (digits > 0 && digits <= 15 && !more) {
-            const double v = static_cast<double>(whole);
-            return negative ? -v : v;
-        }
-    }
-    const std::string s = toAscii(text.mid(i), reading.blanks == NumberBlanks::Anywhere);
-    size_t k = 0;
-    if (reading.radixPrefixes)
-        if (auto v = radixNumber(s, k))
-            return *v;
-    const size_t len = decimalLength(s, 0);
-    return len == 0 ? 0.0 : decimalValue(s, 0, len);
+    const qsizetype from = skipBlanks(text, 0);
+    if (reading.radixPrefixes && from < text.size() && text[from] == u'&')
+        if (const std::optional<RadixNumber> r = scanRadix(text, from, reading.blanks == NumberBlanks::Anywhere))
+            return r->value;
+    if (reading.blanks == NumberBlanks::Anywhere)
+        return scanDecimal<DecimalSyntax{true, false}>(text, from).value;
+    return scanDecimal<DecimalSyntax{false, false}>(text, from).value;
 }
 
 std::optional<double> wholeNumber(QStringView text)
 {
+    if (const std::int64_t whole = plainWholeNumber(text); whole >= 0)
+        return static_cast<double>(whole);
     qsizetype b = 0, e = text.size();
-    while (b < e && isBlank(text[b]))
+    while (b < e && isNumberBlank(text[b]))
         ++b;
-    while (e > b && isBlank(text[e - 1]))
+    while (e > b && isNumberBlank(text[e - 1]))
         --e;
-    const std::string s = toAscii(text.mid(b, e - b), false);
-    if (s.empty())
-        return std::nullopt;
-    size_t i = 0;
-    if (auto v = radixNumber(s, i)) {
-        if (i == s.size() && i > 2)
-            return v;
+    const QStringView t = text.sliced(b, e - b);
+    if (const std::optional<RadixNumber> r = scanRadix(t, 0, false)) {
+        if (r->digits && r->end == t.size())
+            return r->value;
         return std::nullopt;
     }
-    const size_t len = decimalLength(s, 0);
-    if (len == 0 || len != s.size())
+    const DecimalNumber d = scanDecimal<DecimalSyntax{false, false}>(t, 0);
+    if (!d.found || d.end != t.size())
         return std::nullopt;
-    return decimalValue(s, 0, len);
+    return d.value;
 }
 
 QString recordNumberText(float v)
@@ -374,86 +375,22 @@ void appendRecordLine(QByteArray& out, std::int32_t v)
 
 std::optional<double> readRecordNumber(const QString& line) { return readRecordNumber(QStringView(line)); }
 
-namespace {
-
-constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Most record lines: blanks around an optional "-" and at most 15 digits, with one "."
-// or "," between digits. Such a number is a whole number below 2^53 over an exact power
-// of ten, which one division rounds as the full reading does. false for any other line.
-bool shortDecimal(QStringView line, double& value)
-{
-    const char16_t* p = line.utf16();
-    const char16_t* end = p + line.size();
-    // The digital samples: one digit between a sign place and a blank (" 0 ", " 1 ").
-    if (end - p == 3 && p[0] == u' ' && p[2] == u' ') {
-        const unsigned digit = static_cast<unsigned>(p[1]) - u'0';
-        if (digit < 10u) {
-            value = digit;
-            return true;
-        }
-    }
-    while (p != end && *p == u' ')
-        ++p;
-    while (end != p && end[-1] == u' ')
-        --end;
-    const bool negative = p != end && *p == u'-';
-    if (negative)
-        ++p;
-    if (end - p > 16) // more than 15 digits and a point
-        return false;
-    const char16_t* const first = p;
-    std::uint64_t whole = 0;
-    const char16_t* point = nullptr;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned>(*p) - u'0';
-        if (digit < 10u) {
-            whole = whole * 10u + digit;
-        } else if ((*p == u'.' || *p == u',') && !point && p != first) {
-            point = p + 1;
-        } else {
-            return false;
-        }
-    }
-    const auto decimals = point ? end - point : 0;
-    if (first == end || point == end || end - first - (point ? 1 : 0) > 15)
-        return false;
-    double v = static_cast<double>(whole);
-    if (decimals > 0)
-        v /= kExactPowersOfTen[decimals];
-    value = negative ? -v : v;
-    return true;
-}
-
-} // namespace
-
 std::optional<double> readRecordNumber(QStringView line)
 {
-    if (double v = 0; shortDecimal(line, v))
-        return v;
-    std::string s;
-    s.reserve(static_cast<std::size_t>(line.size()));
-    for (QChar ch : line.trimmed()) {
-        if (ch.unicode() >= 128)
-            return std::nullopt;
-        s.push_back(ch == QLatin1Char(',') ? '.' : static_cast<char>(ch.unicode()));
-    }
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (first != last && *first == '+' && (last - first == 1 || first[1] != '-'))
-        ++first;
-    // from_chars would also take "inf" and "nan": only digits, a point and an exponent.
-    const bool plain = std::all_of(first, last, [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-    });
-    if (first == last || !plain)
+    // The digital samples: one digit between a sign place and a blank (" 0 ", " 1 ").
+    if (line.size() == 3 && line[0] == u' ' && line[2] == u' ')
+        if (const unsigned digit = digitOf(line[1]); digit < 10u)
+            return digit;
+    qsizetype b = 0, e = line.size();
+    while (b < e && line[b].isSpace())
+        ++b;
+    while (e > b && line[e - 1].isSpace())
+        --e;
+    const QStringView t = line.sliced(b, e - b);
+    const DecimalNumber d = scanDecimal<DecimalSyntax{false, true}>(t, 0);
+    if (!d.found || d.end != t.size() || std::isinf(d.value))
         return std::nullopt;
-    double value = 0.0;
-    const auto r = std::from_chars(first, last, value, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return d.value;
 }
 
 std::optional<float> readRecordSingle(const QString& line)

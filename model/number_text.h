@@ -15,11 +15,16 @@ namespace tolmar {
 // separators. Zero (also negative zero) is "0".
 QString generalNumberText(float v, const QLocale& locale = QLocale());
 
-// Reads a number the user typed: every "," is taken as the decimal point, blanks are
-// ignored, then the leading number is read (optional sign, digits, one point, an
-// optional exponent); reading stops at the first character that cannot continue it,
-// and a text without a number gives 0. std::nullopt when the number does not fit
-// single precision.
+// Every reading of a number below takes the decimal number the same way: an optional
+// sign, digits with at most one decimal point, an optional exponent ("E" or "e", an
+// optional sign, digits); its value is the correctly rounded double of all its digits.
+// A value too small for a double reads as 0, one too large as an overflow (an infinity,
+// or std::nullopt where the reading says so). Blanks are spaces, tabs and line feeds.
+
+// Reads a number the user typed: blanks anywhere are ignored, "," is a decimal point as
+// well as ".", then the leading number is read; reading stops at the first character that
+// cannot continue it, and a text without a number gives 0. std::nullopt when the number
+// does not fit single precision.
 std::optional<float> readTypedNumber(const QString& text);
 // The same in double precision; std::nullopt when the number does not fit a double.
 std::optional<double> readTypedDouble(const QString& text);
@@ -35,18 +40,46 @@ struct NumberReading {
 };
 // Project files: blanks anywhere ("5 16" is 516), "&H"/"&O" prefixes.
 constexpr NumberReading kLenientReading{};
-// Flowchart texts: blanks anywhere, no prefixes.
-constexpr NumberReading kFlowchartReading{NumberBlanks::Anywhere, false};
+// Netlist items and flowchart texts: blanks anywhere, no prefixes.
+constexpr NumberReading kNetlistReading{NumberBlanks::Anywhere, false};
+constexpr NumberReading kFlowchartReading = kNetlistReading;
 // Step records: blanks before the number only, no prefixes.
 constexpr NumberReading kStepRecordReading{NumberBlanks::Leading, false};
 
-// The number at the start of a text: a sign, digits, one "." and an exponent are taken up
-// to the first character that cannot continue the number (non-ASCII characters never
-// do); no number gives 0. Not rounded. Too small reads 0, too large an infinity.
-double leadingNumber(QStringView text, NumberReading reading = kLenientReading);
+// The value of a text of 1 to 15 ASCII digits and nothing else, as most numbers in records
+// and netlists are: what every reading below gives for it, and their quick way in. -1 for
+// any other text.
+inline std::int64_t plainWholeNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n < 1 || n > 15)
+        return -1;
+    std::uint64_t v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i].unicode()) - u'0';
+        if (digit > 9u)
+            return -1;
+        v = v * 10u + digit;
+    }
+    return static_cast<std::int64_t>(v);
+}
+
+namespace number_text_detail {
+double scanLeadingNumber(QStringView text, NumberReading reading);
+} // namespace number_text_detail
+
+// The number at the start of a text, "." its decimal point, up to the first character that
+// cannot continue it (non-ASCII characters never do); no number gives 0. Not rounded.
+// Too large reads as an infinity.
+inline double leadingNumber(QStringView text, NumberReading reading = kLenientReading)
+{
+    const std::int64_t whole = plainWholeNumber(text);
+    return whole >= 0 ? static_cast<double>(whole) : number_text_detail::scanLeadingNumber(text, reading);
+}
 
 // The whole text as one number by the lenient reading, blanks and tabs around it
-// allowed; nullopt for anything else, an empty text included.
+// allowed; nullopt for anything else, an empty text included. Too large reads as an
+// infinity.
 std::optional<double> wholeNumber(QStringView text);
 
 // Line text of a number in the data files: the general form with ".", a blank in the
@@ -58,10 +91,10 @@ QString recordNumberText(std::int32_t v);
 void appendRecordLine(QByteArray& out, float v);
 void appendRecordLine(QByteArray& out, std::int32_t v);
 
-// Reads a number line of a data file: blanks around it are ignored, "." or "," is the
-// decimal point, ".5" and exponents are taken; the whole line must be the number.
-// Whole numbers round halves to even. std::nullopt for anything else and for a value
-// outside the type.
+// Reads a number line of a data file (or any text that must be one number): white space
+// around it is ignored, "." or "," is the decimal point, ".5" and exponents are taken;
+// the whole line must be the number. Whole numbers round halves to even. std::nullopt
+// for anything else and for a value outside the type.
 std::optional<double> readRecordNumber(const QString& line);
 std::optional<double> readRecordNumber(QStringView line);
 std::optional<float> readRecordSingle(const QString& line);

@@ -69,28 +69,6 @@ inline float scanOutputValue(const BlockModel& m, const Catalogue& c, int s, int
     return m.Block_Value(static_cast<long long>(m.Block_Base(s)) + outputOffset(c, t, k));
 }
 
-// The same for a link as the link tables hold it, source and output as bytes: reads the
-// tables in place wherever the bytes are inside them, and leaves every other case (and
-// each fault) to scanOutputValue.
-inline float linkOutputValue(const BlockModel& m, const Catalogue& c, uint8_t src, uint8_t out)
-{
-    using Types = decltype(m.Block_Type);
-    using OutCells = decltype(c.Type_OUT_Cell);
-    static_assert(Types::lo == 0 && decltype(m.Block_Base)::lo == 0 && OutCells::lo1 == 0 && OutCells::lo2 == 0);
-    if (src > Types::hi)
-        return scanOutputValue(m, c, src, out);
-    const int t = m.Block_Type.data()[src];
-    if (t == 0)
-        return 0.0f;
-    // Types with outputs of their own numbering, and types outside the table.
-    constexpr uint64_t kOwnNumbering = (uint64_t{1} << A_I) | (uint64_t{1} << ALG) | (uint64_t{1} << TOU);
-    static_assert(OutCells::hi2 < 64);
-    if (static_cast<unsigned>(t) > OutCells::hi2 || ((kOwnNumbering >> t) & 1) || out > lastOutput(0))
-        return scanOutputValue(m, c, src, out);
-    const int offset = c.Type_OUT_Cell.data()[static_cast<std::size_t>(out) * OutCells::rowLength + static_cast<std::size_t>(t)];
-    return m.Block_Value(static_cast<long long>(m.Block_Base.data()[src]) + offset);
-}
-
 // How a mimic screen element finds its source cell.
 enum class ScreenSource {
     Output,  // value label, text signal, banner: A_I and ALG as the scan, every other type

@@ -51,27 +51,51 @@ const Table1251& table1251()
 
 // Bytes read as Latin-1 into `to` made Windows-1251: the upper bytes from the table,
 // looked for a block at a time (most text is ASCII).
-void upperBytes1251(const Table1251& table, const char* from, qsizetype size, char16_t* to)
+void upperBytes1251(const Table1251& table, QByteArrayView from, QChar* to)
 {
     constexpr qsizetype kBlock = 64;
-    for (qsizetype at = 0; at < size; at += kBlock) {
-        const qsizetype n = std::min(kBlock, size - at);
-        if (QtPrivate::isAscii(QLatin1StringView(from + at, n)))
+    for (qsizetype at = 0; at < from.size(); at += kBlock) {
+        const QByteArrayView block = from.sliced(at, std::min(kBlock, from.size() - at));
+        if (isAsciiText(block))
             continue;
-        for (qsizetype i = at; i < at + n; ++i) {
-            const auto b = static_cast<unsigned char>(from[i]);
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            const auto b = static_cast<unsigned char>(block[i]);
             if (b >= 0x80)
-                to[i] = table.upper[b - 0x80];
+                to[at + i] = QChar(table.upper[b - 0x80]);
         }
     }
 }
 
 } // namespace
 
+bool isAsciiText(QByteArrayView bytes)
+{
+    // Blocks of bytes or-ed together (a few vector instructions), ending at the first block
+    // that holds an upper byte.
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype at = 0; at < bytes.size(); at += kBlock) {
+        const QByteArrayView block = bytes.sliced(at, std::min(kBlock, bytes.size() - at));
+        unsigned char any = 0;
+        for (const char c : block)
+            any |= static_cast<unsigned char>(c);
+        if (any >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool isAsciiText(QStringView text)
+{
+    char16_t any = 0;
+    for (const QChar c : text)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
 void decode1251Into(QByteArrayView bytes, QString& out)
 {
     // Windows-1251 keeps ASCII as it is and maps every other byte to one character.
-    const bool ascii = QtPrivate::isAscii(QLatin1StringView(bytes));
+    const bool ascii = isAsciiText(bytes);
     const Table1251* table = ascii ? nullptr : &table1251();
     if (table && !table->direct) {
         out = decode1251(bytes.toByteArray());
@@ -80,7 +104,7 @@ void decode1251Into(QByteArrayView bytes, QString& out)
     out.resize(0);
     out.append(QLatin1StringView(bytes));
     if (table)
-        upperBytes1251(*table, bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
+        upperBytes1251(*table, bytes, out.data());
 }
 
 QString decode1251(const QByteArray& bytes)
@@ -91,7 +115,7 @@ QString decode1251(const QByteArray& bytes)
         return dec.decode(bytes);
     }
     QString out = QString::fromLatin1(bytes);
-    upperBytes1251(table, bytes.constData(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
+    upperBytes1251(table, bytes, out.data());
     return out;
 }
 

@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace tolmar {
@@ -61,24 +60,15 @@ public:
 
 private:
     // Index of the first '\n' of text[from, size), or -1. Most lines of the data files are a
-    // few characters long: the first four are looked at together, a longer line's end is
-    // left to the general search.
+    // few characters long: their first characters are looked at one by one, a longer line's
+    // end is left to the general search.
     static qsizetype lineEnd(const char16_t* text, qsizetype from, qsizetype size)
     {
-        if constexpr (std::endian::native == std::endian::little) {
-            if (size - from >= 4) {
-                // A lane that holds '\n' is zero after the XOR; the lowest such lane is the first.
-                constexpr uint64_t kOnes = 0x0001000100010001u, kHigh = 0x8000800080008000u;
-                constexpr uint64_t kNewLines = 0x000A000A000A000Au;
-                uint64_t four;
-                std::memcpy(&four, text + from, sizeof four);
-                const uint64_t x = four ^ kNewLines;
-                if (const uint64_t zero = (x - kOnes) & ~x & kHigh)
-                    return from + std::countr_zero(zero) / 16;
-                from += 4;
-            }
-        }
-        return searchLineEnd(text, from, size);
+        const qsizetype near = std::min(size, from + 4);
+        for (qsizetype i = from; i < near; ++i)
+            if (text[i] == u'\n')
+                return i;
+        return near < size ? searchLineEnd(text, near, size) : -1;
     }
     static qsizetype searchLineEnd(const char16_t* text, qsizetype from, qsizetype size);
 
@@ -87,6 +77,10 @@ private:
     int lineNo_ = 0;
     QString error_;
 };
+
+// Whether every byte or character is ASCII (below 0x80).
+bool isAsciiText(QByteArrayView bytes);
+bool isAsciiText(QStringView text);
 
 // Decodes / encodes Windows-1251; the codec missing raises Fault(File).
 QString decode1251(const QByteArray& bytes);

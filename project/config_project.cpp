@@ -1,5 +1,7 @@
 #include "project/config_project.h"
 
+#include "model/number_text.h"
+
 namespace tolmar {
 
 namespace {
@@ -15,10 +17,10 @@ bool parsePort(const QString& text, int32_t& port)
     for (const QChar c : t)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-    const int v = t.toInt();
-    if (v < 1 || v > 65535)
+    const std::optional<double> v = readRecordNumber(t);
+    if (!v || *v < 1 || *v > 65535)
         return false;
-    port = v;
+    port = static_cast<int32_t>(*v);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "netlist_compiler.h"
 
 #include "model/fault.h"
+#include "model/number_text.h"
 #include "model/numeric.h"
 #include "netlist_text.h"
 #include "platform/reporter.h"
@@ -132,7 +133,7 @@ private:
     {
         const QString& item = attrItem(static_cast<long long>(start_) + st_.Attr_Pos);
         const int col = column();
-        const float v = toSingle(textValue(textChars(item, col, col + 6)));
+        const float v = toSingle(leadingNumber(textChars(item, col, col + 6), kNetlistReading));
         cell(cat_.Type_Attr_Cell(t_, st_.Attr_Pos)) = v;
         ++st_.Attr_Pos;
     }
@@ -209,7 +210,7 @@ private:
         const std::optional<QString> s = direct(n);
         if (!s)
             return std::nullopt;
-        return textValue(*s);
+        return leadingNumber(*s, kNetlistReading);
     }
 
     // Stores the code of the first keyword equal to the symbol name; false for none.
@@ -297,7 +298,7 @@ private:
                 if (p >= 2) {
                     if (s->isEmpty())
                         fail("D_O attribute without a value");
-                    store(k, textValue(QStringView(*s).left(s->size() - 1)));
+                    store(k, leadingNumber(QStringView(*s).left(s->size() - 1), kNetlistReading));
                 }
             }
             ++st_.Attr_Pos;
@@ -443,7 +444,7 @@ private:
         ProjectTables& prj = cx_.project;
         num();
         for (int k = 1; k <= ALG_PARAMETERS; ++k) {
-            const std::optional<double> v = decimalNumber(prj.ALG_PRT_Par(0, k));
+            const std::optional<double> v = readRecordNumber(prj.ALG_PRT_Par(0, k));
             if (!v)
                 fail("ALG parameter line is not a number");
             store(k, *v);

@@ -1,6 +1,7 @@
 #include "netlist_compiler.h"
 
 #include "model/fault.h"
+#include "model/number_text.h"
 #include "model/numeric.h"
 #include "netlist_text.h"
 #include "platform/reporter.h"
@@ -39,7 +40,7 @@ int nodeBlock(const QString& s) { return textWhole(textChars(s, 9, 10)); }
 int nodePin(const QString& s)
 {
     for (int n : {5, 4})
-        if (const double v = textValue(textLast(s, n)); v != 0)
+        if (const double v = leadingNumber(textLast(s, n), kNetlistReading); v != 0)
             return toInt16(v);
     return textWhole(textLast(s, 3));
 }

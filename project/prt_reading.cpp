@@ -22,39 +22,6 @@ QString typeRange(FieldType type)
     return QString();
 }
 
-bool inRange(int32_t v, FieldType type)
-{
-    switch (type) {
-    case FieldType::Byte: return v >= 0 && v <= 255;
-    case FieldType::Integer: return v >= -32768 && v <= 32767;
-    case FieldType::Long: return true;
-    }
-    return false;
-}
-
-// Most lines hold a short whole number alone ("0", "255", "-1"): read those without the
-// general reading, which gives the same value for them.
-std::optional<int32_t> smallWholeNumber(QStringView line)
-{
-    const qsizetype n = line.size();
-    if (n == 0 || n > 10)
-        return std::nullopt;
-    const char16_t* p = line.utf16();
-    qsizetype i = p[0] == u'-' ? 1 : 0;
-    if (i == n)
-        return std::nullopt;
-    int64_t v = 0;
-    for (; i < n; ++i) {
-        const unsigned d = static_cast<unsigned>(p[i]) - u'0';
-        if (d > 9)
-            return std::nullopt;
-        v = v * 10 + d;
-    }
-    if (v > 2147483647 || (p[0] == u'-' && v == 0))
-        return std::nullopt; // too large for the quick way, or "-0": the general reading
-    return static_cast<int32_t>(p[0] == u'-' ? -v : v);
-}
-
 QString shown(double v)
 {
     return QString::number(v, 'g', 15);
@@ -131,8 +98,6 @@ int32_t PrtLineReader::strict(FieldType type)
     // every field type holds.
     if (line.size() == 1 && line[0] >= u'0' && line[0] <= u'9')
         return line[0].unicode() - u'0';
-    if (const std::optional<int32_t> small = smallWholeNumber(line); small && inRange(*small, type))
-        return *small;
     const auto v = wholeNumber(line);
     if (!v)
         fail(QStringLiteral("очікувалося число, а рядок \"%1\"").arg(line));

@@ -3,11 +3,14 @@
 #include "model/number_text.h"
 #include "model/numeric.h"
 #include "platform/record_lines.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 
 namespace tolmar {
 
@@ -46,7 +49,8 @@ constexpr int kSamples = kIoChannels * (kIoLastSample + 1);
 struct Staging {
     IoGrafTables g;
     // Channel after channel, as the record keeps them; each written before it is used.
-    std::unique_ptr<float[]> samples = std::make_unique_for_overwrite<float[]>(kSamples);
+    using Samples = std::array<float, kSamples>;
+    std::unique_ptr<Samples> samples = std::make_unique_for_overwrite<Samples>();
 };
 
 // The file's lines in order, each as a number or a text line of `out`.
@@ -63,9 +67,8 @@ void oscLines(const IoGrafTables& g, const IoRecord& record, std::uint32_t backg
         out.text(g.IO_Graf_Name(k));
     }
     // Channel after channel: the record's own order.
-    const float* sample = record.data();
-    for (int i = 0; i < kSamples; ++i)
-        out.number(sample[i]);
+    for (const float sample : record.elements())
+        out.number(sample);
 }
 
 struct LinesOut {
@@ -82,7 +85,7 @@ struct BytesOut {
     void number(T v) { appendRecordLine(out, v); }
     void text(const QString& line)
     {
-        if (QtPrivate::isAscii(QStringView(line))) {
+        if (isAsciiText(line)) {
             out.append(line.toLatin1());
         } else {
             QString missing;
@@ -165,11 +168,11 @@ FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, s
         s->g.IO_Graf_Name(k) = *name;
     }
     const auto sample = [](QStringView text) { return readSample(text); }; // a direct call, not through a pointer
-    for (int i = 0; i < kSamples; ++i) {
+    for (float& staged : *s->samples) {
         const std::optional<float> v = take(sample);
         if (!v)
             return FileOutcome::badLine(kFileKind, lines.failedLine());
-        s->samples[i] = *v;
+        staged = *v;
     }
 
     g.IO_Graf_State = *state;
@@ -178,7 +181,8 @@ FileOutcome readOscFile(TextLineReader& in, IoGrafTables& g, IoRecord& record, s
     g.IO_Graf_Max = s->g.IO_Graf_Max;
     g.IO_Graf_Min = s->g.IO_Graf_Min;
     g.IO_Graf_Name = s->g.IO_Graf_Name;
-    std::copy_n(s->samples.get(), kSamples, record.data());
+    const std::span<float, kSamples> samples = record.elements();
+    std::ranges::copy(*s->samples, samples.begin());
     background = static_cast<std::uint32_t>(*back);
     return FileOutcome::done();
 }

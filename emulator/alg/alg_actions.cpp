@@ -21,10 +21,11 @@ enum class SkipKept { No, Yes };
 template <typename Apply>
 void forEachItem(AlgRun& r, Apply apply, SkipKept skip)
 {
-    // The items' entries all inside Block_Text: read in place (no item changes the position).
-    const QString* entries = r.entriesInPlace(kDataField + r.st.ALG_Data_Offset, kItemData);
+    // The items' entries read from one slice when all of them lie inside Block_Text (no item
+    // changes the position).
+    const std::span<const QString> entries = r.entriesInside(kDataField + r.st.ALG_Data_Offset, kItemData);
     for (int i = 0; i < kItemData; ++i) {
-        const int d = entries ? algEntryInt16(entries[i]) : r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i);
+        const int d = entries.empty() ? r.fieldInt16(kDataField + r.st.ALG_Data_Offset + i) : algEntryInt16(entries[i]);
         if (d == 0 && skip == SkipKept::Yes)
             continue;
         if (d > 0) { // d / 4^j is a shift
@@ -112,7 +113,7 @@ void fOn_Off_OUT(AlgRun& r)
         }
     };
     // Every output in its cell: items that keep their output need no visit.
-    if (float* outs = r.outputsInPlace()) {
+    if (const std::span<float> outs = r.outputsInside(); !outs.empty()) {
         forEachItem(r, [&](int n, int code) { apply(outs[n], code); }, SkipKept::Yes);
         return;
     }

@@ -14,25 +14,7 @@ namespace alg_record_detail {
 
 // The number a text starts with (blanks before it skipped; sign, digits, fraction,
 // exponent); 0 for a text that starts with none.
-inline double recordNumber(QStringView text)
-{
-    // Entries are mostly short whole numbers: those need no parser.
-    const qsizetype n = text.size();
-    if (n > 0 && n <= 15) {
-        const char16_t* p = text.utf16();
-        int64_t v = 0;
-        qsizetype i = 0;
-        for (; i < n; ++i) {
-            const unsigned d = static_cast<unsigned>(p[i]) - u'0';
-            if (d > 9)
-                break;
-            v = v * 10 + d;
-        }
-        if (i == n)
-            return static_cast<double>(v);
-    }
-    return leadingNumber(text, kStepRecordReading);
-}
+inline double recordNumber(QStringView text) { return leadingNumber(text, kStepRecordReading); }
 
 // Entry k of the step record at position pos of ALG block b, read by its leading number.
 // A negative position or an entry outside Block_Text raises Fault(Index).
@@ -43,28 +25,11 @@ inline double algEntry(const BlockModel& m, int b, long long pos, int k)
     return recordNumber(m.Block_Text(static_cast<long long>(m.Block_Text_Base(b)) + pos + k));
 }
 
-// The value of a text of one to four digits and nothing else; -1 for any other text.
-inline int shortWholeEntry(QStringView text)
-{
-    const qsizetype n = text.size();
-    if (n < 1 || n > 4)
-        return -1;
-    const char16_t* p = text.utf16();
-    int v = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned d = static_cast<unsigned>(p[i]) - u'0';
-        if (d > 9)
-            return -1;
-        v = v * 10 + static_cast<int>(d);
-    }
-    return v;
-}
-
 // toInt16(recordNumber(text)), without the double for a short whole number.
 inline int16_t algEntryInt16(const QString& text)
 {
-    const int v = shortWholeEntry(text);
-    return v >= 0 ? static_cast<int16_t>(v) : toInt16(recordNumber(text));
+    const std::int64_t whole = plainWholeNumber(text);
+    return whole >= 0 && whole <= 32767 ? static_cast<int16_t>(whole) : toInt16(recordNumber(text));
 }
 
 // toInt16(algEntry(m, b, pos, k)), the same way.

@@ -20,27 +20,23 @@ float& AlgRun::output(long long n)
     return ctx.cell(block, kAlgFirstOutputCell + static_cast<int>(n));
 }
 
-const QString* AlgRun::entriesInPlace(int k, int n) const
+std::span<const QString> AlgRun::entriesInside(int k, int n) const
 {
     const long long pos = st.ALG_Step_Pos;
-    if (pos < 0 || n < 1)
-        return nullptr;
     const BlockModel& m = ctx.model;
     const long long first = static_cast<long long>(m.Block_Text_Base(block)) + pos + k;
-    using Texts = decltype(m.Block_Text);
-    if (first < Texts::lo || first + n - 1 > Texts::hi)
-        return nullptr;
-    return &m.Block_Text(first);
+    if (pos < 0 || n < 1 || !m.Block_Text.contains(first) || !m.Block_Text.contains(first + n - 1))
+        return {};
+    return m.Block_Text.slice(first, static_cast<std::size_t>(n));
 }
 
-float* AlgRun::outputsInPlace()
+std::span<float> AlgRun::outputsInside()
 {
     BlockModel& m = ctx.model;
     const long long first = static_cast<long long>(m.Block_Base(block)) + kAlgFirstOutputCell;
-    using Values = decltype(m.Block_Value);
-    if (first < Values::lo || first + kLastOutput > Values::hi)
-        return nullptr;
-    return &m.Block_Value(first);
+    if (!m.Block_Value.contains(first) || !m.Block_Value.contains(first + kLastOutput))
+        return {};
+    return m.Block_Value.slice(first, kLastOutput + 1);
 }
 
 float& AlgRun::setPoint(long long n)

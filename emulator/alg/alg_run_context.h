@@ -2,6 +2,8 @@
 #include "emulator/alg/alg_record.h"
 #include "emulator/scan_context.h"
 
+#include <span>
+
 namespace tolmar {
 
 struct AlgRun;
@@ -21,15 +23,15 @@ struct AlgRun {
     double field(int k) const { return algEntry(ctx.model, block, st.ALG_Step_Pos, k); }
     // toInt16(field(k)), quicker.
     int16_t fieldInt16(int k) const { return algEntryInt16(ctx.model, block, st.ALG_Step_Pos, k); }
-    // The texts of entries k..k + n - 1 of the step in a row when all of them lie inside
-    // Block_Text, else nullptr.
-    const QString* entriesInPlace(int k, int n) const;
     // Own output n (0..31, cell 129 + n) and own set-point n (0..127, cell 1 + n); a number
     // outside its range raises Fault(Index).
     float& output(long long n);
     float& setPoint(long long n);
-    // Own outputs 0..31 in a row when all of them lie inside Block_Value, else nullptr.
-    float* outputsInPlace();
+    // The texts of entries k..k + n - 1 of the step when all of them lie inside Block_Text,
+    // else none.
+    std::span<const QString> entriesInside(int k, int n) const;
+    // Own outputs 0..31 when all of them lie inside Block_Value, else none.
+    std::span<float> outputsInside();
     // Input k of the block (0..33).
     float& input(int k) { return ctx.inp(k); }
 };

@@ -20,9 +20,6 @@ using namespace tolmar;
 
 namespace {
 
-// Samples in a record, all channels.
-constexpr std::size_t kSamples = static_cast<std::size_t>(kOscChannels) * (kOscLastSample + 1);
-
 // Values no input produces by chance, to see whether a failed read touched anything.
 struct Marked {
     std::unique_ptr<IoGrafTables> g = std::make_unique<IoGrafTables>();
@@ -105,10 +102,10 @@ void check(const QByteArray& bytes)
         FUZZ_CHECK(o.g->IO_Graf_Color(c) >= 0 && o.g->IO_Graf_Color(c) <= 0xFFFFFF);
         FUZZ_CHECK(std::isfinite(o.g->IO_Graf_Max(c)) && std::isfinite(o.g->IO_Graf_Min(c)));
     }
-    // Every sample, channel after channel (unchecked: the record's whole block).
-    const float* read = o.rec->data();
-    for (std::size_t i = 0; i < kSamples; ++i)
-        FUZZ_CHECK(std::isfinite(read[i]));
+    // Every sample, channel after channel.
+    const auto read = o.rec->elements();
+    for (const float v : read)
+        FUZZ_CHECK(std::isfinite(v));
 
     // What was read writes a file that reads back the same, names that Windows-1251
     // cannot hold or that hold a line end aside.
@@ -139,8 +136,8 @@ void check(const QByteArray& bytes)
     }
     FUZZ_CHECK(fuzz::sameOscChannels(*again.g, *o.g) && again.background == o.background);
     // Samples were rounded to one decimal; a second rounding keeps them within a digit.
-    const float* readBack = again.rec->data();
-    for (std::size_t i = 0; i < kSamples; ++i)
+    const auto readBack = again.rec->elements();
+    for (std::size_t i = 0; i < read.size(); ++i)
         FUZZ_CHECK(std::fabs(readBack[i] - read[i]) <= 1e-6f * std::fabs(read[i]) + 0.05f);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 namespace tolmar::fuzz {
@@ -24,17 +25,13 @@ bool sameValue(const T& a, const T& b)
         return a == b;
 }
 
-// Element by element without index checks; numbers as one block of bytes, the way
-// sameValue compares each.
+// Element by element; numbers as one block of bytes, the way sameValue compares each.
 template <typename T, std::size_t N>
-bool sameElements(const T* a, const T* b)
+bool sameElements(std::span<const T, N> a, std::span<const T, N> b)
 {
     if constexpr (std::is_arithmetic_v<T>) {
-        return std::memcmp(a, b, N * sizeof(T)) == 0;
+        return std::memcmp(a.data(), b.data(), N * sizeof(T)) == 0;
     } else {
-        // Copies of a table share every element's bytes: the same bytes are the same value.
-        if (std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), N * sizeof(T)) == 0)
-            return true;
         for (std::size_t i = 0; i < N; ++i)
             if (!sameValue(a[i], b[i]))
                 return false;
@@ -45,13 +42,13 @@ bool sameElements(const T* a, const T* b)
 template <typename T, long long Lo, long long Hi>
 bool same(const Array1<T, Lo, Hi>& a, const Array1<T, Lo, Hi>& b)
 {
-    return sameElements<T, static_cast<std::size_t>(Hi - Lo + 1)>(a.data(), b.data());
+    return sameElements(a.elements(), b.elements());
 }
 
 template <typename T, long long Lo1, long long Hi1, long long Lo2, long long Hi2>
 bool same(const Array2<T, Lo1, Hi1, Lo2, Hi2>& a, const Array2<T, Lo1, Hi1, Lo2, Hi2>& b)
 {
-    return sameElements<T, static_cast<std::size_t>((Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1))>(a.data(), b.data());
+    return sameElements(a.elements(), b.elements());
 }
 
 inline bool sameBlocks(const BlockModel& a, const BlockModel& b)

@@ -3,8 +3,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <new>
+#include <memory>
 
 using namespace tolmar;
 
@@ -19,47 +18,47 @@ struct Tables {
 
 } // namespace
 
-TEST(CheckedArray, StartValuesInOrdinaryAndZeroedStorage)
+TEST(CheckedArray, StartValuesAndIndependentCopies)
 {
-    // A default QString is all zero bits: the zeroed storage relies on it.
-    const QString empty;
-    unsigned char bytes[sizeof(QString)];
-    std::memcpy(bytes, static_cast<const void*>(&empty), sizeof bytes);
-    for (unsigned char b : bytes)
-        EXPECT_EQ(b, 0);
+    auto t = std::make_unique<Tables>();
+    EXPECT_EQ(t->zeros(0), 0.0f);
+    EXPECT_EQ(t->zeros(4000), 0.0f);
+    EXPECT_EQ(t->sevens(1), 7);
+    EXPECT_EQ(t->sevens(3), 7);
+    EXPECT_TRUE(t->texts(3, 500).isNull());
+    EXPECT_EQ(t->dashes(2), QStringLiteral("-"));
 
-    auto plain = std::make_unique<Tables>();
-    void* raw = ZeroedStorage::allocate(sizeof(Tables));
-    auto* zeroed = new (raw) Tables;
-    EXPECT_TRUE(ZeroedStorage::holds(&zeroed->texts, sizeof zeroed->texts));
-    ZeroedStorage::endConstruction();
-    EXPECT_FALSE(ZeroedStorage::holds(&zeroed->texts, 1));
+    t->texts(2, 7) = QStringLiteral("x");
+    t->zeros(10) = 1.5f;
+    auto copy = std::make_unique<Tables>(*t);
+    EXPECT_EQ(copy->texts(2, 7), QStringLiteral("x"));
+    EXPECT_EQ(copy->zeros(10), 1.5f);
+    copy->texts(2, 7).clear();
+    copy->zeros(10) = 0.0f;
+    EXPECT_EQ(t->texts(2, 7), QStringLiteral("x"));
+    EXPECT_EQ(t->zeros(10), 1.5f);
+    *copy = *t;
+    EXPECT_EQ(copy->texts(2, 7), QStringLiteral("x"));
 
-    for (const Tables* t : {static_cast<const Tables*>(plain.get()), static_cast<const Tables*>(zeroed)}) {
-        EXPECT_EQ(t->zeros(0), 0.0f);
-        EXPECT_EQ(t->zeros(4000), 0.0f);
-        EXPECT_EQ(t->sevens(1), 7);
-        EXPECT_EQ(t->sevens(3), 7);
-        EXPECT_TRUE(t->texts(3, 500).isNull());
-        EXPECT_EQ(t->dashes(2), QStringLiteral("-"));
-    }
-    zeroed->texts(2, 7) = QStringLiteral("x");
-    Tables copy = *zeroed;
-    EXPECT_EQ(copy.texts(2, 7), QStringLiteral("x"));
-    copy.texts(2, 7).clear();
-    EXPECT_EQ(zeroed->texts(2, 7), QStringLiteral("x"));
-    zeroed->~Tables();
-    ZeroedStorage::release(raw);
+    // The whole table in order: (i, j) at (i - lo1) * rowLength + (j - lo2).
+    EXPECT_EQ(t->texts.elements()[2 * decltype(t->texts)::rowLength + 7], QStringLiteral("x"));
+    EXPECT_EQ(t->sevens.elements().size(), 3u);
 }
 
-TEST(CheckedArray, ZeroedStorageCoversOnlyItsBlock)
+TEST(CheckedArray, SliceIsCheckedAtBothEnds)
 {
-    void* raw = ZeroedStorage::allocate(64);
-    const char* p = static_cast<const char*>(raw);
-    EXPECT_TRUE(ZeroedStorage::holds(p, 64));
-    EXPECT_TRUE(ZeroedStorage::holds(p + 60, 4));
-    EXPECT_FALSE(ZeroedStorage::holds(p + 60, 8));
-    EXPECT_FALSE(ZeroedStorage::holds(p - 4, 8));
-    ZeroedStorage::release(raw);
-    EXPECT_FALSE(ZeroedStorage::holds(p, 1));
+    Array1<int, 1, 5> a{"a"};
+    for (int i = 1; i <= 5; ++i)
+        a(i) = 10 * i;
+    const std::span<int> s = a.slice(2, 3);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0], 20);
+    EXPECT_EQ(s[2], 40);
+    s[1] = 7;
+    EXPECT_EQ(a(3), 7);
+    EXPECT_EQ(a.slice(5, 1)[0], 50);
+    EXPECT_TRUE(a.slice(3, 0).empty());
+    EXPECT_THROW(a.slice(4, 3), Fault);
+    EXPECT_THROW(a.slice(0, 2), Fault);
+    EXPECT_THROW(a.slice(6, 0), Fault);
 }

@@ -1,4 +1,5 @@
 #include "model/number_text.h"
+#include "number_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -246,5 +247,53 @@ TEST(NumberText, RecordLinesReadToTheCorrectlyRoundedValue)
         const auto v = readRecordNumber(QStringView(line));
         ASSERT_TRUE(v.has_value()) << number;
         ASSERT_EQ(std::memcmp(&*v, &expected, sizeof expected), 0) << number << " read as " << *v;
+    }
+}
+
+namespace {
+
+// The same value, a zero's sign included.
+void expectSame(std::optional<double> got, std::optional<double> expected)
+{
+    ASSERT_EQ(got.has_value(), expected.has_value());
+    if (got) {
+        EXPECT_EQ(*got, *expected);
+        EXPECT_EQ(std::signbit(*got), std::signbit(*expected));
+    }
+}
+
+std::optional<float> asSingle(std::optional<double> v)
+{
+    if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+std::optional<std::int32_t> asLong(std::optional<double> v)
+{
+    if (!v || !(std::fabs(*v) < 2e9))
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::nearbyint(*v)); // halves to even
+}
+
+} // namespace
+
+// Long runs of zeros before or after the point and exponents far out of range: every
+// reading takes the value that the digits and the exponent give together, a value too small
+// as 0 and a value too large as an overflow.
+TEST(NumberText, LongDigitRunsAndLargeExponentsInEveryReading)
+{
+    for (const test::LongNumberCase& c : test::longNumberCases()) {
+        SCOPED_TRACE(c.text.left(40).toStdString() + " (" + std::to_string(c.text.size()) + " characters)");
+        for (const NumberReading reading : {kLenientReading, kNetlistReading, kStepRecordReading})
+            expectSame(leadingNumber(c.text, reading), c.leading);
+        expectSame(wholeNumber(c.text), c.whole);
+        expectSame(readTypedDouble(c.text), c.typed);
+        EXPECT_EQ(readTypedNumber(c.text), asSingle(c.typed));
+        expectSame(readRecordNumber(c.text), c.record);
+        expectSame(readRecordNumber(QStringView(c.text)), c.record);
+        EXPECT_EQ(readRecordSingle(c.text), asSingle(c.record));
+        EXPECT_EQ(readRecordLong(c.text), asLong(c.record));
+        EXPECT_EQ(readTypedWhole(c.text, -2000000000, 2000000000), asLong(c.typed));
     }
 }

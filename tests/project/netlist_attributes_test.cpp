@@ -1,4 +1,5 @@
 #include "netlist_rig.h"
+#include "model/number_text.h"
 #include "project/netlist_text.h"
 
 #include <gtest/gtest.h>
@@ -504,12 +505,12 @@ TEST(NetlistAttributes, TableLimitsTakeTheErrorExit)
     }
 }
 
-TEST(NetlistAttributes, DecimalNumberOfAnAlgorithmLine)
+TEST(NetlistAttributes, NumberOfAnAlgorithmParameterLine)
 {
     const std::vector<std::pair<QString, std::optional<double>>> cases{
         {"1,5", 1.5},      {"1.5", 1.5},         {" -2 ", -2.0},       {"+.5", 0.5},          {"3.", 3.0},
         {"1e3", 1000.0},   {"2,5E-1", 0.25},     {"", std::nullopt},   {"abc", std::nullopt}, {"1.5.2", std::nullopt},
         {"1,5,", std::nullopt}, {"1 000", std::nullopt}, {"1e", std::nullopt}, {"-", std::nullopt}, {"12x", std::nullopt}};
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(decimalNumber(text), value) << text.toStdString();
+        EXPECT_EQ(readRecordNumber(text), value) << text.toStdString();
 }

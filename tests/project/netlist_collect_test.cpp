@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 #include "project/netlist_collect.h"
+#include "model/number_text.h"
 #include "project/netlist_text.h"
+#include "tests/model/number_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +101,20 @@ TEST(NetlistText, ValueOfAText)
         {"1e-999", 0},   {"12.345678", 12.345678},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(textValue(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_TRUE(std::isinf(textValue(u"1e999")));
-    EXPECT_TRUE(std::isinf(textValue(QString(400, u'9'))));
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text), kNetlistReading), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(leadingNumber(u"1e999", kNetlistReading)));
+    EXPECT_TRUE(std::isinf(leadingNumber(QString(400, u'9'), kNetlistReading)));
     EXPECT_EQ(textWhole(u"2.5"), 2);
     EXPECT_EQ(textWhole(u"3.5"), 4);
     EXPECT_THROW(textWhole(u"40000"), Fault);
+    // Digits and exponent decide together: tiny is 0, huge does not fit.
+    for (const test::LongNumberCase& c : test::longNumberCases()) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        if (std::fabs(c.leading) <= 32767)
+            EXPECT_EQ(textWhole(c.text), static_cast<int>(std::nearbyint(c.leading)));
+        else
+            EXPECT_THROW(textWhole(c.text), Fault);
+    }
 }
 
 TEST(NetlistText, SlicesKeepWhatExists)

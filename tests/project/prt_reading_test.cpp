@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 #include "project/prt_format.h"
 #include "project/prt_reading.h"
+#include "tests/model/number_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,17 @@ TEST(PrtReading, StrictReadingOfShortNumbersAgreesWithTheGeneralReading)
                 expected = fitField(*v, type);
             EXPECT_EQ(readAs(line, true, type), expected) << text << " as type " << static_cast<int>(type);
         }
+    }
+}
+
+// A value decided by its digits and its exponent together: a line of a tiny value reads as
+// 0 and a line of a huge one fails, under either rule.
+TEST(PrtReading, LongDigitRunsAndLargeExponentsByRule)
+{
+    for (const test::LongNumberCase& c : test::longNumberCases()) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        EXPECT_EQ(readAs(c.text, Lenient, L), fitField(c.leading, L));
+        EXPECT_EQ(readAs(c.text, Strict, L), c.whole ? fitField(*c.whole, L) : std::nullopt);
     }
 }
 
