@@ -49,6 +49,28 @@ constexpr SectionEntry kScreenSections[] = {
     {PrtSection::MenuButtons},
 };
 
+// When a header line reaches the shared tables: the link is set up between the two.
+enum class HeaderStep { BeforeLink, AfterLink };
+
+// Header lines 2 to 7 in file order, each with the table field it lands in (line 7 lands
+// nowhere: it becomes the netlist's path) and when; without a model, the staged fields alone.
+template <class Header, class F>
+void eachHeaderLine(Header& h, ProjectModel* model, F&& f)
+{
+    LinkSettings* link = model ? &model->link : nullptr;
+    f(h.Project_Name, model ? &model->project.Project_Name : nullptr, HeaderStep::BeforeLink);
+    f(h.Num_COM, link ? &link->Num_COM : nullptr, HeaderStep::BeforeLink);
+    f(h.TCP_Host, link ? &link->TCP_Host : nullptr, HeaderStep::BeforeLink);
+    f(h.TCP_Port, link ? &link->TCP_Port : nullptr, HeaderStep::BeforeLink);
+    f(h.Num_Net, link ? &link->Num_Net : nullptr, HeaderStep::AfterLink);
+    f(h.schemaLine, static_cast<QString*>(nullptr), HeaderStep::BeforeLink);
+}
+
+// A header line under its field's rule: a text as it is, a number lenient.
+void readHeaderLine(PrtLineReader& in, QString& v) { v = in.text(); }
+void readHeaderLine(PrtLineReader& in, int16_t& v) { v = in.lenientInteger(); }
+void readHeaderLine(PrtLineReader& in, int32_t& v) { v = in.lenient(FieldType::Long); }
+
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
 {
     for (int b = 1; b <= 99; ++b)
@@ -85,14 +107,8 @@ void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel
     out.fileName = path;
 
     out.format = selectFormat(in.text(), currentFormat(model));
-    PrtHeader& h = out.header;
-    h.Project_Name = in.text();
-    h.Num_COM = in.lenientInteger();
-    h.TCP_Host = in.text();
-    h.TCP_Port = in.lenient(FieldType::Long);
-    h.Num_Net = in.lenientInteger();
-    h.schemaLine = in.text();
-    out.Name_Schema = projectPath(h.schemaLine);
+    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { readHeaderLine(in, field); });
+    out.Name_Schema = projectPath(out.header.schemaLine);
 
     for (const SectionEntry& e : kScreenSections)
         e.read(e.section, in, out);
@@ -167,14 +183,16 @@ CompileOutcome commitProject(StagedProject& staged, ProjectModel& model, Reporte
     w.formatApplied(f);
     w.headerStarted();
 
-    const PrtHeader& h = staged.header;
-    model.project.Project_Name = h.Project_Name;
-    model.link.Num_COM = h.Num_COM;
-    model.link.TCP_Host = h.TCP_Host;
-    model.link.TCP_Port = h.TCP_Port;
+    auto landHeader = [&staged, &model](HeaderStep step) {
+        eachHeaderLine(staged.header, &model, [step](const auto& field, auto* place, HeaderStep when) {
+            if (place && when == step)
+                *place = field;
+        });
+    };
+    landHeader(HeaderStep::BeforeLink);
     model.trends.GRAFIK_Online = 0;
     w.setUpLink();
-    model.link.Num_Net = h.Num_Net;
+    landHeader(HeaderStep::AfterLink);
     model.run.Name_Schema = staged.Name_Schema;
 
     w.removePrevious(previousScreens);

@@ -12,7 +12,7 @@
 
 namespace tolmar {
 
-// Header lines 2 to 7 of a project file.
+// Header lines 2 to 7 of a project file, as read (project_load.cpp walks them in file order).
 struct PrtHeader {
     QString Project_Name;
     int16_t Num_COM = 0;
