@@ -223,11 +223,6 @@ void TextLineReader::setData(const QByteArray& bytes)
 
 bool TextLineReader::atEnd() const { return pos_ >= text_.size(); }
 
-qsizetype TextLineReader::searchLineEnd(const char16_t* text, qsizetype from, qsizetype size)
-{
-    return QStringView(text, size).indexOf(u'\n', from);
-}
-
 bool TextLineReader::readLine(QString& line)
 {
     QStringView view;

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -59,18 +58,15 @@ public:
     QString error() const { return error_; }
 
 private:
-    // Index of the first '\n' of text[from, size), or -1. Most lines of the data files are a
-    // few characters long: their first characters are looked at one by one, a longer line's
-    // end is left to the general search.
+    // Index of the first '\n' of text[from, size), or -1. The lines of the data files are
+    // short: a plain look at each character beats a call into a general search.
     static qsizetype lineEnd(const char16_t* text, qsizetype from, qsizetype size)
     {
-        const qsizetype near = std::min(size, from + 4);
-        for (qsizetype i = from; i < near; ++i)
+        for (qsizetype i = from; i < size; ++i)
             if (text[i] == u'\n')
                 return i;
-        return near < size ? searchLineEnd(text, near, size) : -1;
+        return -1;
     }
-    static qsizetype searchLineEnd(const char16_t* text, qsizetype from, qsizetype size);
 
     QString text_; // the whole file, decoded once
     qsizetype pos_ = 0;
