@@ -42,8 +42,9 @@ TEST(PictureFileTest, AnIconIsHeldToTheLimitByThePictureItHoldsNotByItsDirectory
         EXPECT_EQ(p.size, c.size) << c.what;
         EXPECT_EQ(p.tooLarge, c.tooLarge) << c.what;
         EXPECT_EQ(p.image.size(), c.kept) << c.what;
-        if (!p.image.isNull())
+        if (!p.image.isNull()) {
             EXPECT_EQ(p.image.pixelColor(0, 0), QColor(Qt::black)) << c.what;
+        }
     }
 }
 

@@ -1009,8 +1009,9 @@ struct FailedFetch {
 // more than `before` requests.
 void waitForRequest(const std::unique_ptr<ServedPage>& served, qsizetype before)
 {
-    if (served)
+    if (served) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return served->fake.requests().size() > before; }, 2000));
+    }
 }
 
 // Makes the request on the window; a date search through its dialog up to its download.
@@ -1071,8 +1072,9 @@ void runFailingFetch(TrendWindowRig& rig, std::unique_ptr<ServedPage>& served, F
         if (sending && reachable && g.download().running()) {
             waitForRequest(served, before);
             const qint64 length = answerLength();
-            if (length > 0)
+            if (length > 0) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return rig.link->bytesWaiting() >= length; }, 2000));
+            }
         }
     }
 }
@@ -1167,8 +1169,9 @@ TEST(GrafikSheetDownload, FetchFailedOverTcpLeavesTheWindowOnThePageItShows)
             rig.link->settings.TCP_Port = freePort;
         }
         rig.link->connectTcp();
-        if (served)
+        if (served) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return rig.link->tcpClient.isConnected(); }, 5000));
+        }
         askFor(rig, row.ask, served);
         runFailingFetch(rig, served, row.failing);
         QTemporaryDir dir;
@@ -1192,8 +1195,9 @@ TEST(GrafikSheetDownload, FetchFailedOverTheSerialPortLeavesTheWindowOnThePageIt
         TrendWindowRig rig(4);
         rig.reporter.cleared();
         std::unique_ptr<ServedPage> served = failingController(rig, row.failing, pair.endB());
-        if (served)
+        if (served) {
             ASSERT_TRUE(rig.link->reopenSerialPort());
+        }
         askFor(rig, row.ask, served);
         runFailingFetch(rig, served, row.failing);
         QTemporaryDir dir;

@@ -494,8 +494,9 @@ TEST_F(ScreenSectionsWindow, ElementsLargerThanTheirScreenAreLeftOutAndNamedOnce
                 EXPECT_LE(made->width(), 820);
                 EXPECT_LE(made->height(), 500);
             }
-            if (c.named)
+            if (c.named) {
                 EXPECT_TRUE(text.contains(QString::fromUtf8(c.named))) << qPrintable(text);
+            }
         }
         EXPECT_EQ(text.count(QLatin1Char('\n')), 6) << qPrintable(text); // the heading and one line each
     }
