@@ -11,6 +11,12 @@ set(TOLMAR_INSTALL_MODULES ${CMAKE_INSTALL_LIBDIR}/tolmar)
 add_custom_target(tolmar_modules)
 add_library(tolmar_modules_linked INTERFACE)
 add_library(tolmar_core_modules_linked INTERFACE)
+# The test programs call no module function by name, so a linker that drops libraries nothing
+# refers to (g++'s default on Debian) would leave the modules out. The option comes before
+# every library on the link line; wrapping each module in a push/pop pair does not survive
+# CMake's removal of repeated link items.
+target_link_options(tolmar_modules_linked INTERFACE "LINKER:--no-as-needed")
+target_link_options(tolmar_core_modules_linked INTERFACE "LINKER:--no-as-needed")
 
 # tolmar_add_module(name [GUI] SOURCES ... LIBS ...): GUI for a module that needs Qt's
 # window libraries.
@@ -24,11 +30,9 @@ function(tolmar_add_module name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   add_dependencies(tolmar_modules ${name})
-  target_link_libraries(tolmar_modules_linked INTERFACE
-    "-Wl,--push-state,--no-as-needed" ${name} "-Wl,--pop-state")
+  target_link_libraries(tolmar_modules_linked INTERFACE ${name})
   if(NOT M_GUI)
-    target_link_libraries(tolmar_core_modules_linked INTERFACE
-      "-Wl,--push-state,--no-as-needed" ${name} "-Wl,--pop-state")
+    target_link_libraries(tolmar_core_modules_linked INTERFACE ${name})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION ${TOLMAR_INSTALL_MODULES})
 endfunction()
