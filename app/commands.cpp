@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QProgressBar>
 
 namespace tolmar {
 
