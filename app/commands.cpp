@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace tolmar {
 
@@ -211,11 +212,7 @@ void MainCommands::MICRO_START_Timer()
     AppState& st = w_.state();
     if (tickRunning_ || !w_.MICRO_START.enabled() || st.run.Loading_Project)
         return;
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(tickRunning_);
+    const QScopedValueRollback<bool> running(tickRunning_, true);
 
     // The block inspector is looked up once a tick; the scan reports each block to it.
     if (Input_Output_Block* inspector = windows_.inspector.find())
