@@ -23,7 +23,7 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QProgressBar>
+#include <QScopedValueRollback>
 
 namespace tolmar {
 
@@ -56,33 +56,29 @@ MainCommands::MainCommands(Config_SCADA& window, const WindowCatalogue& windows,
     scan_.algBreakpoint = &st.algBreakpoint;
 
     struct Item {
-        const char* name;
+        QAction* MainMenu::*item;
         void (MainCommands::*command)();
     };
     static constexpr Item items[] = {
-        {"mnuGRAFIK", &MainCommands::mnuGRAFIK_Click},
-        {"mnuJurnalOpen", &MainCommands::mnuJurnalOpen_Click},
-        {"mnuNastrojki", &MainCommands::mnuNastrojki_Click},
-        {"mnuSCHEMA", &MainCommands::mnuSCHEMA_Click},
-        {"mnuSCADA", &MainCommands::mnuSCADA_Click},
-        {"mnu_SIMULIATOR", &MainCommands::mnu_SIMULIATOR_Click},
-        {"mnuDebug", &MainCommands::mnuDebug_Click},
-        {"mnuStep_ALGORITM", &MainCommands::mnuStep_ALGORITM_Click},
-        {"mnuOsc", &MainCommands::mnuOsc_Click},
-        {"mnuReportList", &MainCommands::mnuReportList_Click},
-        {"mnuReportEXCEL", &MainCommands::mnuReportEXCEL_Click},
-        {"mnuJurnal", &MainCommands::mnuJurnal_Click},
+        {&MainMenu::mnuLoad, &MainCommands::mnuLoad_Click},
+        {&MainMenu::mnuGRAFIK, &MainCommands::mnuGRAFIK_Click},
+        {&MainMenu::mnuJurnalOpen, &MainCommands::mnuJurnalOpen_Click},
+        {&MainMenu::mnuNastrojki, &MainCommands::mnuNastrojki_Click},
+        {&MainMenu::mnuSCHEMA, &MainCommands::mnuSCHEMA_Click},
+        {&MainMenu::mnuSCADA, &MainCommands::mnuSCADA_Click},
+        {&MainMenu::mnu_SIMULIATOR, &MainCommands::mnu_SIMULIATOR_Click},
+        {&MainMenu::mnuDebug, &MainCommands::mnuDebug_Click},
+        {&MainMenu::mnuStep_ALGORITM, &MainCommands::mnuStep_ALGORITM_Click},
+        {&MainMenu::mnuOsc, &MainCommands::mnuOsc_Click},
+        {&MainMenu::mnuReportList, &MainCommands::mnuReportList_Click},
+        {&MainMenu::mnuReportEXCEL, &MainCommands::mnuReportEXCEL_Click},
+        {&MainMenu::mnuJurnal, &MainCommands::mnuJurnal_Click},
     };
-    MenuItems& menus = window.menus();
+    const MainMenu& menu = window.mainMenu();
     for (const Item& item : items) {
         const auto command = item.command;
-        connect(&menus.item(QString::fromLatin1(item.name)), &QAction::triggered, this,
-                [this, command] { run([&] { (this->*command)(); }); });
+        connect(menu.*item.item, &QAction::triggered, this, [this, command] { run([&] { (this->*command)(); }); });
     }
-    connect(&menus.item(QStringLiteral("mnuLoad")), &QAction::triggered, this, [this] {
-        if (parts_.mnuLoad)
-            parts_.mnuLoad();
-    });
     window.Toolbar1->setClickHandler([this](int button) { run([&] { Toolbar1_ButtonClick(button); }); });
     connect(&window.Block_IMAGE, &ControlArrayBase::clicked, this,
             [this](int index) { run([&] { Block_IMAGE_Click(index); }); });
@@ -99,10 +95,7 @@ MainCommands::MainCommands(Config_SCADA& window, const WindowCatalogue& windows,
 void MainCommands::Toolbar1_ButtonClick(int button)
 {
     switch (button) {
-    case 1:
-        if (parts_.mnuLoad)
-            parts_.mnuLoad();
-        break;
+    case 1: mnuLoad_Click(); break;
     case 3: mnuSCHEMA_Click(); break;
     case 4: mnuSCADA_Click(); break;
     case 6: requestCurrentTrendPage(); break;
@@ -113,6 +106,12 @@ void MainCommands::Toolbar1_ButtonClick(int button)
     case 12: stopSimulation(); break;
     default: break;
     }
+}
+
+void MainCommands::mnuLoad_Click()
+{
+    if (parts_.mnuLoad)
+        parts_.mnuLoad();
 }
 
 void MainCommands::mnuGRAFIK_Click()
@@ -213,11 +212,7 @@ void MainCommands::MICRO_START_Timer()
     AppState& st = w_.state();
     if (tickRunning_ || !w_.MICRO_START.enabled() || st.run.Loading_Project)
         return;
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(tickRunning_);
+    const QScopedValueRollback<bool> running(tickRunning_, true);
 
     // The block inspector is looked up once a tick; the scan reports each block to it.
     if (Input_Output_Block* inspector = windows_.inspector.find())

@@ -39,6 +39,7 @@ public:
     ScanContext& scanContext() { return scan_; }
 
 private:
+    void mnuLoad_Click();
     void mnuGRAFIK_Click();
     void mnuJurnalOpen_Click();
     void mnuNastrojki_Click();

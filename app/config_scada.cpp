@@ -174,46 +174,50 @@ void Config_SCADA::buildMenus()
 {
     menus_ = std::make_unique<MenuItems>(*menuBar());
     MenuItems& m = *menus_;
+    MainMenu& i = mainMenu_;
 
     QMenu& file = m.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&Файл"));
-    m.addItem(file, QStringLiteral("mnuLoad"), QStringLiteral("&Відкрити проект"));
+    i.mnuLoad = &m.addItem(file, QStringLiteral("mnuLoad"), QStringLiteral("&Відкрити проект"));
     m.addSeparator(file, QStringLiteral("mnu1"));
-    m.addItem(file, QStringLiteral("mnuGRAFIK"), QStringLiteral("&Відкрити графік")).setVisible(false);
-    m.addSeparator(file, QStringLiteral("mnu12")).setVisible(false);
-    m.addItem(file, QStringLiteral("mnuJurnalOpen"), QStringLiteral("&Відкрити журнал")).setVisible(false);
-    m.addSeparator(file, QStringLiteral("mnu13"));
+    i.mnuGRAFIK = &m.addItem(file, QStringLiteral("mnuGRAFIK"), QStringLiteral("&Відкрити графік"));
+    i.mnuGRAFIK->setVisible(false);
+    i.mnu12 = &m.addSeparator(file, QStringLiteral("mnu12"));
+    i.mnu12->setVisible(false);
+    i.mnuJurnalOpen = &m.addItem(file, QStringLiteral("mnuJurnalOpen"), QStringLiteral("&Відкрити журнал"));
+    i.mnuJurnalOpen->setVisible(false);
+    i.mnu13 = &m.addSeparator(file, QStringLiteral("mnu13"));
     QAction& exit = m.addItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Вихід"));
     connect(&exit, &QAction::triggered, this, &QWidget::close);
 
-    m.addCommand(QStringLiteral("mnuNastrojki"), QStringLiteral("&Налаштування")).setVisible(false);
+    i.mnuNastrojki = &m.addCommand(QStringLiteral("mnuNastrojki"), QStringLiteral("&Налаштування"));
+    i.mnuNastrojki->setVisible(false);
 
     QMenu& view = m.addMenu(QStringLiteral("mnuVid"), QStringLiteral("&Вид"));
-    m.addItem(view, QStringLiteral("mnuSCHEMA"), QStringLiteral("&Схема"));
-    m.addItem(view, QStringLiteral("mnuSCADA"), QStringLiteral("&SCADA"));
-    m.addItem(view, QStringLiteral("mnu_SIMULIATOR"), QStringLiteral("&Об'єкт"));
-    m.addItem(view, QStringLiteral("mnuDebug"), QStringLiteral("&Відлагоджувач"));
-    m.addItem(view, QStringLiteral("mnuStep_ALGORITM"), QStringLiteral("&Алгоритм"));
-    m.addItem(view, QStringLiteral("mnuOsc"), QStringLiteral("&Осцилограф"));
-    m.setVisible(QStringLiteral("mnuVid"), false);
+    i.mnuSCHEMA = &m.addItem(view, QStringLiteral("mnuSCHEMA"), QStringLiteral("&Схема"));
+    i.mnuSCADA = &m.addItem(view, QStringLiteral("mnuSCADA"), QStringLiteral("&SCADA"));
+    i.mnu_SIMULIATOR = &m.addItem(view, QStringLiteral("mnu_SIMULIATOR"), QStringLiteral("&Об'єкт"));
+    i.mnuDebug = &m.addItem(view, QStringLiteral("mnuDebug"), QStringLiteral("&Відлагоджувач"));
+    i.mnuStep_ALGORITM = &m.addItem(view, QStringLiteral("mnuStep_ALGORITM"), QStringLiteral("&Алгоритм"));
+    i.mnuOsc = &m.addItem(view, QStringLiteral("mnuOsc"), QStringLiteral("&Осцилограф"));
+    i.mnuVid = view.menuAction();
+    i.mnuVid->setVisible(false);
 
     QMenu& report = m.addMenu(QStringLiteral("mnuReport"), QStringLiteral("&Звіт"));
-    m.addItem(report, QStringLiteral("mnuReportList"), QStringLiteral("&Форма звіту"));
-    m.addItem(report, QStringLiteral("mnuReportEXCEL"), QStringLiteral("&Звіт EXCEL"));
-    m.addItem(report, QStringLiteral("mnuJurnal"), QStringLiteral("&Журнал"));
-    m.setVisible(QStringLiteral("mnuReport"), false);
+    i.mnuReportList = &m.addItem(report, QStringLiteral("mnuReportList"), QStringLiteral("&Форма звіту"));
+    i.mnuReportEXCEL = &m.addItem(report, QStringLiteral("mnuReportEXCEL"), QStringLiteral("&Звіт EXCEL"));
+    i.mnuJurnal = &m.addItem(report, QStringLiteral("mnuJurnal"), QStringLiteral("&Журнал"));
+    i.mnuReport = report.menuAction();
+    i.mnuReport->setVisible(false);
 
     QMenu& help = m.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Довідка"));
-    m.addItem(help, QStringLiteral("mnuHelp5"), QStringLiteral("&Версія 5.2 (01/01/23)"));
-    m.setChecked(QStringLiteral("mnuHelp5"), true);
+    i.mnuHelp5 = &m.addItem(help, QStringLiteral("mnuHelp5"), QStringLiteral("&Версія 5.2 (01/01/23)"));
+    setItemChecked(*i.mnuHelp5, true);
 }
 
 ProjectMenuItems Config_SCADA::projectMenuItems() const
 {
-    ProjectMenuItems items;
-    items.versionMark = &menus_->item(QStringLiteral("mnuHelp5"));
-    for (const char* name : {"mnuReport", "mnuGRAFIK", "mnuNastrojki", "mnuVid", "mnuJurnalOpen", "mnu12", "mnu13"})
-        items.shownByLoad.push_back(&menus_->item(QString::fromLatin1(name)));
-    return items;
+    const MainMenu& i = mainMenu_;
+    return ProjectMenuItems{i.mnuHelp5, {i.mnuReport, i.mnuGRAFIK, i.mnuNastrojki, i.mnuVid, i.mnuJurnalOpen, i.mnu12, i.mnu13}};
 }
 
 void Config_SCADA::Form_Load()

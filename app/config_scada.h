@@ -22,6 +22,30 @@ struct AppState;
 class ControlHost;
 struct ProjectMenuItems;
 
+// The main window's menu items that other parts connect to or show, as the menus are built.
+// mnuVid and mnuReport are the entries of those menus in the menu bar; mnu12 and mnu13 are
+// separators.
+struct MainMenu {
+    QAction* mnuLoad = nullptr;
+    QAction* mnuGRAFIK = nullptr;
+    QAction* mnu12 = nullptr;
+    QAction* mnuJurnalOpen = nullptr;
+    QAction* mnu13 = nullptr;
+    QAction* mnuNastrojki = nullptr;
+    QAction* mnuVid = nullptr;
+    QAction* mnuSCHEMA = nullptr;
+    QAction* mnuSCADA = nullptr;
+    QAction* mnu_SIMULIATOR = nullptr;
+    QAction* mnuDebug = nullptr;
+    QAction* mnuStep_ALGORITM = nullptr;
+    QAction* mnuOsc = nullptr;
+    QAction* mnuReport = nullptr;
+    QAction* mnuReportList = nullptr;
+    QAction* mnuReportEXCEL = nullptr;
+    QAction* mnuJurnal = nullptr;
+    QAction* mnuHelp5 = nullptr;
+};
+
 // The main window: the program's first window and its last. Its client area below the
 // menu bar is a persistent drawing surface whose top-left corner is the origin of every
 // position that code sets on it. Its commands are the MainCommands' (app/commands.h).
@@ -43,6 +67,7 @@ public:
     ControlHost& controls() const { return controls_; }
     DrawSurface& surface() const { return *surface_; }
     MenuItems& menus() { return *menus_; }
+    const MainMenu& mainMenu() const { return mainMenu_; }
     // The menu items that opening a project works on.
     ProjectMenuItems projectMenuItems() const;
 
@@ -96,6 +121,7 @@ private:
     ControlHost& controls_;
     DrawSurface* surface_ = nullptr;
     std::unique_ptr<MenuItems> menus_;
+    MainMenu mainMenu_;
 };
 
 } // namespace tolmar

@@ -9,8 +9,6 @@
 #include "mimic/operator_keys.h"
 #include "mimic/ui/mimic_elements.h"
 #include "mimic/ui/mimic_screens.h"
-#include "mimic/ui/net_number_window.h"
-#include "mimic/ui/set_point_window.h"
 #include "platform/control_host/control_host.h"
 #include "platform/desktop_reporter.h"
 #include "platform/single_instance.h"

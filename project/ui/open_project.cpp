@@ -13,27 +13,11 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <memory>
 
 namespace tolmar {
-
-namespace {
-
-// Sets a flag for as long as it lives.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = old_; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
-} // namespace
 
 const QString OpenProject::Filter = QStringLiteral("project file|*.prt;*.PRT");
 
@@ -64,7 +48,7 @@ void OpenProject::openFile(const QString& path)
     if (model_.run.Loading_Project)
         return;
     // No tick computes over the tables while they are being replaced.
-    FlagGuard busy(model_.run.Loading_Project);
+    const QScopedValueRollback<bool> busy(model_.run.Loading_Project, true);
 
     auto staged = std::make_unique<StagedProject>();
     QString message;
@@ -79,7 +63,7 @@ void OpenProject::openStaged(const QString& path, StagedProject& staged)
 {
     if (model_.run.Loading_Project)
         return;
-    FlagGuard busy(model_.run.Loading_Project);
+    const QScopedValueRollback<bool> busy(model_.run.Loading_Project, true);
     commitStaged(path, staged);
 }
 
