@@ -35,9 +35,9 @@ struct ControlEvent {
 // class is taken from the first folder that has a record of it.
 //
 // What the host learns as it works (the libraries it loaded, each class's factory, its
-// properties, dispatch numbers and events) is its own: two hosts share none of it. A host
-// outlives the controls it made. Libraries stay loaded after it: their instances' code
-// lives there.
+// properties, dispatch numbers and events) is its own: two hosts share none of it. The
+// controls it made may outlive it: libraries stay loaded, their instances' code lives
+// there.
 class ControlHost {
 public:
     explicit ControlHost(QStringList besideFolders = {});
