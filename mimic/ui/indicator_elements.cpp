@@ -117,6 +117,9 @@ struct IndicatorElements::Making {
     // Made at the first copy: most projects copy neither pattern.
     std::optional<ControlCopier> signalCopier;
     std::optional<ControlCopier> shapeCopier;
+    // An element was skipped because its control class is registered nowhere.
+    bool signalUnregistered = false;
+    bool shapeUnregistered = false;
 };
 
 IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl& tabs, ControlArray<DrawSurface>& screens,
@@ -190,7 +193,6 @@ void IndicatorElements::createElements()
 {
     if (patterns_.ensureHostedPatterns)
         patterns_.ensureHostedPatterns();
-    signalUnregistered_ = shapeUnregistered_ = false;
     Making making;
     const int n = model_.screens.Screens_Max;
     for (int s = 0; s <= n; ++s) {
@@ -209,9 +211,9 @@ void IndicatorElements::createElements()
         }
     }
     std::vector<const controls::ClassDescription*> unregistered;
-    if (signalUnregistered_)
+    if (making.signalUnregistered)
         unregistered.push_back(&controls::kSignalClass);
-    if (shapeUnregistered_)
+    if (making.shapeUnregistered)
         unregistered.push_back(&controls::kContoraClass);
     reportUnregistered(reporter_, unregistered);
 }
@@ -260,7 +262,7 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box, Making& making)
         return;
     auto control = cloneHostedPattern(copierOf(host_, making.signalCopier, patterns_.Signal_Picture), box);
     if (!control) {
-        signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
+        making.signalUnregistered |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
     }
     QWidget* w = control.release();
@@ -372,7 +374,7 @@ void IndicatorElements::createShape(int s, int j, QWidget& box, Making& making)
         return;
     auto control = cloneHostedPattern(copierOf(host_, making.shapeCopier, patterns_.Contora1), box);
     if (!control) {
-        shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
+        making.shapeUnregistered |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;
     }
     QWidget* w = control.release();

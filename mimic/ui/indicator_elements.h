@@ -46,14 +46,13 @@ public:
     // Runs the step that follows a committed section.
     void sectionCommitted(PrtSection section);
 
+private:
+    struct Making;
     // For each screen 0..N-1: empty picture and default caption, then, when its flag is 1,
     // its picture (tab selected, caption from the name); afterwards tab 0, Cur_Screen 0.
     void pictureStep();
     // The controls of every existing element of the first element section, screens 0..N.
     void createElements();
-
-private:
-    struct Making;
     void createValueLabel(int s, int j, QWidget& box, Making& making);
     void createSignal(int s, int j, QWidget& box, Making& making);
     void createTextSignal(int s, int j, QWidget& box, Making& making);
@@ -72,9 +71,6 @@ private:
     ControlHost& host_;
     Reporter& reporter_;
     OversizedElements& oversized_;
-    // An element was skipped because its control class is registered nowhere.
-    bool signalUnregistered_ = false;
-    bool shapeUnregistered_ = false;
 };
 
 } // namespace tolmar
