@@ -19,23 +19,6 @@ constexpr int MenuTextPart = 1;    // Menu_Image, Menu_Text
 constexpr int ClockTimePart = 0;   // Real_Clock, Real_Time
 constexpr int ClockDatePart = 1;
 
-MechanismFrames frameSet(FrameArray a)
-{
-    switch (a) {
-    case FrameArray::Image_Vent1: return MechanismFrames::Image_Vent1;
-    case FrameArray::Image_Vent01: return MechanismFrames::Image_Vent01;
-    case FrameArray::ImageMotorHoriz: return MechanismFrames::ImageMotorHoriz;
-    case FrameArray::ImageMotorVert: return MechanismFrames::ImageMotorVert;
-    case FrameArray::PictureSnek: return MechanismFrames::PictureSnek;
-    case FrameArray::PictureKonveer_R: return MechanismFrames::PictureKonveer_R;
-    case FrameArray::PictureNoria_L: return MechanismFrames::PictureNoria_L;
-    case FrameArray::PictureNoria_R: return MechanismFrames::PictureNoria_R;
-    case FrameArray::PictureKonveer_L45: return MechanismFrames::PictureKonveer_L45;
-    case FrameArray::PictureKonveer_R45: return MechanismFrames::PictureKonveer_R45;
-    }
-    return MechanismFrames::Image_Vent1;
-}
-
 // The main window's controls: the elements of the open project by key, the artwork from
 // the window's hidden pictures.
 class MainWindowWidgets final : public RefreshWidgets {
@@ -65,9 +48,9 @@ public:
         }
         return nullptr;
     }
-    const Image* frame(FrameArray a, int n) override
+    const Image* frame(MechanismFrames set, int n) override
     {
-        ControlArray<Image>& frames = w_.mimic.frames(frameSet(a));
+        ControlArray<Image>& frames = w_.mimic.frames(set);
         return frames.exists(n) ? &frames(n) : nullptr;
     }
     ControlHost& controls() override { return w_.controls(); }

@@ -39,10 +39,7 @@ ProjectModel projectModel(AppState& s)
 // controls among the patterns are made through the window's control host.
 MimicElements* buildElements(Config_SCADA& w)
 {
-    MimicElementControls c;
-    c.SCADA_SSTab = w.SCADA_SSTab;
-    c.SCADA_Picture = &w.SCADA_Picture;
-    c.Timer_Vent = &w.Timer_Vent;
+    MimicElementControls c{.SCADA_SSTab = *w.SCADA_SSTab, .SCADA_Picture = w.SCADA_Picture, .Timer_Vent = w.Timer_Vent};
     MimicControls& m = w.mimic;
     c.indicators.Parametr_Label = &m.Parametr_Label;
     c.indicators.Signal_Picture = &m.Signal_Picture;

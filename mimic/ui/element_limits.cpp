@@ -24,12 +24,12 @@ QString kindName(ElementKind kind)
     }
 }
 
-} // namespace
-
 bool fitsScreenBox(int width, int height)
 {
     return std::max(0, width) <= kScreenBoxWidth && std::max(0, height) <= kScreenBoxHeight;
 }
+
+} // namespace
 
 void OversizedElements::notePicture(int tab, const QString& name, int width, int height)
 {

@@ -13,12 +13,9 @@ namespace tolmar {
 inline constexpr int kScreenBoxWidth = 800;
 inline constexpr int kScreenBoxHeight = 480;
 
-// Whether an element of this width and height (negative counts as 0) fits in a screen
-// box. A larger one is not made: no control, picture or image bigger than what the
-// screen shows comes from a project file.
-bool fitsScreenBox(int width, int height);
-
 // The elements a project opening left out for their size, told in one message at the end.
+// An element larger than a screen box is not made: no control, picture or image bigger
+// than what the screen shows comes from a project file.
 class OversizedElements {
 public:
     struct Entry {
@@ -29,7 +26,8 @@ public:
         int height;
     };
 
-    // True when the element fits; otherwise it is noted and false.
+    // True when the element fits in a screen box (a negative size counts as 0); otherwise
+    // it is noted and false.
     bool check(ElementKind kind, int tab, int item, int width, int height);
     // A screen's picture file left unread for its size.
     void notePicture(int tab, const QString& name, int width, int height);

@@ -38,27 +38,19 @@ QRect rect(int x, int y, int w, int h)
 } // namespace
 
 EquipmentElements::EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                                     const EquipmentPatterns& controls, ControlArray<DrawSurface>* SCADA_Picture,
-                                     TabControl* SCADA_SSTab, Timer* Timer_Vent, OversizedElements* oversized,
+                                     const EquipmentPatterns& controls, ControlArray<DrawSurface>& SCADA_Picture,
+                                     TabControl& SCADA_SSTab, Timer& Timer_Vent, OversizedElements& oversized,
                                      QObject* parent)
     : QObject(parent), t_(tables), elements_(elements), events_(events), c_(controls), boxes_(SCADA_Picture),
       tab_(SCADA_SSTab), timerVent_(Timer_Vent), oversized_(oversized)
 {
     // The warning line stays in front of the screens whenever they are brought forward.
-    if (tab_)
-        tab_->installEventFilter(this);
+    tab_.installEventFilter(this);
 }
 
 QWidget* EquipmentElements::box(int screen) const
 {
-    if (!boxes_ || !boxes_->exists(screen))
-        return nullptr;
-    return &(*boxes_)(screen);
-}
-
-bool EquipmentElements::fits(ElementKind kind, int tab, int item, int width, int height)
-{
-    return oversized_ ? oversized_->check(kind, tab, item, width, height) : fitsScreenBox(width, height);
+    return boxes_.exists(screen) ? &boxes_(screen) : nullptr;
 }
 
 int EquipmentElements::screens() const
@@ -68,20 +60,14 @@ int EquipmentElements::screens() const
 
 void EquipmentElements::sectionCommitted(PrtSection section, const ScreenExtras& extras)
 {
-    // The extras are only borrowed for the step, whatever way it ends.
-    struct Borrow {
-        const ScreenExtras*& held;
-        ~Borrow() { held = nullptr; }
-    } borrow{extras_ = &extras};
     switch (section) {
     case PrtSection::Equipment:
-        createMechanisms();
-        if (timerVent_)
-            timerVent_->setEnabled(true);
+        createMechanisms(extras);
+        timerVent_.setEnabled(true);
         placeOverlays();
         break;
     case PrtSection::TextLabels: createTextLabels(); break;
-    case PrtSection::BackColours: applyBackColours(); break;
+    case PrtSection::BackColours: applyBackColours(extras); break;
     case PrtSection::TrendPictures: createTrendPictures(); break;
     case PrtSection::Clocks: createClocks(); break;
     case PrtSection::OperatorControls: createOperatorControls(); break;
@@ -90,9 +76,9 @@ void EquipmentElements::sectionCommitted(PrtSection section, const ScreenExtras&
     }
 }
 
-void EquipmentElements::createMechanisms()
+void EquipmentElements::createMechanisms(const ScreenExtras& extras)
 {
-    if (extras_ && !extras_->hasEquipment)
+    if (!extras.hasEquipment)
         return;
     const int n = screens();
     for (int s = 0; s <= n; ++s) {
@@ -116,18 +102,18 @@ void EquipmentElements::createMechanisms()
                 }
             }
             if (s == 0)
-                applyScreenSettings(j);
+                applyScreenSettings(j, extras);
         }
     }
 }
 
-void EquipmentElements::applyScreenSettings(int item)
+void EquipmentElements::applyScreenSettings(int item, const ScreenExtras& extras)
 {
-    if (item == 1 && tab_ && extras_) {
+    if (item == 1) {
         // Each tab is selected (its change handler runs), then captioned.
-        for (int k = 0; k < 16 && k < tab_->tabs(); ++k) {
-            tab_->setTab(k);
-            tab_->setTabCaption(k, extras_->tabCaptions(k));
+        for (int k = 0; k < 16 && k < tab_.tabs(); ++k) {
+            tab_.setTab(k);
+            tab_.setTabCaption(k, extras.tabCaptions(k));
         }
     } else if (item == 5) {
         placeWarningLine();
@@ -206,15 +192,13 @@ void EquipmentElements::createTextLabels()
     }
 }
 
-void EquipmentElements::applyBackColours()
+void EquipmentElements::applyBackColours(const ScreenExtras& extras)
 {
-    if (!extras_)
-        return;
     for (int s = 0; s < screens(); ++s) {
         auto* b = qobject_cast<DrawSurface*>(box(s));
         if (!b)
             continue;
-        b->setBackColor(colour(extras_->backColours(s), *b));
+        b->setBackColor(colour(extras.backColours(s), *b));
         b->show();
     }
 }
@@ -226,7 +210,7 @@ void EquipmentElements::createTrendPictures()
         QWidget* parent = box(r - 1);
         if (t_.Grafik_Image_Exist(r) != 1 || !parent)
             continue;
-        if (!fits(ElementKind::TrendPicture, r, 0, t_.Grafik_Image_W(r), t_.Grafik_Image_H(r)))
+        if (!oversized_.check(ElementKind::TrendPicture, r, 0, t_.Grafik_Image_W(r), t_.Grafik_Image_H(r)))
             continue;
         const ElementKey key{ElementKind::TrendPicture, r, 0};
         auto copy = clonePattern(c_.Grafik_Image, *parent, key);
@@ -267,7 +251,7 @@ void EquipmentElements::createOperatorControls()
         for (int j = 0; j <= 32; ++j) {
             if (t_.Control_Exist(s, j) != 1 || !parent)
                 continue;
-            if (!fits(ElementKind::OperatorControl, s + 1, j, t_.Control_W(s, j), t_.Control_H(s, j)))
+            if (!oversized_.check(ElementKind::OperatorControl, s + 1, j, t_.Control_W(s, j), t_.Control_H(s, j)))
                 continue;
             const ElementKey key{ElementKind::OperatorControl, s, j};
             auto copy = clonePattern(c_.Control_Image, *parent, key);
@@ -324,7 +308,7 @@ void EquipmentElements::createMenuButtons()
 
 bool EquipmentElements::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tab_ && event->type() == QEvent::ZOrderChange && c_.Varning_Text)
+    if (watched == &tab_ && event->type() == QEvent::ZOrderChange && c_.Varning_Text)
         c_.Varning_Text->raise();
     return false;
 }

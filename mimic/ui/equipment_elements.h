@@ -55,15 +55,15 @@ struct EquipmentPatterns {
 //
 // The elements go into the picture boxes SCADA_Picture, the tab captions onto SCADA_SSTab
 // (which keeps the warning line in front whenever it is brought forward); the equipment
-// step switches Timer_Vent on. Elements too large for their screen are noted in
-// `oversized`; without it they are only left out.
+// step switches Timer_Vent on. Elements too large for their screen are left out and noted
+// in `oversized`.
 class EquipmentElements : public QObject {
     Q_OBJECT
 
 public:
     EquipmentElements(ScreenTables& tables, ScreenElements& elements, ElementEvents& events,
-                      const EquipmentPatterns& controls, ControlArray<DrawSurface>* SCADA_Picture,
-                      TabControl* SCADA_SSTab, Timer* Timer_Vent, OversizedElements* oversized = nullptr,
+                      const EquipmentPatterns& controls, ControlArray<DrawSurface>& SCADA_Picture,
+                      TabControl& SCADA_SSTab, Timer& Timer_Vent, OversizedElements& oversized,
                       QObject* parent = nullptr);
 
     // Runs the step that follows a committed section; the equipment step ends with
@@ -71,38 +71,35 @@ public:
     // no table, come from the `extras` of the project being committed.
     void sectionCommitted(PrtSection section, const ScreenExtras& extras);
 
-    void createMechanisms();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMechanisms(const ScreenExtras& extras);
     // Gives each mechanism's overlay its first picture and its place (a set mask bit on a
     // fan swaps the base for the bare impeller).
     void placeOverlays();
     void createTextLabels();
-    void applyBackColours();
+    void applyBackColours(const ScreenExtras& extras);
     void createTrendPictures();
     void createClocks();
     void createOperatorControls();
     void createMenuButtons();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     int screens() const;
     QWidget* box(int screen) const;
-    // Whether an element of this size fits its screen; one that does not is noted.
-    bool fits(ElementKind kind, int tab, int item, int width, int height);
     // The closing lines of record (0, item) that act on the window.
-    void applyScreenSettings(int item);
+    void applyScreenSettings(int item, const ScreenExtras& extras);
     void placeWarningLine();
 
     ScreenTables& t_;
     ScreenElements& elements_;
     ElementEvents& events_;
     EquipmentPatterns c_;
-    ControlArray<DrawSurface>* const boxes_;
-    TabControl* const tab_;
-    Timer* const timerVent_;
-    OversizedElements* const oversized_;
-    const ScreenExtras* extras_ = nullptr;
+    ControlArray<DrawSurface>& boxes_;
+    TabControl& tab_;
+    Timer& timerVent_;
+    OversizedElements& oversized_;
 };
 
 } // namespace tolmar

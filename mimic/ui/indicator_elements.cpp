@@ -31,14 +31,14 @@ QColor colour(int32_t value, const QWidget& w)
 }
 
 // The copier of a pattern for this opening, made when first asked for.
-const ControlCopier* copierOf(ControlHost& host, std::optional<ControlCopier>* copier,
+const ControlCopier* copierOf(ControlHost& host, std::optional<ControlCopier>& copier,
                               const ControlArray<QWidget>* patterns)
 {
-    if (!copier || !patterns || !patterns->exists(0))
+    if (!patterns || !patterns->exists(0))
         return nullptr;
-    if (!*copier)
-        copier->emplace(host, &(*patterns)(0));
-    return &**copier;
+    if (!copier)
+        copier.emplace(host, &(*patterns)(0));
+    return &*copier;
 }
 
 void setColours(QWidget& w, int32_t fore, int32_t back)
@@ -110,9 +110,21 @@ void attach(QWidget* w, QWidget* box)
 
 } // namespace
 
-IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+// What the elements of one opening share while they are made; the patterns stay unchanged
+// meanwhile.
+struct IndicatorElements::Making {
+    LabelFit fit;
+    // Made at the first copy: most projects copy neither pattern.
+    std::optional<ControlCopier> signalCopier;
+    std::optional<ControlCopier> shapeCopier;
+    // An element was skipped because its control class is registered nowhere.
+    bool signalUnregistered = false;
+    bool shapeUnregistered = false;
+};
+
+IndicatorElements::IndicatorElements(const ProjectModel& model, TabControl& tabs, ControlArray<DrawSurface>& screens,
                                      const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
-                                     ControlHost& host, Reporter& reporter, OversizedElements* oversized)
+                                     ControlHost& host, Reporter& reporter, OversizedElements& oversized)
     : model_(model), tabs_(tabs), screens_(screens), patterns_(patterns), elements_(elements), events_(events),
       host_(host), reporter_(reporter), oversized_(oversized)
 {
@@ -128,14 +140,12 @@ void IndicatorElements::sectionCommitted(PrtSection section)
 
 bool IndicatorElements::fits(ElementKind kind, int s, int j, int width, int height)
 {
-    return oversized_ ? oversized_->check(kind, s + 1, j, width, height) : fitsScreenBox(width, height);
+    return oversized_.check(kind, s + 1, j, width, height);
 }
 
-QWidget* IndicatorElements::screenBox(int s) const
+DrawSurface* IndicatorElements::screenBox(int s) const
 {
-    if (!screens_ || !screens_->exists(s))
-        return nullptr;
-    return &(*screens_)(s);
+    return screens_.exists(s) ? &screens_(s) : nullptr;
 }
 
 void IndicatorElements::pictureStep()
@@ -143,40 +153,39 @@ void IndicatorElements::pictureStep()
     const ScreenTables& t = model_.screens;
     const int n = model_.screens.Screens_Max;
     for (int i = 0; i < n; ++i) {
-        auto* box = static_cast<DrawSurface*>(screenBox(i));
+        DrawSurface* box = screenBox(i);
         if (box)
             box->setPicture(QImage());
-        if (tabs_ && i < tabs_->tabs())
-            tabs_->setTabCaption(i, defaultTabCaption(i));
-        if (!box || !tabs_ || i >= tabs_->tabs())
+        if (i < tabs_.tabs())
+            tabs_.setTabCaption(i, defaultTabCaption(i));
+        if (!box || i >= tabs_.tabs())
             continue;
         if (t.Screen_Used(i) != 1)
             continue;
         const QString& name = t.Screen_Picture_Name(i);
         if (name.isEmpty()) {
             box->hide();
-            tabs_->setTab(i);
-            tabs_->setTabCaption(i, defaultTabCaption(i));
+            tabs_.setTab(i);
+            tabs_.setTabCaption(i, defaultTabCaption(i));
             continue;
         }
         // What cannot be read as a picture (a missing file, WMF, EMF) leaves the screen
         // with its default caption and no picture; so does one too large to read.
         const PictureFile read = readPictureFile(projectPath(name), QSize(kScreenBoxWidth, kScreenBoxHeight));
-        if (read.tooLarge && oversized_)
-            oversized_->notePicture(i + 1, name, read.size.width(), read.size.height());
+        if (read.tooLarge)
+            oversized_.notePicture(i + 1, name, read.size.width(), read.size.height());
         const QImage& picture = read.image;
         if (picture.isNull())
             continue;
         box->setPicture(picture);
-        tabs_->setTab(i);
+        tabs_.setTab(i);
         const std::optional<QString> caption = captionFromPictureName(name);
         if (!caption)
             continue;
-        tabs_->setTabCaption(i, *caption);
+        tabs_.setTabCaption(i, *caption);
         box->show();
     }
-    if (tabs_)
-        tabs_->setTab(0);
+    tabs_.setTab(0);
     model_.run.Cur_Screen = 0;
 }
 
@@ -184,18 +193,7 @@ void IndicatorElements::createElements()
 {
     if (patterns_.ensureHostedPatterns)
         patterns_.ensureHostedPatterns();
-    signalUnregistered_ = shapeUnregistered_ = false;
-    // The patterns stay unchanged while the elements are made.
-    LabelFit fit;
-    // Made at the first copy: most projects copy neither pattern.
-    std::optional<ControlCopier> signalCopier, shapeCopier;
-    fit_ = &fit;
-    signalCopier_ = &signalCopier;
-    shapeCopier_ = &shapeCopier;
-    struct Done {
-        IndicatorElements& e;
-        ~Done() { e.fit_ = nullptr; e.signalCopier_ = e.shapeCopier_ = nullptr; }
-    } done{*this};
+    Making making;
     const int n = model_.screens.Screens_Max;
     for (int s = 0; s <= n; ++s) {
         // Screen 16 of a 16-screen project has no picture box: its records stay in the
@@ -204,23 +202,23 @@ void IndicatorElements::createElements()
         if (!box)
             continue;
         for (int j = 0; j < kItemsPerScreen; ++j) {
-            createValueLabel(s, j, *box);
-            createSignal(s, j, *box);
-            createTextSignal(s, j, *box);
+            createValueLabel(s, j, *box, making);
+            createSignal(s, j, *box, making);
+            createTextSignal(s, j, *box, making);
             createLevelBar(s, j, *box);
             createGoLabel(s, j, *box);
-            createShape(s, j, *box);
+            createShape(s, j, *box, making);
         }
     }
     std::vector<const controls::ClassDescription*> unregistered;
-    if (signalUnregistered_)
+    if (making.signalUnregistered)
         unregistered.push_back(&controls::kSignalClass);
-    if (shapeUnregistered_)
+    if (making.shapeUnregistered)
         unregistered.push_back(&controls::kContoraClass);
     reportUnregistered(reporter_, unregistered);
 }
 
-void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
+void IndicatorElements::createValueLabel(int s, int j, QWidget& box, Making& making)
 {
     ScreenTables& t = model_.screens;
     if (t.Parametr_Exist(s, j) != 1)
@@ -250,21 +248,21 @@ void IndicatorElements::createValueLabel(int s, int j, QWidget& box)
         if (label)
             showPlaceholder(*label, t, s, j, nullptr);
     };
-    showPlaceholder(*l, t, s, j, fit_);
+    showPlaceholder(*l, t, s, j, &making.fit);
     l->show();
 
     events_.watch(l, key);
     elements_.add(key, {l}, [&t, s, j] { t.Parametr_Exist(s, j) = 0; }, placeholder);
 }
 
-void IndicatorElements::createSignal(int s, int j, QWidget& box)
+void IndicatorElements::createSignal(int s, int j, QWidget& box, Making& making)
 {
     ScreenTables& t = model_.screens;
     if (t.Signal_Exist(s, j) != 1)
         return;
-    auto control = cloneHostedPattern(copierOf(host_, signalCopier_, patterns_.Signal_Picture), box);
+    auto control = cloneHostedPattern(copierOf(host_, making.signalCopier, patterns_.Signal_Picture), box);
     if (!control) {
-        signalUnregistered_ |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
+        making.signalUnregistered |= patterns_.Signal_Picture && !patterns_.Signal_Picture->exists(0);
         return;
     }
     QWidget* w = control.release();
@@ -282,7 +280,7 @@ void IndicatorElements::createSignal(int s, int j, QWidget& box)
     elements_.add(key, {w}, [&t, s, j] { t.Signal_Exist(s, j) = 0; });
 }
 
-void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
+void IndicatorElements::createTextSignal(int s, int j, QWidget& box, Making& making)
 {
     ScreenTables& t = model_.screens;
     if (t.Text_Signal_Exist(s, j) != 1)
@@ -299,10 +297,7 @@ void IndicatorElements::createTextSignal(int s, int j, QWidget& box)
     setFontSize(f, t.Text_Signal_FontSize(s, j));
     l->setFont(f);
     // The caption stays the pattern's until the refresh sets one.
-    if (fit_)
-        fit_->fit(*l);
-    else
-        l->adjustSize();
+    making.fit.fit(*l);
     l->show();
 
     events_.watch(l, key);
@@ -372,14 +367,14 @@ void IndicatorElements::createGoLabel(int s, int j, QWidget& box)
     elements_.add(key, {l}, [&t, s, j] { t.Go_Exist(s, j) = 0; });
 }
 
-void IndicatorElements::createShape(int s, int j, QWidget& box)
+void IndicatorElements::createShape(int s, int j, QWidget& box, Making& making)
 {
     ScreenTables& t = model_.screens;
     if (t.Contora_Exist(s, j) != 1 || !fits(ElementKind::Shape, s, j, t.Contora_W(s, j), t.Contora_H(s, j)))
         return;
-    auto control = cloneHostedPattern(copierOf(host_, shapeCopier_, patterns_.Contora1), box);
+    auto control = cloneHostedPattern(copierOf(host_, making.shapeCopier, patterns_.Contora1), box);
     if (!control) {
-        shapeUnregistered_ |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
+        making.shapeUnregistered |= patterns_.Contora1 && !patterns_.Contora1->exists(0);
         return;
     }
     QWidget* w = control.release();

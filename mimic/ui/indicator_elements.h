@@ -10,13 +10,10 @@
 #include <QLabel>
 
 #include <functional>
-#include <optional>
 
 namespace tolmar {
 
-class ControlCopier;
 class ControlHost;
-class LabelFit;
 class OversizedElements;
 class TabControl;
 
@@ -38,49 +35,42 @@ struct IndicatorPatterns {
 // screen flags, then a control for every element of the first element section, placed in
 // its screen's picture box and registered under its key. Elements report their mouse
 // events through `events`; the display controls are copied and set through `host`.
-// Elements too large for their screen, and screen pictures too large to read, are noted in
-// `oversized`; without it they are only left out.
+// Elements too large for their screen, and screen pictures too large to read, are left out
+// and noted in `oversized`.
 class IndicatorElements {
 public:
-    IndicatorElements(const ProjectModel& model, TabControl* tabs, ControlArray<DrawSurface>* screens,
+    IndicatorElements(const ProjectModel& model, TabControl& tabs, ControlArray<DrawSurface>& screens,
                       const IndicatorPatterns& patterns, ScreenElements& elements, ElementEvents& events,
-                      ControlHost& host, Reporter& reporter, OversizedElements* oversized = nullptr);
+                      ControlHost& host, Reporter& reporter, OversizedElements& oversized);
 
     // Runs the step that follows a committed section.
     void sectionCommitted(PrtSection section);
 
+private:
+    struct Making;
     // For each screen 0..N-1: empty picture and default caption, then, when its flag is 1,
     // its picture (tab selected, caption from the name); afterwards tab 0, Cur_Screen 0.
     void pictureStep();
     // The controls of every existing element of the first element section, screens 0..N.
     void createElements();
-
-private:
-    void createValueLabel(int s, int j, QWidget& box);
-    void createSignal(int s, int j, QWidget& box);
-    void createTextSignal(int s, int j, QWidget& box);
+    void createValueLabel(int s, int j, QWidget& box, Making& making);
+    void createSignal(int s, int j, QWidget& box, Making& making);
+    void createTextSignal(int s, int j, QWidget& box, Making& making);
     void createLevelBar(int s, int j, QWidget& box);
     void createGoLabel(int s, int j, QWidget& box);
-    void createShape(int s, int j, QWidget& box);
-    QWidget* screenBox(int s) const;
+    void createShape(int s, int j, QWidget& box, Making& making);
+    DrawSurface* screenBox(int s) const;
     bool fits(ElementKind kind, int s, int j, int width, int height);
 
     ProjectModel model_;
-    TabControl* tabs_;
-    ControlArray<DrawSurface>* screens_;
+    TabControl& tabs_;
+    ControlArray<DrawSurface>& screens_;
     IndicatorPatterns patterns_;
     ScreenElements& elements_;
     ElementEvents& events_;
     ControlHost& host_;
     Reporter& reporter_;
-    OversizedElements* const oversized_;
-    // An element was skipped because its control class is registered nowhere.
-    bool signalUnregistered_ = false;
-    bool shapeUnregistered_ = false;
-    // While the elements are made: the labels' sizing and the display controls' copiers.
-    LabelFit* fit_ = nullptr;
-    std::optional<ControlCopier>* signalCopier_ = nullptr;
-    std::optional<ControlCopier>* shapeCopier_ = nullptr;
+    OversizedElements& oversized_;
 };
 
 } // namespace tolmar

@@ -13,9 +13,9 @@ MimicElements::MimicElements(const ProjectModel& model, const MimicElementContro
                              Reporter& reporter, QObject* parent)
     : QObject(parent), model_(model), c_(controls), events_(host),
       indicators_(model, controls.SCADA_SSTab, controls.SCADA_Picture, controls.indicators, elements_, events_, host,
-                  reporter, &oversized_),
+                  reporter, oversized_),
       equipment_(model.screens, elements_, events_, controls.equipment, controls.SCADA_Picture, controls.SCADA_SSTab,
-                 controls.Timer_Vent, &oversized_),
+                 controls.Timer_Vent, oversized_),
       reporter_(reporter)
 {
 }
@@ -50,17 +50,13 @@ void MimicElements::finalSteps()
 void MimicElements::showScreens()
 {
     model_.run.Cur_Screen = 0;
-    if (!c_.SCADA_SSTab)
-        return;
-    c_.SCADA_SSTab->setTab(0);
-    c_.SCADA_SSTab->setGeometry(1, 44, 803, 520);
-    c_.SCADA_SSTab->show();
-    c_.SCADA_SSTab->raise();
-    if (c_.SCADA_Picture) {
-        for (int i = 0; i < model_.project.Screens_Max; ++i)
-            if (c_.SCADA_Picture->exists(i))
-                (*c_.SCADA_Picture)(i).setGeometry(1, 41, 800, 480);
-    }
+    c_.SCADA_SSTab.setTab(0);
+    c_.SCADA_SSTab.setGeometry(1, 44, 803, 520);
+    c_.SCADA_SSTab.show();
+    c_.SCADA_SSTab.raise();
+    for (int i = 0; i < model_.project.Screens_Max; ++i)
+        if (c_.SCADA_Picture.exists(i))
+            c_.SCADA_Picture(i).setGeometry(1, 41, 800, 480);
     elements_.runShown(0);
 }
 

@@ -16,11 +16,11 @@ class Timer;
 
 // The main window's controls that the mimic screens' elements are made in and from.
 struct MimicElementControls {
-    TabControl* SCADA_SSTab = nullptr;
-    ControlArray<DrawSurface>* SCADA_Picture = nullptr;
-    Timer* Timer_Vent = nullptr;
-    IndicatorPatterns indicators;          // patterns of the first element section
-    EquipmentPatterns equipment;        // patterns of sections 6 to 12, Varning_Text
+    TabControl& SCADA_SSTab;
+    ControlArray<DrawSurface>& SCADA_Picture;
+    Timer& Timer_Vent;
+    IndicatorPatterns indicators = {}; // patterns of the first element section
+    EquipmentPatterns equipment = {};  // patterns of sections 6 to 12, Varning_Text
 };
 
 // The mimic screens' elements: made from their patterns when opening a project commits a

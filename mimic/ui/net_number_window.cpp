@@ -10,7 +10,6 @@
 
 namespace tolmar {
 
-
 Num_Net_Z7::Num_Net_Z7(ScreenTables& screens, std::function<int()> shownTab, QWidget* mainWindow)
     : Form(Name, QStringLiteral("№ Z7 в мережі")), screens_(screens), shownTab_(std::move(shownTab)),
       main_(mainWindow)

@@ -139,7 +139,7 @@ int applyMechanismFrames(int screen, const std::array<std::optional<FrameChoice>
             continue;
         writes += guarded([&] {
             Image* overlay = w.overlay(screen, j, f->motor);
-            return overlay ? int(copyPicture(*overlay, w.frame(f->array, f->frame))) : 0;
+            return overlay ? int(copyPicture(*overlay, w.frame(f->frames, f->frame))) : 0;
         });
     }
     return writes;

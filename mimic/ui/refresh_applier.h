@@ -36,7 +36,7 @@ public:
 
     // Artwork the pictures are copied from.
     virtual const Image* controlPicture(ControlPicture picture, int kind) = 0;
-    virtual const Image* frame(FrameArray array, int n) = 0;
+    virtual const Image* frame(MechanismFrames set, int n) = 0;
 
     // The host that reads and sets the display controls' properties.
     virtual ControlHost& controls() = 0;

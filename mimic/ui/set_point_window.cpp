@@ -29,7 +29,6 @@ private:
 
 } // namespace
 
-
 Set_SP_US1::Set_SP_US1(const ClickModel& model, QWidget* mainWindow)
     : Form(Name, QStringLiteral("Встановлення завдання")), model_(model), main_(mainWindow),
       accepted_(QStringLiteral("0"))

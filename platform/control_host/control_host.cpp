@@ -30,8 +30,7 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// What a host learns of a control class once: the factory that made its instances, its
-// properties by dispatch number and by name, and its events' signals.
+// The slot of EventSink that takes a signal's arguments.
 enum class SinkSlot { None, Plain, Mouse, Changed };
 
 struct EventLink {
@@ -39,6 +38,8 @@ struct EventLink {
     SinkSlot slot = SinkSlot::None;
 };
 
+// What a host learns of a control class once: the factory that made its instances, its
+// properties by dispatch number and by name, and its events' signals.
 struct ClassFacts {
     controls::CreateInstanceFn create = nullptr;
     bool dispidsRead = false;
@@ -129,6 +130,14 @@ bool takeResult(const QString& result, QString* error)
         return true;
     setError(error, result);
     return false;
+}
+
+// Restores a control from a saved state in its list form.
+bool restoreState(QWidget* control, const QVariantList& state, QString* error)
+{
+    if (controls::HostedControl* h = hosted(control))
+        return takeResult(h->restoreState(state), error);
+    return invokeForError(control, "restoreState", error, Q_ARG(QVariantList, state));
 }
 
 // Receives a control's signals and hands them on as ControlEvent, named after the signal
@@ -425,9 +434,7 @@ bool saveControl(const QWidget* control, controls::PropertyBag& bag, QString* er
 
 bool restoreControl(QWidget* control, const controls::PropertyBag& bag, QString* error)
 {
-    if (controls::HostedControl* h = hosted(control))
-        return takeResult(h->restoreState(bag.toVariantList()), error);
-    return invokeForError(control, "restoreState", error, Q_ARG(QVariantList, bag.toVariantList()));
+    return restoreState(control, bag.toVariantList(), error);
 }
 
 void moveControl(QWidget* control, int left, int top, int width, int height)
@@ -446,12 +453,6 @@ void moveControl(QWidget* control, int left, int top, int width, int height)
         QResizeEvent e(control->size(), oldSize);
         QCoreApplication::sendEvent(control, &e);
     }
-}
-
-bool ControlHost::connectEvent(QWidget* control, const QString& event, QObject* context,
-                               std::function<void(const ControlEvent&)> handler)
-{
-    return connectEvents(control, QStringList{event}, context, std::move(handler));
 }
 
 bool ControlHost::connectEvents(QWidget* control, const QStringList& events, QObject* context,
@@ -507,12 +508,7 @@ QWidget* ControlCopier::copy(QWidget* parent, QString* error) const
         setError(error, QStringLiteral("class %1: no instance was made").arg(classId_));
         return nullptr;
     }
-    QString why;
-    controls::HostedControl* h = hosted(widget);
-    const bool restored = h ? takeResult(h->restoreState(state_), &why)
-                            : invokeForError(widget, "restoreState", &why, Q_ARG(QVariantList, state_));
-    if (!restored) {
-        setError(error, why);
+    if (!restoreState(widget, state_, error)) {
         delete widget;
         return nullptr;
     }

@@ -35,9 +35,9 @@ struct ControlEvent {
 // class is taken from the first folder that has a record of it.
 //
 // What the host learns as it works (the libraries it loaded, each class's factory, its
-// properties, dispatch numbers and events) is its own: two hosts share none of it. A host
-// outlives the controls it made. Libraries stay loaded after it: their instances' code
-// lives there.
+// properties, dispatch numbers and events) is its own: two hosts share none of it. The
+// controls it made may outlive it: libraries stay loaded, their instances' code lives
+// there.
 class ControlHost {
 public:
     explicit ControlHost(QStringList besideFolders = {});
@@ -63,12 +63,9 @@ public:
     QVariant property(const QWidget* control, const QString& name);
     QVariant property(const QWidget* control, quint32 dispatchId);
 
-    // Calls handler on every event of that name until control or context goes. False when
-    // the control has no such event.
-    bool connectEvent(QWidget* control, const QString& event, QObject* context,
-                      std::function<void(const ControlEvent&)> handler);
-    // The same for several events through one receiver; the handler tells them by name. The
-    // events the control does not have are left out; false when it has none of them.
+    // Calls handler on every event of these names until control or context goes, through
+    // one receiver; the handler tells them by name. The events the control does not have
+    // are left out; false when it has none of them.
     bool connectEvents(QWidget* control, const QStringList& events, QObject* context,
                        std::function<void(const ControlEvent&)> handler);
 

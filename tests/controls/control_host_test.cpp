@@ -174,8 +174,8 @@ TEST_F(ControlHost, EventsReachHandlersWithTheirArguments)
         seen << QString("%1 %2 %3 %4 %5 %6").arg(e.name).arg(e.button).arg(e.shift).arg(e.x).arg(e.y).arg(e.property);
     };
     for (const char* name : {"Click", "MouseDown", "MouseUp", "PropertyChanged"})
-        EXPECT_TRUE(host.connectEvent(c.get(), name, &context, record)) << name;
-    EXPECT_FALSE(host.connectEvent(c.get(), "Explode", &context, record));
+        EXPECT_TRUE(host.connectEvents(c.get(), {name}, &context, record)) << name;
+    EXPECT_FALSE(host.connectEvents(c.get(), {"Explode"}, &context, record));
 
     controls_test::ShownHost shown(*c);
     QTest::mouseClick(shown.handle(), Qt::LeftButton, Qt::AltModifier, QPoint(10, 4));
@@ -196,7 +196,7 @@ TEST_F(ControlHost, BothClassesRaiseTheirMouseEventsByName)
         QStringList seen;
         QObject context;
         for (const char* name : {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"})
-            EXPECT_TRUE(host.connectEvent(c.get(), name, &context, [&](const ControlEvent& e) {
+            EXPECT_TRUE(host.connectEvents(c.get(), {name}, &context, [&](const ControlEvent& e) {
                 if (e.name != QLatin1String("MouseMove")) // the pointer's arrival moves it too
                     seen << e.name;
             })) << name;

@@ -11,7 +11,7 @@ using namespace tolmar;
 namespace {
 
 // Frames item 0 of screen 2 shows on successive ticks from fresh counters; -1 = unchanged.
-std::vector<int> frames(int kind, int runState, int ticks, FrameArray* array = nullptr, bool* motor = nullptr)
+std::vector<int> frames(int kind, int runState, int ticks, MechanismFrames* set = nullptr, bool* motor = nullptr)
 {
     auto t = std::make_unique<ScreenTables>();
     t->Vent_Kind(2, 0) = kind;
@@ -21,8 +21,8 @@ std::vector<int> frames(int kind, int runState, int ticks, FrameArray* array = n
     for (int i = 0; i < ticks; ++i) {
         const auto f = animateMechanisms(*t, 2, c)[0];
         out.push_back(f ? f->frame : -1);
-        if (f && array)
-            *array = f->array;
+        if (f && set)
+            *set = f->frames;
         if (f && motor)
             *motor = f->motor;
     }
@@ -35,34 +35,34 @@ TEST(MechanismAnimation, EachKindStepsItsFramesBothWays)
     struct Case {
         int kind, state;
         V shown;
-        FrameArray array;
+        MechanismFrames set;
         bool motor;
     } cases[] = {
-        {0, 1, V{0, 1, 2, 3, 0}, FrameArray::Image_Vent1, false},
-        {0, 2, V{3, 2, 1, 0, 3}, FrameArray::Image_Vent1, false},
-        {3, 7, V{3, 2, 1, 0, 3}, FrameArray::Image_Vent1, false},
-        {-1, 1, V{0, 1, 2, 3}, FrameArray::Image_Vent1, false}, // below 0: a big fan
-        {5, 1, V{0, 1, 2, 3}, FrameArray::Image_Vent01, false},
-        {8, 1, V{2, 1, 0, 2}, FrameArray::ImageMotorHoriz, true},
-        {8, 2, V{0, 1, 2, 0}, FrameArray::ImageMotorHoriz, true},
-        {8, 0, V{1, 1, 1, 1}, FrameArray::ImageMotorHoriz, true},
-        {15, -3, V{1, 1, 1}, FrameArray::ImageMotorVert, true},
-        {11, 1, V{2, 1, 0}, FrameArray::ImageMotorVert, true},
-        {16, 1, V{0, 1, 2, 3, 4, 5, 0}, FrameArray::PictureSnek, true},
-        {16, 2, V{5, 4, 3, 2, 1, 0, 5}, FrameArray::PictureSnek, true},
-        {17, 1, V{3, 2, 1, 0}, FrameArray::PictureKonveer_R, true},
-        {17, 2, V{0, 1, 2, 3}, FrameArray::PictureKonveer_R, true},
-        {18, 1, V{0, 1, 2, 3}, FrameArray::PictureNoria_L, true},
-        {19, 2, V{3, 2, 1, 0}, FrameArray::PictureNoria_R, true},
-        {20, 1, V{0, 1, 2, 3}, FrameArray::PictureKonveer_L45, true},
-        {21, 1, V{0, 1, 2, 3}, FrameArray::PictureKonveer_R45, true},
+        {0, 1, V{0, 1, 2, 3, 0}, MechanismFrames::Image_Vent1, false},
+        {0, 2, V{3, 2, 1, 0, 3}, MechanismFrames::Image_Vent1, false},
+        {3, 7, V{3, 2, 1, 0, 3}, MechanismFrames::Image_Vent1, false},
+        {-1, 1, V{0, 1, 2, 3}, MechanismFrames::Image_Vent1, false}, // below 0: a big fan
+        {5, 1, V{0, 1, 2, 3}, MechanismFrames::Image_Vent01, false},
+        {8, 1, V{2, 1, 0, 2}, MechanismFrames::ImageMotorHoriz, true},
+        {8, 2, V{0, 1, 2, 0}, MechanismFrames::ImageMotorHoriz, true},
+        {8, 0, V{1, 1, 1, 1}, MechanismFrames::ImageMotorHoriz, true},
+        {15, -3, V{1, 1, 1}, MechanismFrames::ImageMotorVert, true},
+        {11, 1, V{2, 1, 0}, MechanismFrames::ImageMotorVert, true},
+        {16, 1, V{0, 1, 2, 3, 4, 5, 0}, MechanismFrames::PictureSnek, true},
+        {16, 2, V{5, 4, 3, 2, 1, 0, 5}, MechanismFrames::PictureSnek, true},
+        {17, 1, V{3, 2, 1, 0}, MechanismFrames::PictureKonveer_R, true},
+        {17, 2, V{0, 1, 2, 3}, MechanismFrames::PictureKonveer_R, true},
+        {18, 1, V{0, 1, 2, 3}, MechanismFrames::PictureNoria_L, true},
+        {19, 2, V{3, 2, 1, 0}, MechanismFrames::PictureNoria_R, true},
+        {20, 1, V{0, 1, 2, 3}, MechanismFrames::PictureKonveer_L45, true},
+        {21, 1, V{0, 1, 2, 3}, MechanismFrames::PictureKonveer_R45, true},
     };
     for (const Case& c : cases) {
-        FrameArray array{};
+        MechanismFrames set{};
         bool motor = !c.motor;
-        EXPECT_EQ(frames(c.kind, c.state, static_cast<int>(c.shown.size()), &array, &motor), c.shown)
+        EXPECT_EQ(frames(c.kind, c.state, static_cast<int>(c.shown.size()), &set, &motor), c.shown)
             << "kind " << c.kind << " state " << c.state;
-        EXPECT_EQ(array, c.array) << "kind " << c.kind;
+        EXPECT_EQ(set, c.set) << "kind " << c.kind;
         EXPECT_EQ(motor, c.motor) << "kind " << c.kind;
     }
 }

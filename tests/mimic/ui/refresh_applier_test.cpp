@@ -70,9 +70,9 @@ struct TestWidgets final : RefreshWidgets {
     QLabel* clock(int record) override { return record == 2 ? time : nullptr; }
     QLabel* date(int record) override { return record == 2 && withDate ? day : nullptr; }
     const Image* controlPicture(ControlPicture p, int) override { return pictures[static_cast<int>(p)]; }
-    const Image* frame(FrameArray a, int n) override
+    const Image* frame(MechanismFrames a, int n) override
     {
-        return a == FrameArray::Image_Vent1 && frames.count(n) ? frames[n] : nullptr;
+        return a == MechanismFrames::Image_Vent1 && frames.count(n) ? frames[n] : nullptr;
     }
     ControlHost& controls() override { return host; }
 };
@@ -141,13 +141,13 @@ TEST(RefreshApplier, OverlaysTakeTheirFrameAndMissingPicturesAreSkipped)
 {
     TestWidgets w;
     std::array<std::optional<FrameChoice>, 33> frames;
-    frames[5] = FrameChoice{false, FrameArray::Image_Vent1, 2};
-    frames[6] = FrameChoice{false, FrameArray::Image_Vent1, 1}; // no overlay
+    frames[5] = FrameChoice{false, MechanismFrames::Image_Vent1, 2};
+    frames[6] = FrameChoice{false, MechanismFrames::Image_Vent1, 1}; // no overlay
     EXPECT_EQ(applyMechanismFrames(1, frames, w), 1);
     EXPECT_EQ(w.fan->picture().cacheKey(), w.frames[2]->picture().cacheKey());
     EXPECT_EQ(applyMechanismFrames(1, frames, w), 0);
 
-    frames[5] = FrameChoice{false, FrameArray::PictureSnek, 4}; // no such frame here
+    frames[5] = FrameChoice{false, MechanismFrames::PictureSnek, 4}; // no such frame here
     EXPECT_EQ(applyMechanismFrames(1, frames, w), 0);
     EXPECT_EQ(w.fan->picture().cacheKey(), w.frames[2]->picture().cacheKey());
 }

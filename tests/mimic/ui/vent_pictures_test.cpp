@@ -1,5 +1,6 @@
 #include "model/fault.h"
 #include "mimic/mechanism_animation.h"
+#include "mimic/ui/mimic_pictures.h"
 #include "mimic/ui/vent_pictures.h"
 
 #include <QImage>
