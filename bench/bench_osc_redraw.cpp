@@ -3,11 +3,9 @@
 #include "platform/draw_surface.h"
 #include "trends/osc_drawing.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 using namespace tolmar;
@@ -44,13 +42,3 @@ BENCHMARK(BM_OscRedrawStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OscRedrawLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,10 +4,7 @@
 #include "tests/support/picture_bytes.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 using namespace tolmar;
 
@@ -35,13 +32,3 @@ BENCHMARK(BM_PictureIconHidingALargePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureScreenPng)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

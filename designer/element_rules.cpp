@@ -4,6 +4,8 @@
 #include "model/numeric.h"
 #include "platform/text_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -79,6 +81,15 @@ QString keptPictureName(const QString& fileName)
     QString base = fileName.mid(slash + 1);
     base.chop(4);
     return QLatin1Char('\\') + base + QStringLiteral(".gif");
+}
+
+std::optional<QString> keptPictureNameFinding(const QString& fileName)
+{
+    const QString kept = keptPictureName(fileName);
+    const QFileInfo chosen(fileName);
+    if (QFileInfo(chosen.dir().filePath(kept.mid(1))) != chosen)
+        return std::nullopt;
+    return kept;
 }
 
 std::optional<QString> textRefusal(const QString& caption)

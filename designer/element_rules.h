@@ -24,6 +24,10 @@ void clearSlot(DesignerTables& d, ReportKind kind, int n);
 // The name a report picture keeps: "\" + the file's base name + ".gif", where the base
 // name is what follows the last "\" or "/" without its last four characters.
 QString keptPictureName(const QString& fileName);
+// The kept name of the picture file `fileName` chosen in the picture dialog, or nothing
+// when a saved form could not find that file by it beside the chosen one: a GIF under
+// another name ("x.png", or "LOGO.GIF" on a case-sensitive file system) would be lost.
+std::optional<QString> keptPictureNameFinding(const QString& fileName);
 
 // Why a text cannot be stored, or nothing when it can: a line "-/-" after the first
 // would end the text in the report form file, and the file holds Windows-1251 only.

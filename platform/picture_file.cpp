@@ -37,13 +37,10 @@ int clampedDimension(quint32 v)
     return static_cast<int>(std::min<quint32>(v, std::numeric_limits<int>::max()));
 }
 
-// An icon's directory may give a smaller size than the PNG picture it holds, which is what
-// the reader decodes. The size the PNG's own header gives when the picture starting at
-// `start` is an icon whose first picture is a PNG; invalid otherwise.
-QSize iconPngSize(QIODevice& device, qint64 start)
+// The size the PNG's own header gives when the picture starting at `start` is an icon
+// whose first picture is a PNG; invalid otherwise.
+QSize readIconPngSize(QIODevice& device, qint64 start)
 {
-    if (device.isSequential() || !device.seek(start))
-        return {};
     // Icon header: reserved 0, type 1 (icon) or 2 (cursor), count; then the first
     // directory entry, whose last 4 bytes are its picture's offset.
     const QByteArray head = device.read(22);
@@ -64,20 +61,33 @@ QSize iconPngSize(QIODevice& device, qint64 start)
                  clampedDimension(qFromBigEndian<quint32>(png.constData() + 20)));
 }
 
+// An icon's directory may give a smaller size than the PNG picture it holds, which is what
+// the reader decodes: the size the PNG's header gives when the picture at the device's
+// position is such an icon, else invalid. The device is left where it was.
+QSize iconPngSize(QIODevice& device)
+{
+    if (device.isSequential())
+        return {};
+    const qint64 start = device.pos();
+    const QSize size = readIconPngSize(device, start);
+    device.seek(start);
+    return size;
+}
+
 } // namespace
 
 PictureFile readPictureFile(QIODevice& device, QSize shown, const QByteArray& format)
 {
     PictureFile out;
     const ReadAllocationLimit limit;
-    const qint64 start = device.pos();
+    const QSize iconHeld = iconPngSize(device);
     QImageReader reader(&device);
     if (!format.isEmpty()) {
         reader.setDecideFormatFromContent(true);
         if (reader.format() != format)
             return out;
     }
-    out.size = reader.size();
+    out.size = iconHeld.isValid() ? iconHeld : reader.size();
     if (out.size.isValid() && !withinLimit(out.size)) {
         out.tooLarge = true;
         return out;
@@ -86,25 +96,19 @@ PictureFile readPictureFile(QIODevice& device, QSize shown, const QByteArray& fo
     if (out.size.isValid() && !wanted.contains(QRect(QPoint(0, 0), out.size)) &&
         reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(wanted & QRect(QPoint(0, 0), out.size));
+    // Refused by the allocation limit, or no picture.
     QImage image = reader.read();
-    if (image.isNull()) {
-        // Refused by the allocation limit, or no picture: an icon holding a larger picture
-        // than its directory says is named with that picture's size.
-        const QSize held = iconPngSize(device, start);
-        if (held.isValid() && !withinLimit(held)) {
-            out.size = held;
-            out.tooLarge = true;
-        }
+    if (image.isNull())
         return out;
-    }
     // What was decoded is held to the limit too: the header may have given a smaller size,
     // or none.
-    if (!out.size.isValid() || !withinLimit(image.size()))
-        out.size = image.size();
     if (!withinLimit(image.size())) {
+        out.size = image.size();
         out.tooLarge = true;
         return out;
     }
+    if (!out.size.isValid())
+        out.size = image.size();
     if (image.width() > shown.width() || image.height() > shown.height())
         image = image.copy(wanted & image.rect());
     out.image = std::move(image);

@@ -15,9 +15,7 @@
 #include "platform/picture_file.h"
 #include "platform/window_frame.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -490,16 +488,13 @@ void Rep_Image::Load_Control_GIF_Click()
         // than the page shows.
         const QSize page = self->form_ ? self->form_->PAGE->size() : QSize();
         const QImage picture = readPictureFile(r.fileName, page, "gif").image;
-        // The form finds its picture again by the kept name only, beside the chosen file:
-        // a GIF under another name ("x.png", "LOGO.GIF") would be lost with the saved form.
-        const QString kept = keptPictureName(r.fileName);
-        const QFileInfo chosen(r.fileName);
-        if (picture.isNull() || QFileInfo(chosen.dir().filePath(kept.mid(1))) != chosen) {
+        const std::optional<QString> kept = keptPictureNameFinding(r.fileName);
+        if (picture.isNull() || !kept) {
             self->reporter_.showMessage(QStringLiteral("Не правильний тип файлу"));
             return;
         }
         self->Image_R->setPicture(QPixmap::fromImage(picture));
-        self->Name_Rep_Imagel_Gif->setText(kept);
+        self->Name_Rep_Imagel_Gif->setText(*kept);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "designer/element_rules.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,28 @@ TEST(ElementRules, KeptPictureNameDropsTheFolderAndOneExtension)
     };
     for (const auto& [file, kept] : cases)
         EXPECT_EQ(keptPictureName(QString::fromUtf8(file)), QString::fromUtf8(kept)) << file;
+}
+
+TEST(ElementRules, APictureIsKeptOnlyUnderANameThatFindsItAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::pair<const char*, const char*> cases[] = {
+        {"logo.gif", "\\logo.gif"},
+        {"a.b.gif", "\\a.b.gif"},
+        {"logo.png", nullptr}, // its kept name finds logo.gif beside it
+        {"LOGO.GIF", nullptr}, // file names here tell case
+        {"plan.bmp", nullptr},
+        {"ab", nullptr},
+    };
+    for (const auto& [file, kept] : cases) {
+        QFile f(dir.filePath(QString::fromUtf8(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file;
+    }
+    for (const auto& [file, kept] : cases) {
+        const std::optional<QString> want = kept ? std::optional(QString::fromUtf8(kept)) : std::nullopt;
+        EXPECT_EQ(keptPictureNameFinding(dir.filePath(QString::fromUtf8(file))), want) << file;
+    }
 }
 
 TEST(ElementRules, TextRefusedWhenTheFormFileCouldNotHoldIt)
