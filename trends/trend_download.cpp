@@ -43,7 +43,6 @@ void TrendDownload::begin(const TrendRequest& page)
     image_.clear();
     image_.append(static_cast<char>(ex_.numNet() & 0xFF));
     image_.append(static_cast<char>(kFunction));
-    t_.GRAFIK_Online = 1;
     monitor_.clear();
     w_.setMonitorText(monitor_);
     w_.showProgress(1);
@@ -178,9 +177,10 @@ void TrendDownload::finish()
     w_.setPollTimer(false);
     running_ = false;
     w_.startOneShot();
-    // Only a page decoded becomes the window's.
+    // Only a page decoded becomes the window's, and with it the controller's pen ranges.
     t_.GRAFIK_Page = fetching_.page;
     t_.GRAFIK_Group = fetching_.group;
+    t_.GRAFIK_Online = 1;
     w_.clearSurface();
     decodeTrendPageImage(t_, image_, screensMax_, w_.labelSurface());
     w_.drawPens();

@@ -158,11 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (window.drawn == 0) {
         // A download that did not end with 32 good answers says so and takes nothing.
         FUZZ_CHECK(messages.messages.size() == 1);
-        FUZZ_CHECK(fuzz::sameTrendPage(t, *fixed.start));
+        FUZZ_CHECK(fuzz::sameTrendPage(t, *fixed.start) && t.GRAFIK_Online == fixed.start->GRAFIK_Online);
         return 0;
     }
     FUZZ_CHECK(messages.messages.empty());
     FUZZ_CHECK(controller.good == TrendDownload::kLastPacket);
+    FUZZ_CHECK(t.GRAFIK_Online == 1);
     if (data[0] & 8)
         FUZZ_CHECK(t.GRAFIK_Page == asked.page && t.GRAFIK_Group == asked.group);
     FUZZ_CHECK(t.GRAFIK_Count >= 0 && t.GRAFIK_Count <= 480);

@@ -105,9 +105,11 @@ TEST(TrendDownload, StartState)
 {
     Rig r;
     r.window.monitor = QStringLiteral("old");
+    r.t->GRAFIK_Online = 0;
     r.download.start();
     EXPECT_EQ(r.t->GRAFIK_Packet(0), 1);
-    EXPECT_EQ(r.t->GRAFIK_Online, 1);
+    // The page shown came from a file until the fetched one is decoded.
+    EXPECT_EQ(r.t->GRAFIK_Online, 0);
     EXPECT_EQ(r.download.phase(), 1);
     EXPECT_EQ(r.download.ticks(), 0);
     EXPECT_TRUE(r.window.monitor.isEmpty());
@@ -414,6 +416,7 @@ TEST(TrendDownload, OnlyADecodedPageBecomesTheWindows)
                 t.GRAFIK_Page = kShownPage;
                 t.GRAFIK_Group = kShownGroup;
                 t.GRAFIK_Page_Tek = 60;
+                t.GRAFIK_Online = 0; // the page shown was read from a file
                 endAs(r, ending);
                 switch (a.kind) {
                 case Kind::Step:
@@ -446,6 +449,8 @@ TEST(TrendDownload, OnlyADecodedPageBecomesTheWindows)
                 EXPECT_EQ(r.messages.messages.size(), decoded || ending == Ending::WindowClosed ? 0u : 1u);
                 EXPECT_EQ(recordLine(t, *blocks, 1), decoded ? a.group : kShownGroup);
                 EXPECT_EQ(recordLine(t, *blocks, 2), decoded ? a.decodedPage : kShownPage);
+                // A page from a file keeps its own pen ranges until a fetched one replaces it.
+                EXPECT_EQ(t.GRAFIK_Online, decoded ? 1 : 0);
 
                 r.link.frames.clear();
                 r.link.result = SendResult::Sent;
