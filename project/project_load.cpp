@@ -66,11 +66,6 @@ void eachHeaderLine(Header& h, ProjectModel* model, F&& f)
     f(h.schemaLine, static_cast<QString*>(nullptr), HeaderStep::BeforeLink);
 }
 
-// A header line under its field's rule: a text as it is, a number lenient.
-void readHeaderLine(PrtLineReader& in, QString& v) { v = in.text(); }
-void readHeaderLine(PrtLineReader& in, int16_t& v) { v = in.lenientInteger(); }
-void readHeaderLine(PrtLineReader& in, int32_t& v) { v = in.lenient(FieldType::Long); }
-
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
 {
     for (int b = 1; b <= 99; ++b)
@@ -100,23 +95,6 @@ void commitBlockSection(const BlockSection& s, ProjectModel& m)
 
 } // namespace
 
-namespace {
-
-void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel& model, StagedProject& out)
-{
-    out.fileName = path;
-
-    out.format = selectFormat(in.text(), currentFormat(model));
-    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { readHeaderLine(in, field); });
-    out.Name_Schema = projectPath(out.header.schemaLine);
-
-    for (const SectionEntry& e : kScreenSections)
-        e.read(e.section, in, out);
-    readBlockSection(in, out.format, model.catalogue, out.blocks);
-}
-
-} // namespace
-
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
 {
     QString why;
@@ -131,7 +109,16 @@ void readProjectFile(const QString& path, const QByteArray& contents, const Proj
     TextLineReader file;
     file.setData(contents);
     PrtLineReader in(file, path);
-    readProjectLines(in, path, model, out);
+    out.fileName = path;
+
+    out.format = selectFormat(in.text(), currentFormat(model));
+    // A text as it is, a number lenient.
+    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { in.read(field, Reading::Lenient); });
+    out.Name_Schema = projectPath(out.header.schemaLine);
+
+    for (const SectionEntry& e : kScreenSections)
+        e.read(e.section, in, out);
+    readBlockSection(in, out.format, model.catalogue, out.blocks);
 }
 
 bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message,
