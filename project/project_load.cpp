@@ -54,8 +54,8 @@ enum class HeaderStep { BeforeLink, AfterLink };
 
 // Header lines 2 to 7 in file order, each with the table field it lands in (line 7 lands
 // nowhere: it becomes the netlist's path) and when; without a model, the staged fields alone.
-template <class Header, class F>
-void eachHeaderLine(Header& h, ProjectModel* model, F&& f)
+template <class F>
+void eachHeaderLine(PrtHeader& h, ProjectModel* model, F&& f)
 {
     LinkSettings* link = model ? &model->link : nullptr;
     f(h.Project_Name, model ? &model->project.Project_Name : nullptr, HeaderStep::BeforeLink);
