@@ -66,6 +66,11 @@ void eachHeaderLine(PrtHeader& h, ProjectModel* model, F&& f)
     f(h.schemaLine, static_cast<QString*>(nullptr), HeaderStep::BeforeLink);
 }
 
+// A header line under its field's rule: a text as it is, a number lenient.
+void readHeaderLine(PrtLineReader& in, QString& v) { v = in.text(); }
+void readHeaderLine(PrtLineReader& in, int16_t& v) { v = in.lenientInteger(); }
+void readHeaderLine(PrtLineReader& in, int32_t& v) { v = in.lenient(FieldType::Long); }
+
 void commitBlockSection(const BlockSection& s, ProjectModel& m)
 {
     for (int b = 1; b <= 99; ++b)
@@ -112,8 +117,7 @@ void readProjectFile(const QString& path, const QByteArray& contents, const Proj
     out.fileName = path;
 
     out.format = selectFormat(in.text(), currentFormat(model));
-    // A text as it is, a number lenient.
-    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { in.read(field, Reading::Lenient); });
+    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { readHeaderLine(in, field); });
     out.Name_Schema = projectPath(out.header.schemaLine);
 
     for (const SectionEntry& e : kScreenSections)

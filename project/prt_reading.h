@@ -13,10 +13,6 @@ namespace tolmar {
 // Whole-number fields of the project file.
 enum class FieldType { Byte, Integer, Long };
 
-// How a number line is read: strict, the whole line one number; lenient, the number the
-// line starts with.
-enum class Reading { Strict, Lenient };
-
 // Rounds halves to even and checks the range of the field; nullopt outside it.
 std::optional<int32_t> fitField(double value, FieldType type);
 
@@ -56,22 +52,9 @@ public:
     int32_t lenient(FieldType type);
     int32_t strict(FieldType type);
 
-    // Next line as a number of the field's type under either rule.
-    int32_t number(FieldType type, Reading reading)
-    {
-        return reading == Reading::Strict ? strict(type) : lenient(type);
-    }
-
     int16_t lenientInteger() { return static_cast<int16_t>(lenient(FieldType::Integer)); }
     int16_t strictInteger() { return static_cast<int16_t>(strict(FieldType::Integer)); }
     uint8_t strictByte() { return static_cast<uint8_t>(strict(FieldType::Byte)); }
-
-    // Next line into a field by the field's type: a text as it is; an int16_t an Integer,
-    // an int32_t a Long, a uint8_t a Byte under `reading`.
-    void read(QString& v, Reading) { v = text(); }
-    void read(int16_t& v, Reading r) { v = static_cast<int16_t>(number(FieldType::Integer, r)); }
-    void read(int32_t& v, Reading r) { v = number(FieldType::Long, r); }
-    void read(uint8_t& v, Reading r) { v = static_cast<uint8_t>(number(FieldType::Byte, r)); }
 
     bool atEnd() const { return file_.atEnd(); }
     // Number of the line read last (0 before the first).

@@ -15,8 +15,8 @@ namespace tolmar {
 // lands in, how it is read and what it must hold. The reader, the commit and whatever
 // compares the tables walk these descriptions.
 //
-// A column's element type is the field's (PrtLineReader::read): int16_t an Integer, int32_t
-// a Long, uint8_t a Byte, QString a text. A record is read at a place (row, item): a column indexed by screen
+// A column's element type is the field's: int16_t an Integer, int32_t a Long, uint8_t a
+// Byte, QString a text. A record is read at a place (row, item): a column indexed by screen
 // and item takes (row, item), one indexed by screen or record takes row, a single value
 // is itself. A description calls its walker `f` once a line:
 //   f(column)            a strict number, or a text, into the column at the place;
@@ -25,6 +25,9 @@ namespace tolmar {
 //   f.ignored()          a line that carries nothing;
 //   f.unused(type, reading)      a number that is read and not used;
 //   f.tabCaption(k), f.backColour()  a line that lands in no table: the window applies it.
+
+// How a number line is read.
+enum class Reading { Strict, Lenient };
 
 // Why a field just read may not stand (empty when it may), from the staged tables at the
 // record's place.

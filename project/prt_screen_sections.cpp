@@ -24,7 +24,7 @@ struct FieldReader {
     template <class C>
     void operator()(C ScreenTables::* column, FieldCheck check = nullptr)
     {
-        in.read(cellAt(t.*column, row, item), Reading::Strict);
+        read(cellAt(t.*column, row, item), Reading::Strict);
         if (check) {
             const QString why = check(t, row, item);
             if (!why.isEmpty())
@@ -34,12 +34,22 @@ struct FieldReader {
     template <class C, class... Index>
     void lenient(C ScreenTables::* column, Index... index)
     {
-        in.read(cellAt(t.*column, row, item, index...), Reading::Lenient);
+        read(cellAt(t.*column, row, item, index...), Reading::Lenient);
     }
     void ignored() { in.ignore(); }
-    void unused(FieldType type, Reading reading) { (void)in.number(type, reading); }
+    void unused(FieldType type, Reading reading) { (void)number(type, reading); }
     void tabCaption(int k) { extras.tabCaptions(k) = in.text(); }
     void backColour() { extras.backColours(row) = in.strict(FieldType::Long); }
+
+private:
+    int32_t number(FieldType type, Reading reading)
+    {
+        return reading == Reading::Strict ? in.strict(type) : in.lenient(type);
+    }
+    void read(int16_t& v, Reading r) { v = static_cast<int16_t>(number(FieldType::Integer, r)); }
+    void read(int32_t& v, Reading r) { v = number(FieldType::Long, r); }
+    void read(uint8_t& v, Reading r) { v = static_cast<uint8_t>(number(FieldType::Byte, r)); }
+    void read(QString& v, Reading) { v = in.text(); }
 };
 
 // The cells of a column at all of a section's places, from one table into another: rows
