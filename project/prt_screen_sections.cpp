@@ -57,11 +57,13 @@ private:
 template <class Column>
 void copyPlaces(const Column& from, Column& to, SectionPlaces places)
 {
+    // std::copy moves a slice of numbers as one block (std::ranges::copy, here, one by one).
+    const auto copy = [](auto source, auto target) { std::copy(source.begin(), source.end(), target.begin()); };
     if constexpr (requires { Column::lo1; }) {
         for (int row = 0; row < places.rows; ++row)
-            std::ranges::copy(from.slice(row, 0, places.items), to.slice(row, 0, places.items).begin());
+            copy(from.slice(row, 0, places.items), to.slice(row, 0, places.items));
     } else {
-        std::ranges::copy(from.slice(0, places.rows), to.slice(0, places.rows).begin());
+        copy(from.slice(0, places.rows), to.slice(0, places.rows));
     }
 }
 
