@@ -95,6 +95,16 @@ public:
     // Every element in order, (i, j) at position (i - Lo1) * rowLength + (j - Lo2).
     std::span<T, count> elements() { return data_; }
     std::span<const T, count> elements() const { return data_; }
+    // Elements (i, j)..(i, j + count - 1) of row i in order, checked here (Fault(Index) unless
+    // all of them lie inside the row): a loop over the span needs no check of its own.
+    std::span<T> slice(long long i, long long j, std::size_t count)
+    {
+        return elements().subspan(sliceStart(i, j, count), count);
+    }
+    std::span<const T> slice(long long i, long long j, std::size_t count) const
+    {
+        return elements().subspan(sliceStart(i, j, count), count);
+    }
     const char* name() const { return name_; }
 
 private:
@@ -105,6 +115,12 @@ private:
         if (j < Lo2 || j > Hi2)
             throwIndexFault(name_, j, Lo2, Hi2);
         return static_cast<std::size_t>(i - Lo1) * n2 + static_cast<std::size_t>(j - Lo2);
+    }
+    std::size_t sliceStart(long long i, long long j, std::size_t count) const
+    {
+        if (count > 0)
+            (void)slot(i, j + static_cast<long long>(count) - 1);
+        return slot(i, j);
     }
 
     const char* name_;

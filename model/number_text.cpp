@@ -262,10 +262,6 @@ QString blankedNumber(bool blankBefore, const QString& text)
     return out;
 }
 
-} // namespace
-
-namespace {
-
 // Room for the characters of any record number text.
 constexpr int kRecordChars = 48;
 

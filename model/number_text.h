@@ -77,9 +77,9 @@ inline double leadingNumber(QStringView text, NumberReading reading = kLenientRe
     return whole >= 0 ? static_cast<double>(whole) : number_text_detail::scanLeadingNumber(text, reading);
 }
 
-// The whole text as one number by the lenient reading, blanks and tabs around it
-// allowed; nullopt for anything else, an empty text included. Too large reads as an
-// infinity.
+// The whole text as one number, "." its decimal point and "&H"/"&O" prefixes taken, blanks
+// around it allowed but none inside; nullopt for anything else, an empty text included.
+// Too large reads as an infinity.
 std::optional<double> wholeNumber(QStringView text);
 
 // Line text of a number in the data files: the general form with ".", a blank in the

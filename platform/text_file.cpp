@@ -92,13 +92,16 @@ bool isAsciiText(QStringView text)
     return any < 0x80;
 }
 
+namespace {
+
+// The text of Windows-1251 bytes into `out`, in the room its last text left. The code page
+// keeps ASCII as it is, so ASCII bytes need no table (nor the codec); every other byte is one
+// character.
 void decode1251Into(QByteArrayView bytes, QString& out)
 {
-    // Windows-1251 keeps ASCII as it is and maps every other byte to one character.
-    const bool ascii = isAsciiText(bytes);
-    const Table1251* table = ascii ? nullptr : &table1251();
+    const Table1251* table = isAsciiText(bytes) ? nullptr : &table1251();
     if (table && !table->direct) {
-        out = decode1251(bytes.toByteArray());
+        out = QStringDecoder(kCodec, QStringConverter::Flag::Stateless).decode(bytes);
         return;
     }
     out.resize(0);
@@ -107,15 +110,12 @@ void decode1251Into(QByteArrayView bytes, QString& out)
         upperBytes1251(*table, bytes, out.data());
 }
 
+} // namespace
+
 QString decode1251(const QByteArray& bytes)
 {
-    const Table1251& table = table1251();
-    if (!table.direct) {
-        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
-        return dec.decode(bytes);
-    }
-    QString out = QString::fromLatin1(bytes);
-    upperBytes1251(table, bytes, out.data());
+    QString out;
+    decode1251Into(bytes, out);
     return out;
 }
 

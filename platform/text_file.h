@@ -78,10 +78,9 @@ private:
 bool isAsciiText(QByteArrayView bytes);
 bool isAsciiText(QStringView text);
 
-// Decodes / encodes Windows-1251; the codec missing raises Fault(File).
+// Decodes / encodes Windows-1251; the codec missing raises Fault(File) (ASCII text decodes
+// without it).
 QString decode1251(const QByteArray& bytes);
-// The same into `out`, in the room its last text left.
-void decode1251Into(QByteArrayView bytes, QString& out);
 // Encodes; characters without a Windows-1251 code are listed in `unmappable` (if given).
 QByteArray encode1251(const QString& text, QString* unmappable = nullptr);
 // `text` with each character that Windows-1251 cannot hold replaced by "?".

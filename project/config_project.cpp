@@ -8,19 +8,14 @@ namespace {
 
 constexpr int kTcpLink = 9;
 
-// A whole number 1..65535 written in decimal digits only.
+// A whole number 1..65535 written in at most five decimal digits and nothing else.
 bool parsePort(const QString& text, int32_t& port)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 5)
+    const QStringView t = QStringView(text).trimmed();
+    const std::int64_t v = t.size() <= 5 ? plainWholeNumber(t) : -1;
+    if (v < 1 || v > 65535)
         return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    const std::optional<double> v = readRecordNumber(t);
-    if (!v || *v < 1 || *v > 65535)
-        return false;
-    port = static_cast<int32_t>(*v);
+    port = static_cast<int32_t>(v);
     return true;
 }
 

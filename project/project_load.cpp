@@ -54,8 +54,8 @@ enum class HeaderStep { BeforeLink, AfterLink };
 
 // Header lines 2 to 7 in file order, each with the table field it lands in (line 7 lands
 // nowhere: it becomes the netlist's path) and when; without a model, the staged fields alone.
-template <class Header, class F>
-void eachHeaderLine(Header& h, ProjectModel* model, F&& f)
+template <class F>
+void eachHeaderLine(PrtHeader& h, ProjectModel* model, F&& f)
 {
     LinkSettings* link = model ? &model->link : nullptr;
     f(h.Project_Name, model ? &model->project.Project_Name : nullptr, HeaderStep::BeforeLink);
@@ -100,23 +100,6 @@ void commitBlockSection(const BlockSection& s, ProjectModel& m)
 
 } // namespace
 
-namespace {
-
-void readProjectLines(PrtLineReader& in, const QString& path, const ProjectModel& model, StagedProject& out)
-{
-    out.fileName = path;
-
-    out.format = selectFormat(in.text(), currentFormat(model));
-    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { readHeaderLine(in, field); });
-    out.Name_Schema = projectPath(out.header.schemaLine);
-
-    for (const SectionEntry& e : kScreenSections)
-        e.read(e.section, in, out);
-    readBlockSection(in, out.format, model.catalogue, out.blocks);
-}
-
-} // namespace
-
 void readProjectFile(const QString& path, const ProjectModel& model, StagedProject& out)
 {
     QString why;
@@ -131,7 +114,15 @@ void readProjectFile(const QString& path, const QByteArray& contents, const Proj
     TextLineReader file;
     file.setData(contents);
     PrtLineReader in(file, path);
-    readProjectLines(in, path, model, out);
+    out.fileName = path;
+
+    out.format = selectFormat(in.text(), currentFormat(model));
+    eachHeaderLine(out.header, nullptr, [&in](auto& field, auto*, HeaderStep) { readHeaderLine(in, field); });
+    out.Name_Schema = projectPath(out.header.schemaLine);
+
+    for (const SectionEntry& e : kScreenSections)
+        e.read(e.section, in, out);
+    readBlockSection(in, out.format, model.catalogue, out.blocks);
 }
 
 bool parseProject(const QString& path, const ProjectModel& model, StagedProject& out, QString* message,

@@ -59,7 +59,6 @@ public:
     bool atEnd() const { return file_.atEnd(); }
     // Number of the line read last (0 before the first).
     int lineNumber() const { return file_.lineNumber(); }
-    const QString& fileName() const { return name_; }
 
     // Fails at the line read last.
     [[noreturn]] void fail(const QString& reason);

@@ -52,24 +52,18 @@ private:
     void read(QString& v, Reading) { v = in.text(); }
 };
 
-// The cells of a column at all of a section's places, from one table into another: row by
-// row, each row's items 0..items-1 at once (the checked first and last cell of each row
-// bound what is copied).
+// The cells of a column at all of a section's places, from one table into another: rows
+// 0..rows-1, of a column indexed by screen and item each row's items 0..items-1.
 template <class Column>
 void copyPlaces(const Column& from, Column& to, SectionPlaces places)
 {
+    // std::copy moves a slice of numbers as one block (std::ranges::copy, here, one by one).
+    const auto copy = [](auto source, auto target) { std::copy(source.begin(), source.end(), target.begin()); };
     if constexpr (requires { Column::lo1; }) {
-        if (places.items == 0)
-            return;
-        for (int row = 0; row < places.rows; ++row) {
-            (void)from(row, places.items - 1);
-            std::copy_n(&from(row, 0), places.items, &to(row, 0));
-        }
+        for (int row = 0; row < places.rows; ++row)
+            copy(from.slice(row, 0, places.items), to.slice(row, 0, places.items));
     } else {
-        if (places.rows == 0)
-            return;
-        (void)from(places.rows - 1);
-        std::copy_n(&from(0), places.rows, &to(0));
+        copy(from.slice(0, places.rows), to.slice(0, places.rows));
     }
 }
 

@@ -91,7 +91,7 @@ struct ScreenColumns {
     template <class C, class... Index>
     void lenient(C ScreenTables::* column, Index...)
     {
-        compare(a.*column, b.*column);
+        (*this)(column);
     }
     void ignored() {}
     void unused(FieldType, Reading) {}

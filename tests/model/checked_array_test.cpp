@@ -61,4 +61,22 @@ TEST(CheckedArray, SliceIsCheckedAtBothEnds)
     EXPECT_THROW(a.slice(4, 3), Fault);
     EXPECT_THROW(a.slice(0, 2), Fault);
     EXPECT_THROW(a.slice(6, 0), Fault);
+
+    // A slice of a two-dimensional table stays inside its row, though the next row follows
+    // in memory.
+    Array2<int, 1, 3, 0, 4> b{"b"};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 0; j <= 4; ++j)
+            b(i, j) = 10 * i + j;
+    const std::span<int> row = b.slice(2, 1, 4);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], 21);
+    EXPECT_EQ(row[3], 24);
+    row[2] = 7;
+    EXPECT_EQ(b(2, 3), 7);
+    EXPECT_TRUE(b.slice(3, 4, 0).empty());
+    EXPECT_THROW(b.slice(2, 1, 5), Fault);
+    EXPECT_THROW(b.slice(2, -1, 2), Fault);
+    EXPECT_THROW(b.slice(4, 0, 1), Fault);
+    EXPECT_THROW(b.slice(0, 0, 0), Fault);
 }

@@ -130,8 +130,8 @@ TEST(TextFile, FileErrorsAreShortUkrainianTexts)
 TEST(TextFile, LinesAsViewsMatchLinesAsTextsForAsciiAndCyrillic)
 {
     // ASCII data skips the code page; either way a view and a copy give the same lines.
-    // Line ends before, at and after the first four characters of a line, and at the file's
-    // end with fewer than four left, are found alike.
+    // Line ends anywhere in a line, lines of every short length, and a last line without a
+    // line end are found alike.
     const QByteArray files[] = {QByteArray(" 1 \r\nabc\n\r\n\rx\r"), QByteArray("\xcf\xf0\xe8\r\n\x98 2\n"),
                                 QByteArray("\n1\n12\n123\n1234\n12345\r\n0123456789abcdefghij\r\n12\r\r\n\nxyz"),
                                 QByteArray("abcd"), QByteArray("ab"), QByteArray("abcd\n"),
